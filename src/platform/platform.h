@@ -1,0 +1,75 @@
+// What the course asks of the device: display and lifecycle settings, web links, exit, the
+// global volume, the microphone and the sound output fed on demand. The core sees only this;
+// `headless/` records every call for tests and the simulator, `sdl/` is the real device.
+// Every notice (microphone blocks, output requests, completions) reaches the course on the
+// one logic thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+
+namespace platform {
+
+enum class Align { TopLeft };
+enum class ScaleMode { ExactFit };  // stretched in both directions, proportions not kept
+
+enum class MicPermission { Granted, Denied, Unknown };
+
+// Microphone settings in the units the course gives them: silence level 0..100, gain 0..100
+// (50 leaves the signal as it is), rate in kHz (44 means 44,100 samples per second).
+struct MicSettings {
+    double silenceLevel = 0;
+    double gain = 50;
+    int rateKhz = 44;
+};
+
+// Receives blocks of mono 32-bit float samples while attached.
+using MicReceiver = std::function<void(std::span<const float> samples)>;
+
+// Appends up to `maxFrames` stereo frames (left, right interleaved) to the request; an answer
+// shorter than asked ends the sound once all given has played.
+struct SoundRequest {
+    std::size_t maxFrames = 8192;
+    std::function<void(float left, float right)> write;
+};
+using SoundFeeder = std::function<void(SoundRequest& request)>;
+using SoundCompletion = std::function<void()>;
+
+using ChannelId = std::uint32_t;
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Display and lifecycle.
+    virtual void keepScreenAwake() = 0;
+    virtual void setAlign(Align align) = 0;
+    virtual void setScaleMode(ScaleMode mode) = 0;
+    virtual void enterInteractiveFullScreen() = 0;
+    // A key handler cancelled the key's default action (the back key would leave the app).
+    virtual void keyDefaultCancelled(std::string_view key) = 0;
+    virtual void openURL(std::string_view url, std::string_view window) = 0;
+    virtual void exit(int code) = 0;
+
+    // Sound out: the global volume factor, 0 silence to 1 full, for every sound playing now
+    // and later.
+    virtual void setVolume(double factor) = 0;
+
+    // Microphone.
+    virtual MicPermission micPermission() = 0;
+    virtual void requestMicPermission() = 0;
+    virtual bool hasMicrophone() = 0;
+    virtual void setMicSettings(const MicSettings& settings) = 0;
+    virtual void attachMic(MicReceiver receiver) = 0;
+    virtual void detachMic() = 0;
+
+    // The sound output fed on demand: 44,100 stereo float frames per second. Starting gives a
+    // channel; `done` is called once after the sound has ended by itself, never after
+    // `stopSound`.
+    virtual ChannelId startSound(SoundFeeder feeder, SoundCompletion done) = 0;
+    virtual void stopSound(ChannelId channel) = 0;
+};
+
+}  // namespace platform

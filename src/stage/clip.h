@@ -1,0 +1,54 @@
+// The running state of one clip: playhead, flags, colour, children and handlers. Owned by the
+// stage's clip pool; everything outside the stage reaches it through ClipRef.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "stage/clip_ref.h"
+#include "stage/events.h"
+#include "stage/script_book.h"
+#include "stage/symbol.h"
+
+namespace stage {
+
+struct WiredHandler {
+    EventType type;
+    HandlerId id;
+    Handler handler;
+};
+
+struct ChildSlot {
+    std::uint32_t placement;  // index into the parent symbol's placements
+    ClipId clip;
+};
+
+struct Clip {
+    std::uint32_t generation = 0;
+    bool alive = false;
+
+    const Symbol* symbol = nullptr;
+    const Placement* placement = nullptr;  // nullptr for the root
+    const FrameActions* actions = nullptr;
+    // Frames on which some child arrives or leaves: advancing onto any other frame leaves the
+    // children as they are, so a tick need not look at them.
+    const std::vector<int>* childBoundaries = nullptr;
+    ClipId self;
+    ClipId parent;
+
+    int frame = 1;
+    bool playing = true;
+    bool visible = true;
+    bool handCursor = false;
+    bool passThrough = false;
+    bool entryPending = false;  // entered a frame this tick; its action has not yet run
+    ColorTransform color;
+
+    std::vector<ChildSlot> children;  // sorted by placement, so in display order
+    std::vector<WiredHandler> handlers;
+    std::string text;                 // text fields
+    double sliderValue = 0;           // sliders
+};
+
+}  // namespace stage

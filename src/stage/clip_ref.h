@@ -1,0 +1,89 @@
+// A handle on one live clip of the stage. It stays safe when the clip leaves: every command
+// on a clip that is no longer on the stage throws MissingTarget, like a missing child.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "stage/symbol.h"
+
+namespace stage {
+
+class Stage;
+struct Event;
+enum class EventType : unsigned char;
+using HandlerId = std::string;
+
+struct ClipId {
+    std::uint32_t index = UINT32_MAX;
+    std::uint32_t generation = 0;
+    bool operator==(const ClipId&) const = default;
+};
+
+class ClipRef {
+public:
+    ClipRef() = default;
+    ClipRef(Stage* stage, ClipId id) : stage_(stage), id_(id) {}
+
+    bool alive() const;
+    ClipId id() const { return id_; }
+    Stage& stage() const { return *stage_; }
+    bool operator==(const ClipRef& other) const { return id_ == other.id_; }
+
+    // Playhead. A go-to or step that enters another frame runs that frame's action (and the
+    // first-frame actions of children that arrive with it) before it returns.
+    void play();
+    void stop();
+    void gotoAndPlay(int frame);
+    void gotoAndPlay(std::string_view label);
+    void gotoAndStop(int frame);
+    void gotoAndStop(std::string_view label);
+    void nextFrame();
+    void prevFrame();
+    int currentFrame() const;
+    int totalFrames() const;
+    bool isPlaying() const;
+    // The label of the current frame, or nullopt when it carries none.
+    std::optional<std::string_view> currentLabel() const;
+
+    // Display.
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+    void setVisible(bool visible);
+    bool visible() const;
+    void setColor(const ColorTransform& color);
+    const ColorTransform& color() const;
+
+    // Controls.
+    void setHandCursor(bool on);
+    bool handCursor() const;
+    void setPassThrough(bool on);
+    bool passThrough() const;
+    // Wires `handler` for `type` under `id`; a second wiring with the same id changes nothing.
+    void on(EventType type, HandlerId id, std::function<void(const Event&)> handler);
+    void off(EventType type, std::string_view id);
+
+    // Text fields and sliders.
+    const std::string& text() const;
+    void setText(std::string text);
+    double sliderValue() const;
+    void setSliderValue(double value);
+
+    // Tree.
+    ClipRef child(std::string_view instanceName) const;  // throws MissingTarget
+    std::optional<ClipRef> findChild(std::string_view instanceName) const;
+    std::optional<ClipRef> parent() const;
+    std::string_view name() const;  // instance name; empty for the root and unnamed children
+    std::string path() const;       // instance names from the root joined by '/'
+    const Symbol& symbol() const;
+    const Placement* placement() const;  // nullptr for the root
+
+private:
+    Stage* stage_ = nullptr;
+    ClipId id_;
+};
+
+}  // namespace stage

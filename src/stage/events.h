@@ -1,0 +1,41 @@
+// Events delivered to handlers, and the identity by which a handler is wired.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "stage/clip_ref.h"
+
+namespace stage {
+
+// Handlers are keyed by event and identity (HandlerId): wiring the same identity again
+// changes nothing, so frame actions that wire controls may run any number of times.
+enum class EventType : unsigned char {
+    Click,
+    PointerEnter,
+    PointerLeave,
+    ThumbDrag,   // a slider's thumb moved under the learner's finger
+    KeyDown,     // on the stage
+    Activate,    // the application regained the foreground
+    Deactivate,  // the application lost the foreground
+};
+
+std::string_view eventName(EventType type);
+
+struct Event {
+    EventType type = EventType::Click;
+    ClipRef target;          // the control the event began at (none for stage events)
+    ClipRef current;         // the clip whose handler runs now (none for stage events)
+    std::string_view key;    // KeyDown: "back" for the hardware back key, else the key's name
+    bool* defaultPrevented = nullptr;
+
+    // KeyDown: cancel the key's default action (the back key would leave the application).
+    void preventDefault() const {
+        if (defaultPrevented) *defaultPrevented = true;
+    }
+};
+
+using Handler = std::function<void(const Event&)>;
+
+}  // namespace stage

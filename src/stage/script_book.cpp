@@ -1,0 +1,42 @@
+// Per-symbol frame actions, kept sorted for lookup by frame.
+#include "stage/script_book.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace stage {
+
+FrameActions& FrameActions::frame(int frame, Action action) {
+    auto at = std::lower_bound(actions_.begin(), actions_.end(), frame,
+                               [](const auto& entry, int f) { return entry.first < f; });
+    if (at != actions_.end() && at->first == frame)
+        throw std::logic_error("frame " + std::to_string(frame) + " already carries an action");
+    actions_.emplace(at, frame, std::move(action));
+    return *this;
+}
+
+const Action* FrameActions::at(int frame) const {
+    auto found = std::lower_bound(actions_.begin(), actions_.end(), frame,
+                                  [](const auto& entry, int f) { return entry.first < f; });
+    return (found != actions_.end() && found->first == frame) ? &found->second : nullptr;
+}
+
+FrameActions& ScriptBook::script(std::string_view symbol) {
+    auto found = scripts_.find(symbol);
+    if (found == scripts_.end()) found = scripts_.emplace(std::string(symbol), FrameActions{}).first;
+    return found->second;
+}
+
+const FrameActions* ScriptBook::find(std::string_view symbol) const {
+    auto found = scripts_.find(symbol);
+    return found == scripts_.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> ScriptBook::symbolNames() const {
+    std::vector<std::string> names;
+    names.reserve(scripts_.size());
+    for (const auto& [name, actions] : scripts_) names.push_back(name);
+    return names;
+}
+
+}  // namespace stage

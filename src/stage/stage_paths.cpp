@@ -1,0 +1,44 @@
+// Reaching clips by their path of instance names from the root.
+#include "stage/stage.h"
+
+namespace stage {
+
+ClipRef Stage::at(std::string_view path) {
+    ClipRef clip = root();
+    if (!get(root_)) throw MissingTarget("the stage has not been launched");
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        clip = clip.child(path.substr(0, slash));
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return clip;
+}
+
+std::optional<ClipRef> Stage::find(std::string_view path) {
+    try {
+        return at(path);
+    } catch (const MissingTarget&) {
+        return std::nullopt;
+    }
+}
+
+namespace {
+
+void collectNamed(Stage& stage, const Clip& clip, std::string_view name, std::vector<std::string>& out) {
+    for (const ChildSlot& slot : clip.children) {
+        const Clip* child = stage.get(slot.clip);
+        if (!child) continue;
+        if (child->placement->instanceName == name) out.push_back(ClipRef(&stage, slot.clip).path());
+        collectNamed(stage, *child, name, out);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> Stage::pathsNamed(std::string_view name) {
+    std::vector<std::string> paths;
+    if (const Clip* rootClip = get(root_)) collectNamed(*this, *rootClip, name, paths);
+    return paths;
+}
+
+}  // namespace stage

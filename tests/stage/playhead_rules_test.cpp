@@ -1,0 +1,129 @@
+// The playhead: entering frames runs their actions, go-tos to the current frame do not, steps
+// stop and hold at the ends, playing clips advance and wrap, play and stop are idempotent.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "stage/fixture.h"
+
+namespace stage::testing {
+namespace {
+
+// A root holding one clip `c` of five frames, each logging its entry; frame 3 is labelled
+// "three" and frame 5 "five ". `c` is stopped on frame 1 after launch unless a case plays it.
+struct FiveFrames : ::testing::Test {
+    Fixture f;
+    Symbol& root = f.symbol("root", 1);
+    Symbol& clip = f.symbol("clip", 5);
+
+    void SetUp() override {
+        Fixture::label(clip, 3, "three");
+        Fixture::label(clip, 5, "five ");
+        Fixture::child(root, "c", clip);
+        for (int frame = 2; frame <= 5; ++frame) f.logEntry(clip, frame);
+        f.script(clip).frame(1, [this](ClipRef self) {
+            f.note("c@1");
+            self.stop();
+        });
+        f.launch(root);
+    }
+    ClipRef c() { return f.at("c"); }
+};
+
+struct CommandCase {
+    const char* name;
+    int startFrame;
+    bool startPlaying;
+    std::function<void(ClipRef)> command;
+    int frame;
+    bool playing;
+    const char* log;  // actions run by the command
+};
+
+TEST_F(FiveFrames, CommandsEnterFramesAndRunTheirActions) {
+    const CommandCase cases[] = {
+        {"gotoAndStop to another frame runs it", 1, false, [](ClipRef c) { c.gotoAndStop(4); }, 4, false, "c@4"},
+        {"gotoAndPlay to another frame runs it", 1, false, [](ClipRef c) { c.gotoAndPlay(2); }, 2, true, "c@2"},
+        {"go-to by label", 1, false, [](ClipRef c) { c.gotoAndStop("three"); }, 3, false, "c@3"},
+        {"a label's trailing blank counts", 1, false, [](ClipRef c) { c.gotoAndStop("five "); }, 5, false, "c@5"},
+        {"gotoAndStop on the current frame runs nothing", 3, true, [](ClipRef c) { c.gotoAndStop(3); }, 3, false, ""},
+        {"gotoAndPlay on the current frame resumes", 3, false, [](ClipRef c) { c.gotoAndPlay(3); }, 3, true, ""},
+        {"gotoAndPlay by label on the current frame", 3, false, [](ClipRef c) { c.gotoAndPlay("three"); }, 3, true, ""},
+        {"nextFrame steps and stops", 2, true, [](ClipRef c) { c.nextFrame(); }, 3, false, "c@3"},
+        {"prevFrame steps and stops", 4, true, [](ClipRef c) { c.prevFrame(); }, 3, false, "c@3"},
+        {"nextFrame on the last frame holds", 5, true, [](ClipRef c) { c.nextFrame(); }, 5, false, ""},
+        {"prevFrame on frame 1 holds", 1, true, [](ClipRef c) { c.prevFrame(); }, 1, false, ""},
+        {"play on a playing clip changes nothing", 2, true, [](ClipRef c) { c.play(); }, 2, true, ""},
+        {"stop on a stopped clip changes nothing", 2, false, [](ClipRef c) { c.stop(); }, 2, false, ""},
+    };
+    for (const CommandCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        c().gotoAndStop(k.startFrame);
+        if (k.startPlaying) c().play();
+        f.takeLog();
+        k.command(c());
+        EXPECT_EQ(c().currentFrame(), k.frame);
+        EXPECT_EQ(c().isPlaying(), k.playing);
+        EXPECT_EQ(f.takeLog(), k.log);
+    }
+}
+
+TEST_F(FiveFrames, APlayingClipAdvancesOneFramePerTickAndWrapsToFrameOne) {
+    EXPECT_EQ(f.takeLog(), "c@1");
+    c().play();
+    f.ticks(4);
+    EXPECT_EQ(f.takeLog(), "c@2 c@3 c@4 c@5");
+    f.ticks(1);
+    EXPECT_EQ(c().currentFrame(), 1);
+    EXPECT_FALSE(c().isPlaying()) << "frame 1's action runs again after the wrap";
+    EXPECT_EQ(f.takeLog(), "c@1");
+}
+
+TEST_F(FiveFrames, PlayOnAPlayingClipDoesNotSkipOrRepeatFrames) {
+    c().play();
+    f.ticks(1);
+    c().play();
+    c().play();
+    f.ticks(1);
+    EXPECT_EQ(c().currentFrame(), 3);
+    EXPECT_EQ(f.takeLog(), "c@1 c@2 c@3");
+}
+
+TEST_F(FiveFrames, ReadsTheLabelOfTheCurrentFrameOrNone) {
+    c().gotoAndStop(3);
+    EXPECT_EQ(c().currentLabel(), "three");
+    c().gotoAndStop(4);
+    EXPECT_EQ(c().currentLabel(), std::nullopt);
+    c().gotoAndStop(5);
+    EXPECT_EQ(c().currentLabel(), "five ");
+}
+
+TEST(ArrivingClip, StartsOnFrameOneAndPlaysUnlessItsFirstActionStopsIt) {
+    Fixture f;
+    Symbol& root = f.symbol("root", 1);
+    Symbol& runs = f.symbol("runs", 4);
+    Symbol& rests = f.symbol("rests", 4);
+    Fixture::child(root, "runs", runs);
+    Fixture::child(root, "rests", rests);
+    f.script(rests).frame(1, [](ClipRef self) { self.stop(); });
+    f.launch(root);
+    f.ticks(2);
+    EXPECT_EQ(f.at("runs").currentFrame(), 3);
+    EXPECT_TRUE(f.at("runs").isPlaying());
+    EXPECT_EQ(f.at("rests").currentFrame(), 1);
+    EXPECT_FALSE(f.at("rests").isPlaying());
+}
+
+TEST(SingleFrameClip, PlayingDoesNotReenterItsOnlyFrame) {
+    Fixture f;
+    Symbol& root = f.symbol("root", 1);
+    Symbol& one = f.symbol("one", 1);
+    Fixture::child(root, "one", one);
+    f.logEntry(one, 1);
+    f.launch(root);
+    f.ticks(3);
+    EXPECT_EQ(f.takeLog(), "one@1");
+}
+
+}  // namespace
+}  // namespace stage::testing
