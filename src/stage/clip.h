@@ -43,6 +43,9 @@ struct Clip {
     bool handCursor = false;
     bool passThrough = false;
     bool entryPending = false;  // entered a frame this tick; its action has not yet run
+    // How many clips of this subtree, itself included, play over more than one frame. A tick
+    // only walks into subtrees where something plays.
+    std::uint32_t activeBelow = 0;
     ColorTransform color;
 
     std::vector<ChildSlot> children;  // sorted by placement, so in display order

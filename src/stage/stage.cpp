@@ -91,6 +91,7 @@ ClipId Stage::arrive(const Symbol& symbol, const Placement* placement, ClipId pa
     if (symbol.kind == SymbolKind::Text) clip.text = symbol.text.text;
     if (symbol.kind == SymbolKind::Slider) clip.sliderValue = symbol.slider.value;
     if (!symbol.sounds.empty()) sounders_.push_back(clip.self);
+    if (symbol.frameCount > 1) adjustActive(clip, 1);
     clip.entryPending = true;
     const ClipId id = clip.self;
     arrivals_.push_back(id);
@@ -106,7 +107,10 @@ void Stage::reconcileChildren(Clip& clip) {
     const int frame = clip.frame;
     std::erase_if(clip.children, [&](const ChildSlot& slot) {
         if (placements[slot.placement].span.contains(frame)) return false;
-        if (Clip* child = get(slot.clip)) release(*child);
+        if (Clip* child = get(slot.clip)) {
+            adjustActive(clip, -static_cast<std::int64_t>(child->activeBelow));
+            release(*child);
+        }
         return true;
     });
     std::size_t next = 0;
@@ -153,7 +157,16 @@ void Stage::enterFrame(Clip& clip, int frame) {
     runArrivals(mark);
 }
 
-void Stage::setPlaying(Clip& clip, bool playing) { clip.playing = playing; }
+void Stage::adjustActive(Clip& from, std::int64_t delta) {
+    for (Clip* at = &from; at; at = get(at->parent))
+        at->activeBelow = static_cast<std::uint32_t>(static_cast<std::int64_t>(at->activeBelow) + delta);
+}
+
+void Stage::setPlaying(Clip& clip, bool playing) {
+    if (clip.playing == playing) return;
+    clip.playing = playing;
+    if (clip.symbol->frameCount > 1) adjustActive(clip, playing ? 1 : -1);
+}
 
 void Stage::launch() {
     arrivals_.clear();
@@ -163,14 +176,20 @@ void Stage::launch() {
 
 void Stage::collectPlaying(Clip& clip) {
     if (clip.playing && clip.symbol->frameCount > 1) work_.push_back(clip.self);
-    for (const ChildSlot& slot : clip.children)
-        if (Clip* child = get(slot.clip)) collectPlaying(*child);
+    for (const ChildSlot& slot : clip.children) {
+        Clip* child = get(slot.clip);
+        if (child && child->activeBelow > 0) collectPlaying(*child);
+    }
 }
 
+// Clips entered in this tick are the ones that advanced and the arrivals beneath them, so the
+// walk goes only where something plays or has just arrived.
 void Stage::collectPending(Clip& clip) {
     if (clip.entryPending) work_.push_back(clip.self);
-    for (const ChildSlot& slot : clip.children)
-        if (Clip* child = get(slot.clip)) collectPending(*child);
+    for (const ChildSlot& slot : clip.children) {
+        Clip* child = get(slot.clip);
+        if (child && (child->activeBelow > 0 || child->entryPending)) collectPending(*child);
+    }
 }
 
 void Stage::tick() {
@@ -179,7 +198,7 @@ void Stage::tick() {
     ++ticks_;
 
     work_.clear();
-    collectPlaying(*root);
+    if (root->activeBelow > 0) collectPlaying(*root);
     for (const ClipId id : work_) {
         Clip& clip = *get(id);
         clip.frame = clip.frame == clip.symbol->frameCount ? 1 : clip.frame + 1;
@@ -194,11 +213,13 @@ void Stage::tick() {
         if (clip->frame == 1 || std::binary_search(boundaries.begin(), boundaries.end(), clip->frame))
             reconcileChildren(*clip);
     }
-    // Clips that arrived in this tick wait for the entry pass below, in display order.
-    arrivals_.clear();
-
-    work_.clear();
-    collectPending(*root);
+    // Clips that arrived in this tick wait for the entry pass below, in display order. With no
+    // arrivals, the clips that advanced are already listed in display order.
+    if (!arrivals_.empty()) {
+        arrivals_.clear();
+        work_.clear();
+        collectPending(*root);
+    }
     for (std::size_t i = 0; i < work_.size(); ++i) {
         Clip* clip = get(work_[i]);
         if (!clip || !clip->entryPending) continue;

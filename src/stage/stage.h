@@ -94,6 +94,7 @@ private:
     void runArrivals(std::size_t from);
     void collectPending(Clip& clip);
     void collectPlaying(Clip& clip);
+    void adjustActive(Clip& from, std::int64_t delta);
     bool deliver(Clip& clip, const Event& event);
     bool reachable(const Clip& clip) const;
 

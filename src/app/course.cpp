@@ -1,0 +1,22 @@
+// Building the stage from the package with every subsystem's behaviour installed.
+#include "app/course.h"
+
+#include "app/subsystems.h"
+
+namespace course {
+
+Course::Course(const content::Package& package, platform::Platform& platform)
+    : package_(package), platform_(platform) {
+    installBehaviour(scripts_, Services{platform_, package_});
+    stage_ = std::make_unique<stage::Stage>(package_.root(), scripts_, package_.frameRate);
+}
+
+void Course::launch() { stage_->launch(); }
+
+void Course::tick() { stage_->tick(); }
+
+void Course::keyDown(std::string_view key) {
+    if (stage_->keyDown(key)) platform_.keyDefaultCancelled(key);
+}
+
+}  // namespace course

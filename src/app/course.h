@@ -1,0 +1,36 @@
+// The course: the behaviour of every subsystem installed on the loaded package and running
+// on a platform. The hosts (the simulator and the real window) drive it through this class.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "app/services.h"
+#include "stage/script_book.h"
+#include "stage/stage.h"
+
+namespace course {
+
+class Course {
+public:
+    Course(const content::Package& package, platform::Platform& platform);
+
+    // The root enters frame 1 and the start-up runs.
+    void launch();
+    // One tick of the frame clock (the package's frame rate).
+    void tick();
+    // A key-down on the stage; a handler that cancels the key's default is reported to the
+    // platform, which otherwise carries the default out (the back key leaves).
+    void keyDown(std::string_view key);
+
+    stage::Stage& stage() { return *stage_; }
+    const content::Package& package() const { return package_; }
+
+private:
+    const content::Package& package_;
+    platform::Platform& platform_;
+    stage::ScriptBook scripts_;
+    std::unique_ptr<stage::Stage> stage_;
+};
+
+}  // namespace course

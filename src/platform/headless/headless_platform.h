@@ -1,0 +1,69 @@
+// The platform with no device: it records every call for tests and the simulator, and lets a
+// script set the microphone's state, deliver microphone blocks and pull the sound output.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+// What one pull of the sound output gave: the number of frames and the first and last left
+// values (absent when no frame was given).
+struct OutputBlock {
+    std::size_t frames = 0;
+    std::optional<float> firstLeft;
+    std::optional<float> lastLeft;
+};
+
+enum class MicState { Granted, Denied, None };
+
+class HeadlessPlatform final : public Platform {
+public:
+    void keepScreenAwake() override;
+    void setAlign(Align align) override;
+    void setScaleMode(ScaleMode mode) override;
+    void enterInteractiveFullScreen() override;
+    void keyDefaultCancelled(std::string_view key) override;
+    void openURL(std::string_view url, std::string_view window) override;
+    void exit(int code) override;
+    void setVolume(double factor) override;
+    MicPermission micPermission() override;
+    void requestMicPermission() override;
+    bool hasMicrophone() override;
+    void setMicSettings(const MicSettings& settings) override;
+    void attachMic(MicReceiver receiver) override;
+    void detachMic() override;
+    ChannelId startSound(SoundFeeder feeder, SoundCompletion done) override;
+    void stopSound(ChannelId channel) override;
+
+    // The calls since the previous take, oldest first, each a JSON object with "call".
+    std::vector<std::string> takeCalls();
+    std::optional<int> exitCode() const { return exitCode_; }
+    double volume() const { return volume_; }
+
+    void setMicState(MicState state) { micState_ = state; }
+    // Delivers one block to the attached receiver; returns false when none is attached.
+    bool deliverMicBlock(const std::vector<float>& samples);
+    // Asks the playing on-demand sound for its next block. A short answer ends the sound and
+    // its completion notice is given before this returns. nullopt when no such sound plays.
+    std::optional<OutputBlock> pullOutput();
+    bool soundPlaying() const { return feeder_ != nullptr; }
+
+private:
+    void record(std::string call, std::string arguments = {});
+
+    std::vector<std::string> calls_;
+    std::optional<int> exitCode_;
+    double volume_ = 1;
+    MicState micState_ = MicState::Granted;
+    MicReceiver receiver_;
+    SoundFeeder feeder_;
+    SoundCompletion done_;
+    ChannelId channel_ = 0;
+    ChannelId nextChannel_ = 1;
+};
+
+}  // namespace platform

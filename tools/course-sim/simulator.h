@@ -1,0 +1,45 @@
+// One simulated run of the course on the headless platform, driven one script line at a time.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "app/course.h"
+#include "content/package.h"
+#include "platform/headless/headless_platform.h"
+
+namespace sim {
+
+// A line the simulator cannot carry out: an unknown command or malformed arguments.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Simulator {
+public:
+    // Answers are written to `out`, one JSON line each, flushed.
+    Simulator(const content::Package& package, std::ostream& out);
+
+    void launch();
+    // Carries out one script line; throws ScriptError for a line it cannot.
+    void run(std::string_view line);
+    // The exit code once the course has ended.
+    std::optional<int> exitCode() const { return platform_.exitCode(); }
+
+private:
+    void answer(const std::string& json);
+    std::optional<stage::ClipRef> clipAt(std::string_view path);
+    void tick(long count);
+    void snap(std::string_view file);
+
+    platform::HeadlessPlatform platform_;
+    course::Course course_;
+    std::ostream& out_;
+};
+
+}  // namespace sim
