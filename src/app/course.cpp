@@ -7,7 +7,7 @@ namespace course {
 
 Course::Course(const content::Package& package, platform::Platform& platform)
     : package_(package), platform_(platform) {
-    installBehaviour(scripts_, Services{platform_, package_});
+    installBehaviour(scripts_, Services{platform_, package_, controls_});
     stage_ = std::make_unique<stage::Stage>(package_.root(), scripts_, package_.frameRate);
 }
 

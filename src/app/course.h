@@ -29,6 +29,7 @@ public:
 private:
     const content::Package& package_;
     platform::Platform& platform_;
+    ControlHandlers controls_;
     stage::ScriptBook scripts_;
     std::unique_ptr<stage::Stage> stage_;
 };

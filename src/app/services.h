@@ -2,6 +2,7 @@
 // loaded package (its settings and tables).
 #pragma once
 
+#include "app/control_handlers.h"
 #include "content/package.h"
 #include "platform/platform.h"
 
@@ -10,6 +11,7 @@ namespace course {
 struct Services {
     platform::Platform& platform;
     const content::Package& package;
+    ControlHandlers& controls;
 };
 
 }  // namespace course

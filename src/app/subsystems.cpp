@@ -1,10 +1,18 @@
 // Every subsystem of the course, in one place.
 #include "app/subsystems.h"
 
+#include "app/install.h"
+#include "conversation/install.h"
+
 namespace course {
 
-void installBehaviour(stage::ScriptBook&, const Services&) {}
+void installBehaviour(stage::ScriptBook& scripts, const Services& services) {
+    installShell(scripts, services);
+    conversation::installConversation(scripts, services);
+}
 
-std::vector<content::Contract> contentContracts() { return {}; }
+std::vector<content::Contract> contentContracts(const std::string& rootSymbol) {
+    return {shellContract(rootSymbol), conversation::conversationContract()};
+}
 
 }  // namespace course

@@ -46,6 +46,14 @@ struct Package {
     static constexpr int kFormatMajor = 1;
     static constexpr int kFormatMinor = 0;
 
+    // Moved, never copied: placements and the name index point into `symbols`, and a copy
+    // would point into the original.
+    Package() = default;
+    Package(const Package&) = delete;
+    Package& operator=(const Package&) = delete;
+    Package(Package&&) = default;
+    Package& operator=(Package&&) = default;
+
     std::filesystem::path folder;
     int formatMajor = kFormatMajor;
     int formatMinor = kFormatMinor;

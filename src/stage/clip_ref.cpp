@@ -36,39 +36,39 @@ void go(Stage& stage, Clip& clip, int frame, bool playing) {
 
 bool ClipRef::alive() const { return stage_ && stage_->get(id_); }
 
-void ClipRef::play() { stage_->setPlaying(require(stage_, id_), true); }
-void ClipRef::stop() { stage_->setPlaying(require(stage_, id_), false); }
+void ClipRef::play() const { stage_->setPlaying(require(stage_, id_), true); }
+void ClipRef::stop() const { stage_->setPlaying(require(stage_, id_), false); }
 
-void ClipRef::gotoAndPlay(int frame) {
+void ClipRef::gotoAndPlay(int frame) const {
     Clip& clip = require(stage_, id_);
     checkFrame(clip, frame);
     go(*stage_, clip, frame, true);
 }
 
-void ClipRef::gotoAndPlay(std::string_view label) {
+void ClipRef::gotoAndPlay(std::string_view label) const {
     Clip& clip = require(stage_, id_);
     go(*stage_, clip, frameOf(clip, label), true);
 }
 
-void ClipRef::gotoAndStop(int frame) {
+void ClipRef::gotoAndStop(int frame) const {
     Clip& clip = require(stage_, id_);
     checkFrame(clip, frame);
     go(*stage_, clip, frame, false);
 }
 
-void ClipRef::gotoAndStop(std::string_view label) {
+void ClipRef::gotoAndStop(std::string_view label) const {
     Clip& clip = require(stage_, id_);
     go(*stage_, clip, frameOf(clip, label), false);
 }
 
 // A step leaves the clip stopped; past either end it stays where it is and runs nothing.
-void ClipRef::nextFrame() {
+void ClipRef::nextFrame() const {
     Clip& clip = require(stage_, id_);
     stage_->setPlaying(clip, false);
     if (clip.frame < clip.symbol->frameCount) stage_->enterFrame(clip, clip.frame + 1);
 }
 
-void ClipRef::prevFrame() {
+void ClipRef::prevFrame() const {
     Clip& clip = require(stage_, id_);
     stage_->setPlaying(clip, false);
     if (clip.frame > 1) stage_->enterFrame(clip, clip.frame - 1);
@@ -84,7 +84,7 @@ std::optional<std::string_view> ClipRef::currentLabel() const {
     return std::nullopt;
 }
 
-void ClipRef::setVisible(bool visible) {
+void ClipRef::setVisible(bool visible) const {
     Clip& clip = require(stage_, id_);
     if (clip.visible != visible) stage_->touch();
     clip.visible = visible;
@@ -92,7 +92,7 @@ void ClipRef::setVisible(bool visible) {
 
 bool ClipRef::visible() const { return require(stage_, id_).visible; }
 
-void ClipRef::setColor(const ColorTransform& color) {
+void ClipRef::setColor(const ColorTransform& color) const {
     Clip& clip = require(stage_, id_);
     clip.color = color;
     stage_->touch();
@@ -100,30 +100,30 @@ void ClipRef::setColor(const ColorTransform& color) {
 
 const ColorTransform& ClipRef::color() const { return require(stage_, id_).color; }
 
-void ClipRef::setHandCursor(bool on) { require(stage_, id_).handCursor = on; }
+void ClipRef::setHandCursor(bool on) const { require(stage_, id_).handCursor = on; }
 bool ClipRef::handCursor() const { return require(stage_, id_).handCursor; }
-void ClipRef::setPassThrough(bool on) { require(stage_, id_).passThrough = on; }
+void ClipRef::setPassThrough(bool on) const { require(stage_, id_).passThrough = on; }
 bool ClipRef::passThrough() const { return require(stage_, id_).passThrough; }
 
-void ClipRef::on(EventType type, HandlerId id, std::function<void(const Event&)> handler) {
+void ClipRef::on(EventType type, HandlerId id, std::function<void(const Event&)> handler) const {
     stage_->wire(require(stage_, id_), type, std::move(id), std::move(handler));
 }
 
-void ClipRef::off(EventType type, std::string_view id) {
+void ClipRef::off(EventType type, std::string_view id) const {
     std::erase_if(require(stage_, id_).handlers,
                   [&](const WiredHandler& wired) { return wired.type == type && wired.id == id; });
 }
 
 const std::string& ClipRef::text() const { return require(stage_, id_).text; }
 
-void ClipRef::setText(std::string text) {
+void ClipRef::setText(std::string text) const {
     require(stage_, id_).text = std::move(text);
     stage_->touch();
 }
 
 double ClipRef::sliderValue() const { return require(stage_, id_).sliderValue; }
 
-void ClipRef::setSliderValue(double value) {
+void ClipRef::setSliderValue(double value) const {
     Clip& clip = require(stage_, id_);
     const SliderDef& slider = clip.symbol->slider;
     clip.sliderValue = std::clamp(value, std::min(slider.minimum, slider.maximum),

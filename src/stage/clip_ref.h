@@ -35,14 +35,14 @@ public:
 
     // Playhead. A go-to or step that enters another frame runs that frame's action (and the
     // first-frame actions of children that arrive with it) before it returns.
-    void play();
-    void stop();
-    void gotoAndPlay(int frame);
-    void gotoAndPlay(std::string_view label);
-    void gotoAndStop(int frame);
-    void gotoAndStop(std::string_view label);
-    void nextFrame();
-    void prevFrame();
+    void play() const;
+    void stop() const;
+    void gotoAndPlay(int frame) const;
+    void gotoAndPlay(std::string_view label) const;
+    void gotoAndStop(int frame) const;
+    void gotoAndStop(std::string_view label) const;
+    void nextFrame() const;
+    void prevFrame() const;
     int currentFrame() const;
     int totalFrames() const;
     bool isPlaying() const;
@@ -50,27 +50,27 @@ public:
     std::optional<std::string_view> currentLabel() const;
 
     // Display.
-    void show() { setVisible(true); }
-    void hide() { setVisible(false); }
-    void setVisible(bool visible);
+    void show() const { setVisible(true); }
+    void hide() const { setVisible(false); }
+    void setVisible(bool visible) const;
     bool visible() const;
-    void setColor(const ColorTransform& color);
+    void setColor(const ColorTransform& color) const;
     const ColorTransform& color() const;
 
     // Controls.
-    void setHandCursor(bool on);
+    void setHandCursor(bool on) const;
     bool handCursor() const;
-    void setPassThrough(bool on);
+    void setPassThrough(bool on) const;
     bool passThrough() const;
     // Wires `handler` for `type` under `id`; a second wiring with the same id changes nothing.
-    void on(EventType type, HandlerId id, std::function<void(const Event&)> handler);
-    void off(EventType type, std::string_view id);
+    void on(EventType type, HandlerId id, std::function<void(const Event&)> handler) const;
+    void off(EventType type, std::string_view id) const;
 
     // Text fields and sliders.
     const std::string& text() const;
-    void setText(std::string text);
+    void setText(std::string text) const;
     double sliderValue() const;
-    void setSliderValue(double value);
+    void setSliderValue(double value) const;
 
     // Tree.
     ClipRef child(std::string_view instanceName) const;  // throws MissingTarget

@@ -16,9 +16,12 @@ namespace {
 double between(double from, double to, double t) { return from + (to - from) * t; }
 
 Transform interpolate(const Transform& from, const Transform& to, double t) {
-    return Transform{between(from.x, to.x, t),           between(from.y, to.y, t),
-                     between(from.scaleX, to.scaleX, t), between(from.scaleY, to.scaleY, t),
-                     between(from.rotation, to.rotation, t), between(from.alpha, to.alpha, t)};
+    return Transform{between(from.x, to.x, t),
+                     between(from.y, to.y, t),
+                     between(from.scaleX, to.scaleX, t),
+                     between(from.scaleY, to.scaleY, t),
+                     between(from.rotation, to.rotation, t),
+                     between(from.alpha, to.alpha, t)};
 }
 
 }  // namespace

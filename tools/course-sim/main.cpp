@@ -26,8 +26,9 @@ int usage(const std::string& problem) {
 int check(const content::Package& package) {
     stage::ScriptBook scripts;
     platform::HeadlessPlatform platform;
-    course::installBehaviour(scripts, course::Services{platform, package});
-    const auto problems = content::checkContracts(package, course::contentContracts(), scripts.symbolNames());
+    course::ControlHandlers controls;
+    course::installBehaviour(scripts, course::Services{platform, package, controls});
+    const auto problems = content::checkContracts(package, course::contentContracts(package.rootSymbol), scripts.symbolNames());
     for (const content::Problem& problem : problems) std::cout << problem.describe() << '\n';
     if (!problems.empty()) {
         std::cout << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " in "
@@ -79,10 +80,10 @@ int main(int argc, char** argv) {
         const content::Package package = content::loadPackage(options.content, {options.narration});
         return options.check ? check(package) : runScript(package);
     } catch (const content::LoadError& error) {
-        for (const content::Problem& problem : error.problems()) std::cerr << problem.describe() << '\n';
-        std::cerr << "course-sim: the package " << options.content << " cannot be loaded\n";
-        if (options.check)
-            for (const content::Problem& problem : error.problems()) std::cout << problem.describe() << '\n';
+        // The check reports on standard output like every other finding; a run, on its errors.
+        std::ostream& report = options.check ? std::cout : std::cerr;
+        for (const content::Problem& problem : error.problems()) report << problem.describe() << '\n';
+        report << "course-sim: the package " << options.content << " cannot be loaded\n";
         return 1;
     }
 }

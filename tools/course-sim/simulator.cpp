@@ -15,6 +15,8 @@ namespace {
 using platform::json::number;
 using platform::json::quote;
 
+}  // namespace
+
 // The words of a line after the command name, taken one at a time.
 class Arguments {
 public:
@@ -50,6 +52,8 @@ private:
     std::string_view rest_;
 };
 
+namespace {
+
 double toNumber(std::string_view word, const char* what) {
     double value = 0;
     const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -68,6 +72,13 @@ long toCount(std::string_view word, const char* what) {
 
 std::string optionalNumber(const std::optional<float>& value) { return value ? number(*value) : "null"; }
 
+template <class Item, class Format>
+std::string list(const std::vector<Item>& items, Format format) {
+    std::string json = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) json += (i ? "," : "") + format(items[i]);
+    return json + "]";
+}
+
 }  // namespace
 
 Simulator::Simulator(const content::Package& package, std::ostream& out)
@@ -83,112 +94,170 @@ void Simulator::tick(long count) {
     for (long i = 0; i < count && !exitCode(); ++i) course_.tick();
 }
 
+// One command: its name and what it does with the rest of the line.
+struct Simulator::Command {
+    std::string_view name;
+    void (Simulator::*run)(Arguments& args);
+};
+
+const Simulator::Command Simulator::kCommands[] = {
+    {"tick", &Simulator::tickCommand},         {"click", &Simulator::pointerCommand<&stage::Stage::click>},
+    {"enter", &Simulator::pointerCommand<&stage::Stage::pointerEnter>},
+    {"leave", &Simulator::pointerCommand<&stage::Stage::pointerLeave>},
+    {"type", &Simulator::typeCommand},         {"key", &Simulator::keyCommand},
+    {"drag", &Simulator::dragCommand},         {"setvalue", &Simulator::setValueCommand},
+    {"activate", &Simulator::activateCommand}, {"deactivate", &Simulator::deactivateCommand},
+    {"mic", &Simulator::micCommand},           {"micblock", &Simulator::micBlockCommand},
+    {"output", &Simulator::outputCommand},     {"show", &Simulator::showCommand},
+    {"text", &Simulator::textCommand},         {"color", &Simulator::colorCommand},
+    {"find", &Simulator::findCommand},         {"log", &Simulator::logCommand},
+    {"snap", &Simulator::snapCommand},
+};
+
 void Simulator::run(std::string_view line) {
     const std::size_t blank = line.find(' ');
-    const std::string_view command = line.substr(0, blank);
+    const std::string_view name = line.substr(0, blank);
     Arguments args(blank == std::string_view::npos ? std::string_view() : line.substr(blank));
-    stage::Stage& stage = course_.stage();
+    for (const Command& command : kCommands)
+        if (command.name == name) return (this->*command.run)(args);
+    throw ScriptError("unknown command \"" + std::string(name) + "\"");
+}
 
-    if (command == "tick") {
-        const auto n = args.next();
-        args.end();
-        tick(n ? toCount(*n, "tick count") : 1);
-    } else if (command == "click" || command == "enter" || command == "leave") {
-        const std::string_view path = args.word("PATH");
-        args.end();
-        auto clip = clipAt(path);
-        if (!clip) return;
-        if (command == "click") stage.click(*clip);
-        else if (command == "enter") stage.pointerEnter(*clip);
-        else stage.pointerLeave(*clip);
-    } else if (command == "type") {
-        const std::string_view path = args.word("PATH");
-        const std::string text(args.verbatimRest());
-        if (auto clip = clipAt(path); clip && clip->symbol().kind == stage::SymbolKind::Text) clip->setText(text);
-    } else if (command == "key") {
-        const std::string_view key = args.word("NAME");
-        args.end();
-        course_.keyDown(key);
-    } else if (command == "drag" || command == "setvalue") {
-        const std::string_view path = args.word("PATH");
-        const double value = toNumber(args.word("VALUE"), "VALUE");
-        args.end();
-        auto clip = clipAt(path);
-        if (!clip || clip->symbol().kind != stage::SymbolKind::Slider) return;
-        if (command == "drag") stage.dragThumb(*clip, value);
-        else clip->setSliderValue(value);
-    } else if (command == "activate" || command == "deactivate") {
-        args.end();
-        command == "activate" ? stage.activate() : stage.deactivate();
-    } else if (command == "mic") {
-        const std::string_view state = args.word("granted|denied|none");
-        args.end();
-        if (state == "granted") platform_.setMicState(platform::MicState::Granted);
-        else if (state == "denied") platform_.setMicState(platform::MicState::Denied);
-        else if (state == "none") platform_.setMicState(platform::MicState::None);
-        else throw ScriptError("mic takes granted, denied or none, not \"" + std::string(state) + "\"");
-    } else if (command == "micblock") {
-        const long count = toCount(args.word("N"), "N");
-        const auto start = args.next();
-        const auto step = args.next();
-        args.end();
-        const double first = start ? toNumber(*start, "START") : 0;
-        const double delta = step ? toNumber(*step, "STEP") : 0;
-        std::vector<float> samples(static_cast<std::size_t>(count));
-        for (long i = 0; i < count; ++i) samples[static_cast<std::size_t>(i)] = static_cast<float>(first + delta * static_cast<double>(i));
-        platform_.deliverMicBlock(samples);
-    } else if (command == "output") {
-        args.end();
-        const auto block = platform_.pullOutput();
-        if (!block) return answer("{\"frames\":null}");
-        answer("{\"frames\":" + std::to_string(block->frames) + ",\"first\":" + optionalNumber(block->firstLeft) +
-               ",\"last\":" + optionalNumber(block->lastLeft) + "}");
-    } else if (command == "show" || command == "text" || command == "color") {
-        const std::string_view path = args.word("PATH");
-        args.end();
-        auto clip = clipAt(path);
-        if (!clip) return answer("{\"path\":" + quote(path) + ",\"missing\":true}");
-        std::string json = "{\"path\":" + quote(path);
-        if (command == "show") {
-            const auto label = clip->currentLabel();
-            json += ",\"frame\":" + std::to_string(clip->currentFrame()) + ",\"label\":" + (label ? quote(*label) : "null") +
-                    ",\"playing\":" + (clip->isPlaying() ? "true" : "false") +
-                    ",\"visible\":" + (clip->visible() ? "true" : "false");
-        } else if (command == "text") {
-            json += ",\"text\":" + quote(clip->text());
-        } else {
-            const stage::ColorTransform& c = clip->color();
-            json += ",\"rm\":" + number(c.rm) + ",\"gm\":" + number(c.gm) + ",\"bm\":" + number(c.bm) +
-                    ",\"am\":" + number(c.am) + ",\"ro\":" + number(c.ro) + ",\"go\":" + number(c.go) +
-                    ",\"bo\":" + number(c.bo) + ",\"ao\":" + number(c.ao);
-        }
-        answer(json + "}");
-    } else if (command == "find") {
-        const std::string_view name = args.word("NAME");
-        args.end();
-        std::string json = "{\"name\":" + quote(name) + ",\"paths\":[";
-        bool first = true;
-        for (const std::string& path : stage.pathsNamed(name)) {
-            json += (first ? "" : ",") + quote(path);
-            first = false;
-        }
-        answer(json + "]}");
-    } else if (command == "log") {
-        args.end();
-        std::string json = "{\"calls\":[";
-        bool first = true;
-        for (const std::string& call : platform_.takeCalls()) {
-            json += (first ? "" : ",") + call;
-            first = false;
-        }
-        answer(json + "]}");
-    } else if (command == "snap") {
-        const std::string_view file = args.word("FILE.png");
-        args.end();
-        snap(file);
-    } else {
-        throw ScriptError("unknown command \"" + std::string(command) + "\"");
-    }
+void Simulator::tickCommand(Arguments& args) {
+    const auto n = args.next();
+    args.end();
+    tick(n ? toCount(*n, "tick count") : 1);
+}
+
+template <bool (stage::Stage::*deliver)(stage::ClipRef)>
+void Simulator::pointerCommand(Arguments& args) {
+    const std::string_view path = args.word("PATH");
+    args.end();
+    if (auto clip = clipAt(path)) (course_.stage().*deliver)(*clip);
+}
+
+void Simulator::typeCommand(Arguments& args) {
+    const std::string_view path = args.word("PATH");
+    const std::string text(args.verbatimRest());
+    if (auto clip = clipAt(path); clip && clip->symbol().kind == stage::SymbolKind::Text) clip->setText(text);
+}
+
+void Simulator::keyCommand(Arguments& args) {
+    const std::string_view key = args.word("NAME");
+    args.end();
+    course_.keyDown(key);
+}
+
+std::optional<stage::ClipRef> Simulator::sliderAt(Arguments& args, double& value) {
+    const std::string_view path = args.word("PATH");
+    value = toNumber(args.word("VALUE"), "VALUE");
+    args.end();
+    auto clip = clipAt(path);
+    if (!clip || clip->symbol().kind != stage::SymbolKind::Slider) return std::nullopt;
+    return clip;
+}
+
+void Simulator::dragCommand(Arguments& args) {
+    double value = 0;
+    if (auto slider = sliderAt(args, value)) course_.stage().dragThumb(*slider, value);
+}
+
+void Simulator::setValueCommand(Arguments& args) {
+    double value = 0;
+    if (auto slider = sliderAt(args, value)) slider->setSliderValue(value);
+}
+
+void Simulator::activateCommand(Arguments& args) {
+    args.end();
+    course_.stage().activate();
+}
+
+void Simulator::deactivateCommand(Arguments& args) {
+    args.end();
+    course_.stage().deactivate();
+}
+
+void Simulator::micCommand(Arguments& args) {
+    const std::string_view state = args.word("granted|denied|none");
+    args.end();
+    if (state == "granted") platform_.setMicState(platform::MicState::Granted);
+    else if (state == "denied") platform_.setMicState(platform::MicState::Denied);
+    else if (state == "none") platform_.setMicState(platform::MicState::None);
+    else throw ScriptError("mic takes granted, denied or none, not \"" + std::string(state) + "\"");
+}
+
+void Simulator::micBlockCommand(Arguments& args) {
+    const long count = toCount(args.word("N"), "N");
+    const auto start = args.next();
+    const auto step = args.next();
+    args.end();
+    const double first = start ? toNumber(*start, "START") : 0;
+    const double delta = step ? toNumber(*step, "STEP") : 0;
+    std::vector<float> samples(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<float>(first + delta * static_cast<double>(i));
+    platform_.deliverMicBlock(samples);
+}
+
+void Simulator::outputCommand(Arguments& args) {
+    args.end();
+    const auto block = platform_.pullOutput();
+    if (!block) return answer("{\"frames\":null}");
+    answer("{\"frames\":" + std::to_string(block->frames) + ",\"first\":" + optionalNumber(block->firstLeft) +
+           ",\"last\":" + optionalNumber(block->lastLeft) + "}");
+}
+
+// The clip a query names (the root when it names none), or nullopt after answering that it
+// is missing.
+std::optional<stage::ClipRef> Simulator::queried(Arguments& args, std::string& json) {
+    const std::string_view path = args.next().value_or("");  // no path: the root
+    args.end();
+    json = "{\"path\":" + quote(path);
+    auto clip = clipAt(path);
+    if (!clip) answer(json + ",\"missing\":true}");
+    return clip;
+}
+
+void Simulator::showCommand(Arguments& args) {
+    std::string json;
+    auto clip = queried(args, json);
+    if (!clip) return;
+    const auto label = clip->currentLabel();
+    answer(json + ",\"frame\":" + std::to_string(clip->currentFrame()) + ",\"label\":" + (label ? quote(*label) : "null") +
+           ",\"playing\":" + (clip->isPlaying() ? "true" : "false") + ",\"visible\":" + (clip->visible() ? "true" : "false") +
+           "}");
+}
+
+void Simulator::textCommand(Arguments& args) {
+    std::string json;
+    if (auto clip = queried(args, json)) answer(json + ",\"text\":" + quote(clip->text()) + "}");
+}
+
+void Simulator::colorCommand(Arguments& args) {
+    std::string json;
+    auto clip = queried(args, json);
+    if (!clip) return;
+    const stage::ColorTransform& c = clip->color();
+    answer(json + ",\"rm\":" + number(c.rm) + ",\"gm\":" + number(c.gm) + ",\"bm\":" + number(c.bm) +
+           ",\"am\":" + number(c.am) + ",\"ro\":" + number(c.ro) + ",\"go\":" + number(c.go) + ",\"bo\":" +
+           number(c.bo) + ",\"ao\":" + number(c.ao) + "}");
+}
+
+void Simulator::findCommand(Arguments& args) {
+    const std::string_view name = args.word("NAME");
+    args.end();
+    answer("{\"name\":" + quote(name) + ",\"paths\":" + list(course_.stage().pathsNamed(name), quote) + "}");
+}
+
+void Simulator::logCommand(Arguments& args) {
+    args.end();
+    answer("{\"calls\":" + list(platform_.takeCalls(), [](const std::string& call) { return call; }) + "}");
+}
+
+void Simulator::snapCommand(Arguments& args) {
+    const std::string_view file = args.word("FILE.png");
+    args.end();
+    snap(file);
 }
 
 }  // namespace sim

@@ -20,6 +20,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class Arguments;
+
 class Simulator {
 public:
     // Answers are written to `out`, one JSON line each, flushed.
@@ -32,6 +34,30 @@ public:
     std::optional<int> exitCode() const { return platform_.exitCode(); }
 
 private:
+    struct Command;
+    static const Command kCommands[];
+
+    void tickCommand(Arguments& args);
+    template <bool (stage::Stage::*deliver)(stage::ClipRef)>
+    void pointerCommand(Arguments& args);
+    void typeCommand(Arguments& args);
+    void keyCommand(Arguments& args);
+    void dragCommand(Arguments& args);
+    void setValueCommand(Arguments& args);
+    void activateCommand(Arguments& args);
+    void deactivateCommand(Arguments& args);
+    void micCommand(Arguments& args);
+    void micBlockCommand(Arguments& args);
+    void outputCommand(Arguments& args);
+    void showCommand(Arguments& args);
+    void textCommand(Arguments& args);
+    void colorCommand(Arguments& args);
+    void findCommand(Arguments& args);
+    void logCommand(Arguments& args);
+    void snapCommand(Arguments& args);
+
+    std::optional<stage::ClipRef> sliderAt(Arguments& args, double& value);
+    std::optional<stage::ClipRef> queried(Arguments& args, std::string& json);
     void answer(const std::string& json);
     std::optional<stage::ClipRef> clipAt(std::string_view path);
     void tick(long count);

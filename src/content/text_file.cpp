@@ -1,0 +1,52 @@
+// Reading a package text file in one piece; refuses files too large to be course text.
+#include "content/text_file.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace content {
+
+namespace {
+
+constexpr std::uintmax_t kLargestTextFile = 64u << 20;
+
+}  // namespace
+
+std::optional<TextFile> readTextFile(const std::filesystem::path& file, std::string& error) {
+    std::error_code sizeError;
+    std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+    if (sizeError) {
+        error = "cannot read the file: " + sizeError.message();
+        return std::nullopt;
+    }
+    if (size > kLargestTextFile) {
+        error = "the file is too large (" + std::to_string(size) + " bytes) to be package text";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot open the file";
+        return std::nullopt;
+    }
+    return TextFile(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+TextFile::TextFile(std::string text) : text_(std::move(text)) {
+    std::size_t start = 0;
+    while (start < text_.size()) {
+        std::size_t end = text_.find('\n', start);
+        if (end == std::string::npos) end = text_.size();
+        std::size_t length = end - start;
+        if (length > 0 && text_[end - 1] == '\r') --length;
+        lines_.push_back(Extent{start, length});
+        start = end + 1;
+    }
+}
+
+std::string_view TextFile::line(std::size_t index) const {
+    const Extent& extent = lines_[index];
+    return std::string_view(text_).substr(extent.start, extent.length);
+}
+
+}  // namespace content

@@ -1,0 +1,41 @@
+// The two narration tracks: their stop points (from the package's narration table) and the
+// operations every subsystem uses to start, halt and rewind the narration.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "content/package.h"
+#include "stage/stage.h"
+
+namespace conversation {
+
+// The sentence's narration on its track: from the cue frame up to, not on, the stop point.
+struct NarrationSlot {
+    int cueFrame = 0;
+    int stopFrame = 0;
+};
+
+class NarrationTable {
+public:
+    // Reads the package's table "narration" (track, sentence, cue, cueframe, stopframe).
+    // Rows that do not read as numbers are left out; the content check reports them.
+    static NarrationTable fromPackage(const content::Package& package);
+
+    std::optional<NarrationSlot> slotOf(int sentence) const;
+    // Stop-point frames of `track`, in rising order.
+    std::vector<int> stopPoints(std::string_view track) const;
+
+private:
+    std::vector<std::optional<NarrationSlot>> slots_;  // indexed by sentence - 1
+};
+
+// The track goes to the cue label and plays.
+void startCue(stage::Stage& stage, std::string_view track, std::string_view cue);
+// `mysound` stops, then `mysound2` stops, each on the frame where it stands.
+void haltNarration(stage::Stage& stage);
+// The track goes to frame 1, whose action stops it; it falls silent.
+void rewindTrack(stage::Stage& stage, std::string_view track);
+
+}  // namespace conversation

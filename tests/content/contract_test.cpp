@@ -1,0 +1,161 @@
+// The contract check: needs that hold give nothing, each violated need gives one message at
+// the origin of the symbol concerned, and paths count only the placements on frames that
+// matter.
+#include "content/contract.h"
+
+#include <gtest/gtest.h>
+
+#include "temp_package.h"
+
+namespace {
+
+using content_test::fixture;
+
+const content::Package& minimal() {
+    static const content::Package package = content::loadPackage(fixture("minimal"));
+    return package;
+}
+
+std::vector<std::string> described(const std::vector<content::Problem>& problems) {
+    std::vector<std::string> lines;
+    for (const content::Problem& problem : problems) lines.push_back(problem.describe());
+    return lines;
+}
+
+TEST(Contract, NeedsThatHoldReportNothing) {
+    content::Contract c("conversation");
+    c.child("txtcon").onFrames(10, 12);
+    c.child("title").onFrames(1, 9);
+    c.child("txtcon/speaker");
+    c.symbol("txtcon", "talk").frames("txtcon", 3).label("txtcon", "l1John ").labelOn("txtcon", "last", 3);
+    c.kind("volume", stage::SymbolKind::Slider).kind("txtcon/line", stage::SymbolKind::Text);
+    c.kind("nextb", stage::SymbolKind::Button).kind("txtcon/speaker", stage::SymbolKind::Drawing);
+    c.frames("", 12).labelOn("", "main", 10);
+    c.table("sentences", {"sentence", "speaker", "text"}).setting("website").sound("voice");
+    EXPECT_EQ(described(content::checkContracts(minimal(), {c}, {"root", "talk"})), std::vector<std::string>{});
+}
+
+TEST(Contract, ReportsEachViolationAtTheSymbolWithItsOwner) {
+    struct Case {
+        const char* need;
+        std::function<void(content::Contract&)> declare;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"missing child", [](auto& c) { c.child("menu"); },
+         "scene/root.scene:2: quiz needs child `menu`: `root` has no child `menu`"},
+        {"missing nested child", [](auto& c) { c.label("txtcon/persons/face", "x"); },
+         "scene/parts.scene:2: quiz needs child `txtcon/persons/face`: `talk` has no child `persons`"},
+        {"child not on every frame", [](auto& c) { c.child("txtcon").onFrames(8, 12); },
+         "scene/root.scene:2: quiz needs `txtcon` on frames 8-12 of `root`; it is missing on frames 8-9"},
+        {"child past the holder's frames", [](auto& c) { c.child("txtcon").onFrames(10, 14); },
+         "scene/root.scene:2: quiz needs `txtcon` on frames 10-14 of `root`, which has only 12 frames"},
+        {"child on no frame that matters", [](auto& c) { c.child("title").onFrames(10, 12); },
+         "scene/root.scene:2: quiz needs child `title`: `root` has no child `title` on frames 10-12"},
+        {"wrong symbol", [](auto& c) { c.symbol("txtcon", "txtcon"); },
+         "scene/parts.scene:2: quiz needs `txtcon` to be symbol `txtcon`, not `talk`"},
+        {"too few frames", [](auto& c) { c.frames("txtcon", 302); },
+         "scene/parts.scene:2: quiz needs at least 302 frames in `txtcon` (symbol `talk`), which has 3"},
+        {"missing label, blanks count", [](auto& c) { c.label("txtcon", "l1John"); },
+         "scene/parts.scene:2: quiz needs label \"l1John\" on `txtcon` (symbol `talk`)"},
+        {"label on another frame", [](auto& c) { c.labelOn("txtcon", "last", 2); },
+         "scene/parts.scene:2: quiz needs label \"last\" on frame 2 of `txtcon` (symbol `talk`); it is on frame 3"},
+        {"frame with another label", [](auto& c) { c.labelOn("txtcon", "first", 1); },
+         "scene/parts.scene:2: quiz needs label \"first\" on frame 1 of `txtcon` (symbol `talk`); frame 1 carries "
+         "\"l1John \""},
+        {"label past the last frame", [](auto& c) { c.labelOn("", "end", 20); },
+         "scene/root.scene:2: quiz needs label \"end\" on frame 20 of the root `root`, which has only 12 frames"},
+        {"wrong kind", [](auto& c) { c.kind("volume", stage::SymbolKind::Text); },
+         "scene/parts.scene:35: quiz needs `volume` (symbol `volumeSlider`) to be a text, not a slider"},
+        {"missing table", [](auto& c) { c.table("questions", {"question"}); },
+         "package.course: quiz needs table \"questions\""},
+        {"missing column",
+         [](auto& c) {
+             c.table("sentences", {"text", "answer"});
+         },
+         "tables/sentences.tsv:2: quiz needs column \"answer\" in table \"sentences\""},
+        {"missing setting", [](auto& c) { c.setting("facebook"); }, "package.course: quiz needs setting \"facebook\""},
+        {"missing sound", [](auto& c) { c.sound("applause"); }, "package.course: quiz needs sound \"applause\""},
+    };
+    for (const Case& c : cases) {
+        content::Contract contract("quiz");
+        c.declare(contract);
+        EXPECT_EQ(described(content::checkContracts(minimal(), {contract})), std::vector<std::string>{c.expected})
+            << c.need;
+    }
+}
+
+TEST(Contract, AMissingPathIsReportedOnceForAllItsNeeds) {
+    content::Contract c("conversation");
+    for (int sentence = 1; sentence <= 50; ++sentence) c.label("mysound", "s" + std::to_string(sentence));
+    c.frames("mysound", 20000).child("mysound/inner");
+    EXPECT_EQ(described(content::checkContracts(minimal(), {c})),
+              std::vector<std::string>{
+                  "scene/root.scene:2: conversation needs child `mysound`: `root` has no child `mysound`"});
+}
+
+TEST(Contract, ChecksEveryContractAndTheScriptedSymbols) {
+    content::Contract a("grammar");
+    a.child("grammar");
+    content::Contract b("recorder");
+    b.child("Recordd");
+    EXPECT_EQ(described(content::checkContracts(minimal(), {a, b}, {"talk", "gramar4"})),
+              (std::vector<std::string>{
+                  "scene/root.scene:2: grammar needs child `grammar`: `root` has no child `grammar`",
+                  "scene/root.scene:2: recorder needs child `Recordd`: `root` has no child `Recordd`",
+                  "package.course: behaviour is attached to symbol `gramar4`, which the package does not have",
+              }));
+}
+
+// The root holds `panel` twice: an intro panel on frames 1-5 and the real one on 6-10.
+class RepeatedInstance : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_.write("package.course", "course-package 1.0\ninclude scene/root.scene\n");
+        folder_.write("scene/root.scene",
+                      "symbol root clip frames=10\n"
+                      "  child panel introPanel frames=1-5\n"
+                      "  child panel mainPanel frames=6-10\n"
+                      "end\n"
+                      "symbol introPanel clip\n"
+                      "end\n"
+                      "symbol mainPanel clip frames=3\n"
+                      "  label 2 \"open\"\n"
+                      "  child exit mark\n"
+                      "end\n"
+                      "symbol mark drawing\n"
+                      "end\n");
+        package_ = content::loadPackage(folder_.path());
+    }
+    content_test::TempFolder folder_;
+    content::Package package_;
+};
+
+TEST_F(RepeatedInstance, OnlyPlacementsOnTheFramesThatMatterCount) {
+    content::Contract c("about");
+    c.child("panel").onFrames(6, 10);
+    c.labelOn("panel", "open", 2).child("panel/exit");
+    c.kind("panel/exit", stage::SymbolKind::Drawing);
+    EXPECT_EQ(described(content::checkContracts(package_, {c})), std::vector<std::string>{});
+}
+
+TEST_F(RepeatedInstance, WithoutFramesEveryPlacementCounts) {
+    content::Contract c("about");
+    c.label("panel", "open").child("panel/exit");
+    EXPECT_EQ(described(content::checkContracts(package_, {c})),
+              (std::vector<std::string>{
+                  "scene/root.scene:5: about needs label \"open\" on `panel` (symbol `introPanel`)",
+                  "scene/root.scene:5: about needs child `panel/exit`: `introPanel` has no child `exit`",
+              }));
+}
+
+TEST_F(RepeatedInstance, SpansOfOneNameTogetherCoverTheFrames) {
+    content::Contract c("about");
+    c.child("panel").onFrames(1, 10);
+    c.symbol("panel", "mainPanel");
+    EXPECT_EQ(
+        described(content::checkContracts(package_, {c})),
+        std::vector<std::string>{"scene/root.scene:5: about needs `panel` to be symbol `mainPanel`, not `introPanel`"});
+}
+
+}  // namespace

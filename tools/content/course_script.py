@@ -1,0 +1,160 @@
+"""The fixed shape of the conversation script: which sentences form each lesson, which track
+narrates them and which speaker label says each one; plus reading and writing package tables."""
+
+from dataclasses import dataclass
+from pathlib import Path
+
+SENTENCE_COUNT = 302
+
+
+@dataclass(frozen=True)
+class Lesson:
+    number: int
+    first: int
+    last: int
+    track: str
+    speakers: dict  # speaker label -> the sentences it says
+
+    def sentences(self):
+        return range(self.first, self.last + 1)
+
+
+def _every_other(first, last):
+    return list(range(first, last + 1, 2))
+
+
+# Labels are exact: "l1John " and "l4San " end in a blank, "l9Mey Mey" holds one.
+LESSONS = [
+    Lesson(1, 1, 43, "mysound", {
+        "l1susan": [1, 3, 4] + _every_other(6, 42),
+        "l1John ": [2] + _every_other(5, 43)}),
+    Lesson(2, 44, 101, "mysound", {
+        "l2mary": _every_other(44, 100),
+        "l2Bin": _every_other(45, 101)}),
+    Lesson(3, 102, 151, "mysound", {
+        "l3Mark": _every_other(102, 150),
+        "l3Tom": _every_other(103, 151)}),
+    Lesson(4, 152, 173, "mysound", {
+        "l4Dary": _every_other(152, 172) + [173],
+        "l4San ": _every_other(153, 171)}),
+    Lesson(5, 174, 190, "mysound", {
+        "l5Seller": _every_other(174, 190),
+        "l5Buyer": _every_other(175, 189)}),
+    Lesson(6, 191, 234, "mysound2", {
+        "l6John": _every_other(191, 233),
+        "l6Sally": _every_other(192, 234)}),
+    Lesson(7, 235, 250, "mysound2", {
+        "l7mother": [235, 237, 241, 243, 248],
+        "l7Father": [236, 239, 249],
+        "l7Ravy": [238, 244, 246],
+        "l7Dara": [240, 242, 245, 247, 250]}),
+    Lesson(8, 251, 267, "mysound2", {
+        "l8Mother": [251, 253, 258, 260, 262, 264, 267],
+        "l8Dara": [252, 255, 257, 259, 261, 265],
+        "l8Ravy": [254, 263],
+        "l8Father": [256, 266]}),
+    Lesson(9, 268, 285, "mysound2", {
+        "l9Mey Mey": _every_other(268, 284),
+        "l9Sinuon": _every_other(269, 285)}),
+    Lesson(10, 286, 302, "mysound2", {
+        "l10Theary": _every_other(286, 302),
+        "l10Vanak": _every_other(287, 301)}),
+]
+
+# How many sentences each speaker label says, lesson by lesson, as the script is written.
+SPEAKER_COUNTS = {
+    "l1susan": 22, "l1John ": 21, "l2mary": 29, "l2Bin": 29, "l3Mark": 25, "l3Tom": 25,
+    "l4Dary": 12, "l4San ": 10, "l5Seller": 9, "l5Buyer": 8, "l6John": 22, "l6Sally": 22,
+    "l7mother": 5, "l7Father": 3, "l7Ravy": 3, "l7Dara": 5,
+    "l8Mother": 7, "l8Dara": 6, "l8Ravy": 2, "l8Father": 2,
+    "l9Mey Mey": 9, "l9Sinuon": 9, "l10Theary": 9, "l10Vanak": 8,
+}
+
+
+def speaker_labels():
+    """The 24 speaker labels in lesson order, as the speaker picture clip carries them."""
+    return [label for lesson in LESSONS for label in lesson.speakers]
+
+
+def lesson_of(sentence):
+    for lesson in LESSONS:
+        if lesson.first <= sentence <= lesson.last:
+            return lesson
+    raise ValueError(f"sentence {sentence} is outside the script")
+
+
+def speaker_of(sentence):
+    lesson = lesson_of(sentence)
+    for label, said in lesson.speakers.items():
+        if sentence in said:
+            return label
+    raise ValueError(f"sentence {sentence} has no speaker")
+
+
+def cue_of(sentence):
+    # Sentence 44's narration was cut under the name "s449"; every other cue is "sN".
+    return "s449" if sentence == 44 else f"s{sentence}"
+
+
+def script_problems():
+    """Inconsistencies of the script table itself: every sentence said exactly once, inside its
+    lesson, with the counts the lessons promise."""
+    problems = []
+    expected_first = 1
+    for lesson in LESSONS:
+        if lesson.first != expected_first:
+            problems.append(f"lesson {lesson.number} starts at {lesson.first}, not {expected_first}")
+        expected_first = lesson.last + 1
+        said = sorted(s for sentences in lesson.speakers.values() for s in sentences)
+        if said != list(lesson.sentences()):
+            problems.append(f"lesson {lesson.number}: speakers do not cover each sentence once")
+        for label, sentences in lesson.speakers.items():
+            if len(sentences) != SPEAKER_COUNTS.get(label):
+                problems.append(f"{label!r} says {len(sentences)} sentences, "
+                                f"not {SPEAKER_COUNTS.get(label)}")
+    if expected_first != SENTENCE_COUNT + 1:
+        problems.append(f"the lessons end at {expected_first - 1}, not {SENTENCE_COUNT}")
+    if len(speaker_labels()) != len(SPEAKER_COUNTS):
+        problems.append("the lessons name a different set of speaker labels")
+    return problems
+
+
+def _unquote(cell):
+    if len(cell) >= 2 and cell.startswith('"') and cell.endswith('"'):
+        return cell[1:-1]
+    return cell
+
+
+def _cell(value, quote_blanks):
+    value = str(value)
+    if value != value.strip() or value.startswith('"') or quote_blanks and " " in value:
+        return f'"{value}"'
+    return value
+
+
+def read_table(path):
+    """The columns and rows (as dicts) of a package table."""
+    columns, rows = None, []
+    for number, line in enumerate(Path(path).read_text(encoding="utf-8").splitlines(), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        cells = [_unquote(cell) for cell in line.split("\t")]
+        if columns is None:
+            columns = cells
+            continue
+        if len(cells) != len(columns):
+            raise ValueError(f"{path}:{number}: {len(cells)} cells, the header has {len(columns)}")
+        rows.append(dict(zip(columns, cells)))
+    if columns is None:
+        raise ValueError(f"{path}: no header row")
+    return columns, rows
+
+
+def write_table(path, columns, rows, comment, quoted=()):
+    """Writes rows under a comment; cells of the `quoted` columns that hold a blank are quoted,
+    any cell with a blank at an end always is."""
+    lines = [f"# {line}" for line in comment.splitlines()]
+    lines.append("\t".join(columns))
+    lines += ["\t".join(_cell(row[column], column in quoted) for column in columns)
+              for row in rows]
+    Path(path).write_text("\n".join(lines) + "\n", encoding="utf-8")
