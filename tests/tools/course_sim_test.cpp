@@ -1,0 +1,148 @@
+// The simulator's protocol, end to end: its commands on standard input, its JSON answers on
+// standard output, its exit status, and `--check` on packages with one fault each.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Result {
+    std::string out;
+    int status = -1;
+};
+
+// Runs course-sim with `arguments`, feeding it `script`; standard error is dropped.
+Result courseSim(const std::string& arguments, const std::string& script) {
+    const std::string scriptFile = ::testing::TempDir() + "course_sim_script.txt";
+    std::ofstream(scriptFile) << script;
+    const std::string command = std::string(COURSE_BINARY_DIR) + "/tools/course-sim/course-sim " + arguments +
+                                " < " + scriptFile + " 2>/dev/null";
+    Result result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.out += buffer.data();
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+const std::string kProtocol = std::string("--content ") + COURSE_SOURCE_DIR + "/tests/fixtures/sim-protocol";
+
+TEST(CourseSim, AnswersQueriesAsOneJsonLineEach) {
+    struct Case {
+        const char* script;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"show box", "{\"path\":\"box\",\"frame\":1,\"label\":null,\"playing\":true,\"visible\":true}\n"},
+        {"tick\nshow box", "{\"path\":\"box\",\"frame\":2,\"label\":\"two\",\"playing\":true,\"visible\":true}\n"},
+        {"tick 4\nshow box", "{\"path\":\"box\",\"frame\":5,\"label\":\"five \",\"playing\":true,\"visible\":true}\n"},
+        {"tick 5\nshow", "{\"path\":\"\",\"frame\":1,\"label\":null,\"playing\":true,\"visible\":true}\n"},
+        {"show nobody", "{\"path\":\"nobody\",\"missing\":true}\n"},
+        {"text field", "{\"path\":\"field\",\"text\":\"start\"}\n"},
+        {"type field  two  blanks \"q\"\ntext field", "{\"path\":\"field\",\"text\":\" two  blanks \\\"q\\\"\"}\n"},
+        {"type field \ntext field", "{\"path\":\"field\",\"text\":\"\"}\n"},
+        {"color box", "{\"path\":\"box\",\"rm\":1,\"gm\":1,\"bm\":1,\"am\":1,\"ro\":0,\"go\":0,\"bo\":0,\"ao\":0}\n"},
+        {"find box", "{\"name\":\"box\",\"paths\":[\"box\"]}\n"},
+        {"find nothing", "{\"name\":\"nothing\",\"paths\":[]}\n"},
+        {"output", "{\"frames\":null}\n"},
+        {"log\n# a comment\n\nlog", nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.script);
+        const Result result = courseSim(kProtocol, k.script);
+        if (k.answer) EXPECT_EQ(result.out, k.answer);
+        else EXPECT_EQ(result.out.substr(result.out.find('\n') + 1), "{\"calls\":[]}\n");
+        EXPECT_EQ(result.status, 0);
+    }
+}
+
+TEST(CourseSim, RefusesUnknownAndMalformedCommandsWithStatusTwo) {
+    for (const char* script : {"jump box", "tick many", "tick -1", "click", "drag sc", "drag sc high", "mic maybe",
+                               "micblock x", "show box extra"}) {
+        SCOPED_TRACE(script);
+        const Result result = courseSim(kProtocol, std::string("show box\n") + script + "\nshow box");
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << "it stops at the bad line";
+    }
+}
+
+TEST(CourseSim, EndsWithTheCoursesExitCode) {
+    const Result result = courseSim("", "click exitb\nshow txtcon");
+    EXPECT_EQ(result.out, "{\"exit\":0}\n");
+    EXPECT_EQ(result.status, 0);
+}
+
+TEST(CourseSim, RecordsPlatformCallsInOrder) {
+    const Result result = courseSim("", "log\nkey back\nlog");
+    EXPECT_EQ(result.out,
+              "{\"calls\":[{\"call\":\"keepAwake\"},{\"call\":\"align\",\"value\":\"topLeft\"},"
+              "{\"call\":\"scale\",\"value\":\"exactFit\"},{\"call\":\"fullScreen\",\"interactive\":true}]}\n"
+              "{\"calls\":[{\"call\":\"keyCancelled\",\"key\":\"back\"}]}\n");
+}
+
+TEST(CourseSimCheck, PassesOnTheCoursePackage) {
+    const Result result = courseSim("--check", "");
+    EXPECT_EQ(result.status, 0) << result.out;
+}
+
+TEST(CourseSimCheck, GivesOneClearMessagePerDeliberateFault) {
+    struct Case {
+        const char* fixture;
+        const char* message;  // the start of the one line it prints about the fault
+    };
+    const Case cases[] = {
+        {"syntax", "scene/root.scene:3: `label`: unterminated quoted string"},
+        {"unknown-symbol", "scene/root.scene:3: unknown symbol \"lidd\""},
+        {"outside-include", "package.course:4: path \"../outside.scene\" leaves the package folder"},
+        {"outside-table", "package.course:4: path \"tables/../../outside.tsv\" leaves the package folder"},
+        {"newer-major", "package.course:1: package format 2.0 is newer than this program reads (1.0)"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.fixture);
+        const Result result =
+            courseSim(std::string("--check --content ") + COURSE_SOURCE_DIR + "/tests/fixtures/broken/" + k.fixture, "");
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out.rfind(k.message, 0), 0u) << result.out;
+        // The fault, then one summary line.
+        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 2) << result.out;
+    }
+}
+
+// The course package with one line taken out: the label "l7" that lesson 7's first sentence
+// carries and the lesson menu and the script need.
+TEST(CourseSimCheck, NamesALabelTheBehaviourNeedsThatTheContentLacks) {
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::path(::testing::TempDir()) / "course-without-l7";
+    fs::remove_all(copy);
+    fs::copy(fs::path(COURSE_SOURCE_DIR) / "course", copy, fs::copy_options::recursive);
+    const fs::path scene = copy / "scene" / "conversation.scene";
+    std::ifstream in(scene);
+    std::string kept, line;
+    int removed = 0;
+    while (std::getline(in, line)) {
+        if (line.find("label 235 \"l7\"") != std::string::npos) {
+            ++removed;
+            continue;
+        }
+        kept += line + "\n";
+    }
+    in.close();
+    ASSERT_EQ(removed, 1);
+    std::ofstream(scene) << kept;
+
+    const Result result = courseSim("--check --content " + copy.string(), "");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.out.find("conversation needs label \"l7\" on frame 235 of `txtcon`"), std::string::npos)
+        << result.out;
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 2) << result.out;
+}
+
+}  // namespace
