@@ -1,0 +1,235 @@
+// The logic thread's loop: events, ticks, sound and drawing, one after another.
+#include "platform/sdl/course_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+
+#include "app/course.h"
+#include "audio/sdl_audio_device.h"
+#include "platform/sdl/pointer_input.h"
+#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/text_entry.h"
+#include "platform/sdl/window.h"
+#include "render/renderer.h"
+
+namespace sdl {
+
+namespace {
+
+// After a stall (a suspended laptop, a debugger) the clock does not race to catch up.
+constexpr int kMostTicksAtOnce = 4;
+
+// The name the course gives a key; the back key is the one it listens for.
+std::string keyName(const SDL_Keysym& key) {
+    if (key.scancode == SDL_SCANCODE_AC_BACK) return "back";
+    std::string name = SDL_GetKeyName(key.sym);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
+
+std::optional<EditKey> editKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_BACKSPACE: return EditKey::Backspace;
+        case SDLK_DELETE: return EditKey::Delete;
+        case SDLK_LEFT: return EditKey::Left;
+        case SDLK_RIGHT: return EditKey::Right;
+        case SDLK_HOME: return EditKey::Home;
+        case SDLK_END: return EditKey::End;
+        default: return std::nullopt;
+    }
+}
+
+class Host {
+public:
+    Host(const content::Package& package, const HostOptions& options)
+        : package_(package),
+          window_("English for Beginners", static_cast<int>(package.stageWidth), static_cast<int>(package.stageHeight),
+                  options.fullScreen),
+          platform_(window_, audio_),
+          course_(package, platform_),
+          renderer_(package, render::RenderOptions{{0, 0, 0, 255}}),
+          pointer_(course_.stage()) {
+        audio_.addSounds(package);
+    }
+
+    int run() {
+        course_.launch();
+        const Uint64 frequency = SDL_GetPerformanceFrequency();
+        const Uint64 period = static_cast<Uint64>(static_cast<double>(frequency) / package_.frameRate);
+        Uint64 nextTick = SDL_GetPerformanceCounter() + period;
+        while (!exitCode()) {
+            draw();
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const int wait = now >= nextTick ? 0 : static_cast<int>((nextTick - now) * 1000 / frequency);
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, std::max(wait, 1))) {
+                handle(event);
+                while (SDL_PollEvent(&event)) handle(event);
+            }
+            audio_.pump();
+            reportSoundProblems();
+            int ticks = 0;
+            while (SDL_GetPerformanceCounter() >= nextTick && !exitCode()) {
+                if (++ticks > kMostTicksAtOnce) {
+                    nextTick = SDL_GetPerformanceCounter() + period;
+                    break;
+                }
+                course_.tick();
+                nextTick += period;
+            }
+            if (ticks > 0) {
+                course_.stage().soundingClips(sounding_);
+                audio_.syncTimeline(sounding_);
+            }
+        }
+        return *exitCode();
+    }
+
+private:
+    std::optional<int> exitCode() const {
+        if (quitRequested_) return 0;
+        return platform_.exitCode();
+    }
+
+    render::Point toStage(double windowX, double windowY) const {
+        const render::Point pixels = window_.toPixels(windowX, windowY);
+        return renderer_.viewport(window_.pixelWidth(), window_.pixelHeight()).toStage(pixels);
+    }
+
+    render::Point fingerToStage(float x, float y) const {
+        return renderer_.viewport(window_.pixelWidth(), window_.pixelHeight())
+            .toStage({x * window_.pixelWidth(), y * window_.pixelHeight()});
+    }
+
+    void handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT: quitRequested_ = true; break;
+            case SDL_WINDOWEVENT: windowEvent(event.window); break;
+            case SDL_APP_WILLENTERBACKGROUND: course_.stage().deactivate(); break;
+            case SDL_APP_DIDENTERFOREGROUND: course_.stage().activate(); break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // the finger itself is handled
+                pointer(&PointerInput::moveTo, toStage(event.motion.x, event.motion.y));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+                pointer(event.type == SDL_MOUSEBUTTONDOWN ? &PointerInput::press : &PointerInput::release,
+                        toStage(event.button.x, event.button.y));
+                break;
+            case SDL_FINGERDOWN:
+                pointer(&PointerInput::press, fingerToStage(event.tfinger.x, event.tfinger.y));
+                break;
+            case SDL_FINGERMOTION:
+                pointer(&PointerInput::moveTo, fingerToStage(event.tfinger.x, event.tfinger.y));
+                break;
+            case SDL_FINGERUP:
+                pointer(&PointerInput::release, fingerToStage(event.tfinger.x, event.tfinger.y));
+                pointer_.leaveAll();  // a finger has no hover once lifted
+                break;
+            case SDL_TEXTINPUT: typed(event.text.text); break;
+            case SDL_KEYDOWN: key(event.key.keysym); break;
+            default: break;
+        }
+    }
+
+    void windowEvent(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED: course_.stage().activate(); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: course_.stage().deactivate(); break;
+            case SDL_WINDOWEVENT_LEAVE: pointer_.leaveAll(); break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: renderer_.invalidate(); break;
+            default: break;
+        }
+    }
+
+    void pointer(void (PointerInput::*action)(double, double), render::Point at) {
+        (pointer_.*action)(at.x, at.y);
+        window_.setHandCursor(pointer_.handCursor());
+        if (pointer_.focusChanged()) focusField();
+    }
+
+    // A tapped text field takes the keyboard (the on-screen one where the device has one).
+    void focusField() {
+        const auto field = pointer_.focusedField();
+        if (field) {
+            entry_ = TextEntry{field->text(), field->text().size()};
+            SDL_StartTextInput();
+            renderer_.setFocus(field->id(), entry_.caret);
+        } else {
+            SDL_StopTextInput();
+            renderer_.setFocus(std::nullopt);
+        }
+    }
+
+    void typed(const char* text) {
+        const auto field = pointer_.focusedField();
+        if (!field) return;
+        entry_.insert(text);
+        field->setText(entry_.text);
+        renderer_.setFocus(field->id(), entry_.caret);
+    }
+
+    void key(const SDL_Keysym& keysym) {
+        if (const auto field = pointer_.focusedField()) {
+            if (const auto edit = editKey(keysym.sym)) {
+                if (entry_.press(*edit)) field->setText(entry_.text);
+                renderer_.setFocus(field->id(), entry_.caret);
+                return;
+            }
+        }
+        const std::string name = keyName(keysym);
+        course_.keyDown(name);
+        // The back key leaves the application unless a handler cancelled that.
+        if (name == "back" && !platform_.takeCancelled(name)) quitRequested_ = true;
+    }
+
+    void draw() {
+        cairo_surface_t* surface = window_.surface();
+        if (window_.resized()) renderer_.invalidate();
+        if (!renderer_.stale(course_.stage())) return;
+        const auto& changed = renderer_.draw(course_.stage(), surface, window_.pixelWidth(), window_.pixelHeight());
+        if (!changed.empty()) window_.present(changed);
+    }
+
+    void reportSoundProblems() {
+        for (const std::string& problem : audio_.takeProblems()) std::cerr << "course: " << problem << '\n';
+    }
+
+    const content::Package& package_;
+    Window window_;
+    audio::AudioDevice audio_;
+    SdlPlatform platform_;
+    course::Course course_;
+    render::Renderer renderer_;
+    PointerInput pointer_;
+    TextEntry entry_;
+    std::vector<stage::SoundingClip> sounding_;
+    bool quitRequested_ = false;
+};
+
+}  // namespace
+
+int runCourse(const content::Package& package, const HostOptions& options) {
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "course: cannot start the display: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    int code = 1;
+    try {
+        Host host(package, options);
+        code = host.run();
+    } catch (const std::exception& error) {
+        std::cerr << "course: " << error.what() << '\n';
+    }
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace sdl

@@ -1,0 +1,102 @@
+// Hover chains, taps, slider drags and text-field focus from the renderer's hit testing.
+#include "platform/sdl/pointer_input.h"
+
+#include <algorithm>
+
+#include "render/hit_test.h"
+
+namespace sdl {
+
+namespace {
+
+bool contains(const std::vector<stage::ClipId>& chain, stage::ClipId id) {
+    return std::find(chain.begin(), chain.end(), id) != chain.end();
+}
+
+}  // namespace
+
+std::vector<stage::ClipId> PointerInput::chainAt(double x, double y) {
+    std::vector<stage::ClipId> chain;
+    const auto hit = render::hitTest(stage_, x, y);
+    for (const stage::Clip* clip = hit ? stage_.get(*hit) : nullptr; clip; clip = stage_.get(clip->parent))
+        if (clip->placement) chain.push_back(clip->self);  // the root is not a control
+    return chain;
+}
+
+void PointerInput::hover(const std::vector<stage::ClipId>& chain) {
+    const std::vector<stage::ClipId> before = hovered_;
+    hovered_ = chain;
+    for (const stage::ClipId id : before)
+        if (!contains(chain, id) && stage_.get(id)) stage_.pointerLeave(stage::ClipRef(&stage_, id));
+    for (auto id = chain.rbegin(); id != chain.rend(); ++id)
+        if (!contains(before, *id) && stage_.get(*id)) stage_.pointerEnter(stage::ClipRef(&stage_, *id));
+}
+
+void PointerInput::moveTo(double x, double y) {
+    if (dragging_) {
+        if (const auto value = render::sliderValueAt(stage_, *dragging_, x, y))
+            stage_.dragThumb(stage::ClipRef(&stage_, *dragging_), *value);
+        return;
+    }
+    hover(chainAt(x, y));
+}
+
+void PointerInput::press(double x, double y) {
+    hover(chainAt(x, y));
+    pressed_.reset();
+    const std::optional<stage::ClipId> before = focus_;
+    focus_.reset();
+    if (hovered_.empty()) {
+        focusChanged_ = focusChanged_ || before != focus_;
+        return;
+    }
+    const stage::ClipId target = hovered_.front();
+    pressed_ = target;
+    const stage::Clip* clip = stage_.get(target);
+    if (clip->symbol->kind == stage::SymbolKind::Slider) {
+        dragging_ = target;
+        moveTo(x, y);
+    } else if (clip->symbol->kind == stage::SymbolKind::Text && clip->symbol->text.input) {
+        focus_ = target;
+    }
+    focusChanged_ = focusChanged_ || before != focus_;
+}
+
+void PointerInput::release(double x, double y) {
+    const std::optional<stage::ClipId> pressed = pressed_;
+    pressed_.reset();
+    if (dragging_) {
+        dragging_.reset();
+        hover(chainAt(x, y));
+        return;
+    }
+    hover(chainAt(x, y));
+    if (pressed && !hovered_.empty() && hovered_.front() == *pressed && stage_.get(*pressed))
+        stage_.click(stage::ClipRef(&stage_, *pressed));
+}
+
+void PointerInput::leaveAll() {
+    dragging_.reset();
+    pressed_.reset();
+    hover({});
+}
+
+bool PointerInput::handCursor() {
+    return std::any_of(hovered_.begin(), hovered_.end(), [this](stage::ClipId id) {
+        const stage::Clip* clip = stage_.get(id);
+        return clip && clip->handCursor && stage_.takesPointer(stage::ClipRef(&stage_, id));
+    });
+}
+
+std::optional<stage::ClipRef> PointerInput::focusedField() {
+    if (!focus_ || !stage_.get(*focus_)) return std::nullopt;
+    return stage::ClipRef(&stage_, *focus_);
+}
+
+bool PointerInput::focusChanged() {
+    const bool changed = focusChanged_;
+    focusChanged_ = false;
+    return changed;
+}
+
+}  // namespace sdl

@@ -1,0 +1,33 @@
+// Display settings, links and the exit on SDL.
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <iostream>
+
+#include "platform/sdl/window.h"
+
+namespace sdl {
+
+void SdlPlatform::keepScreenAwake() { SDL_DisableScreenSaver(); }
+
+void SdlPlatform::enterInteractiveFullScreen() { window_.setFullScreen(true); }
+
+// The address goes to the system browser as one argument, never through a shell; a browser
+// that fails to open it changes nothing here.
+void SdlPlatform::openURL(std::string_view url, std::string_view) {
+    if (SDL_OpenURL(std::string(url).c_str()) != 0)
+        std::cerr << "course: the browser could not open " << url << ": " << SDL_GetError() << '\n';
+}
+
+void SdlPlatform::exit(int code) {
+    if (!exitCode_) exitCode_ = code;
+}
+
+bool SdlPlatform::takeCancelled(std::string_view key) {
+    const bool cancelled = cancelledKey_ == key;
+    cancelledKey_.clear();
+    return cancelled;
+}
+
+}  // namespace sdl

@@ -1,0 +1,52 @@
+// The real device for the course: display settings on the window, the system browser, the
+// exit, and sound and microphone through the audio device. Calls arrive on the logic thread.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "audio/sdl_audio_device.h"
+#include "platform/platform.h"
+
+namespace sdl {
+
+class Window;
+
+class SdlPlatform final : public platform::Platform {
+public:
+    SdlPlatform(Window& window, audio::AudioDevice& audio) : window_(window), audio_(audio) {}
+
+    void keepScreenAwake() override;
+    // The window always shows the stage stretched to fill it, anchored top-left: the one
+    // alignment and scale mode the course asks for.
+    void setAlign(platform::Align) override {}
+    void setScaleMode(platform::ScaleMode) override {}
+    void enterInteractiveFullScreen() override;
+    void keyDefaultCancelled(std::string_view key) override { cancelledKey_ = std::string(key); }
+    void openURL(std::string_view url, std::string_view window) override;
+    void exit(int code) override;
+
+    void setVolume(double factor) override { audio_.setVolume(factor); }
+    platform::MicPermission micPermission() override { return audio_.micPermission(); }
+    void requestMicPermission() override {}
+    bool hasMicrophone() override { return audio_.hasMicrophone(); }
+    void setMicSettings(const platform::MicSettings& settings) override { audio_.setMicSettings(settings); }
+    void attachMic(platform::MicReceiver receiver) override { audio_.attachMic(std::move(receiver)); }
+    void detachMic() override { audio_.detachMic(); }
+    platform::ChannelId startSound(platform::SoundFeeder feeder, platform::SoundCompletion done) override {
+        return audio_.startSound(std::move(feeder), std::move(done));
+    }
+    void stopSound(platform::ChannelId channel) override { audio_.stopSound(channel); }
+
+    std::optional<int> exitCode() const { return exitCode_; }
+    // Whether a handler cancelled the default of `key` since the last call.
+    bool takeCancelled(std::string_view key);
+
+private:
+    Window& window_;
+    audio::AudioDevice& audio_;
+    std::optional<int> exitCode_;
+    std::string cancelledKey_;
+};
+
+}  // namespace sdl

@@ -1,0 +1,22 @@
+// Editing the text of a focused text field: typed text inserted at the caret, and the caret
+// keys. Works on UTF-8, moving and deleting whole characters.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace sdl {
+
+enum class EditKey { Backspace, Delete, Left, Right, Home, End };
+
+struct TextEntry {
+    std::string text;
+    std::size_t caret = 0;  // a byte index at a character boundary
+
+    void insert(std::string_view typed);
+    // Returns whether the text changed.
+    bool press(EditKey key);
+};
+
+}  // namespace sdl
