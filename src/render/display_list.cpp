@@ -1,0 +1,120 @@
+// The walk over the live tree that flattens it: placements of each clip's symbol in order,
+// live children taken from the clip's slots, drawings and bitmaps straight from content.
+#include "render/display_list.h"
+
+#include <numbers>
+
+namespace render {
+
+namespace {
+
+class Flattener {
+public:
+    Flattener(const stage::Stage& stage, DisplayList& out) : stage_(stage), out_(out) {}
+
+    void clip(const stage::Clip& clip, const cairo_matrix_t& matrix, double alpha, bool passThrough) {
+        if (!clip.visible) return;
+        passThrough = passThrough || clip.passThrough;
+        const bool pushed = push(ColorLevel{clip.color, alpha});
+        const stage::Symbol& symbol = *clip.symbol;
+        switch (symbol.kind) {
+        case stage::SymbolKind::Text:
+        case stage::SymbolKind::Slider: {
+            DrawItem& item = emit(symbol.kind == stage::SymbolKind::Text ? DrawItem::Kind::Text : DrawItem::Kind::Slider,
+                                  clip.self, matrix, passThrough);
+            item.symbol = &symbol;
+            item.sliderValue = clip.sliderValue;
+            break;
+        }
+        default: placements(clip, matrix, passThrough); break;
+        }
+        if (pushed) pop();
+    }
+
+private:
+    void placements(const stage::Clip& clip, const cairo_matrix_t& matrix, bool passThrough) {
+        const std::vector<stage::Placement>& all = clip.symbol->placements;
+        std::size_t slot = 0;
+        for (std::uint32_t index = 0; index < all.size(); ++index) {
+            const stage::Placement& placement = all[index];
+            if (!placement.symbol || !placement.span.contains(clip.frame)) continue;
+            const stage::Transform transform = placement.transformAt(clip.frame);
+            const cairo_matrix_t local = placementMatrix(transform);
+            cairo_matrix_t placed;
+            cairo_matrix_multiply(&placed, &local, &matrix);
+            if (placement.symbol->isLive()) {
+                while (slot < clip.children.size() && clip.children[slot].placement < index) ++slot;
+                if (slot == clip.children.size() || clip.children[slot].placement != index) continue;
+                if (const stage::Clip* child = stage_.get(clip.children[slot].clip))
+                    this->clip(*child, placed, transform.alpha, passThrough);
+                continue;
+            }
+            const bool pushed = push(ColorLevel{{}, transform.alpha});
+            content(*placement.symbol, clip.self, placed, passThrough || placement.passThrough);
+            if (pushed) pop();
+        }
+    }
+
+    void content(const stage::Symbol& symbol, stage::ClipId owner, const cairo_matrix_t& matrix, bool passThrough) {
+        if (symbol.kind == stage::SymbolKind::Bitmap) {
+            emit(DrawItem::Kind::Bitmap, owner, matrix, passThrough).symbol = &symbol;
+            return;
+        }
+        for (const stage::Primitive& primitive : symbol.primitives)
+            emit(DrawItem::Kind::Shape, owner, matrix, passThrough).primitive = &primitive;
+    }
+
+    DrawItem& emit(DrawItem::Kind kind, stage::ClipId owner, const cairo_matrix_t& matrix, bool passThrough) {
+        if (levelsChanged_) {
+            // The list keeps the levels innermost first; the walk holds them outermost first.
+            colorFirst_ = static_cast<std::uint32_t>(out_.colors.size());
+            out_.colors.insert(out_.colors.end(), levels_.rbegin(), levels_.rend());
+            levelsChanged_ = false;
+        }
+        DrawItem& item = out_.items.emplace_back();
+        item.kind = kind;
+        item.owner = owner;
+        item.matrix = matrix;
+        item.passThrough = passThrough;
+        item.colorFirst = colorFirst_;
+        item.colorCount = static_cast<std::uint32_t>(levels_.size());
+        return item;
+    }
+
+    // Levels that change nothing are left out, so most items carry none.
+    bool push(const ColorLevel& level) {
+        if (level.identity()) return false;
+        levels_.push_back(level);
+        levelsChanged_ = true;
+        return true;
+    }
+    void pop() {
+        levels_.pop_back();
+        levelsChanged_ = true;
+    }
+
+    const stage::Stage& stage_;
+    DisplayList& out_;
+    std::vector<ColorLevel> levels_;
+    bool levelsChanged_ = true;
+    std::uint32_t colorFirst_ = 0;
+};
+
+}  // namespace
+
+cairo_matrix_t placementMatrix(const stage::Transform& transform) {
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, transform.x, transform.y);
+    if (transform.rotation != 0) cairo_matrix_rotate(&m, transform.rotation * std::numbers::pi / 180);
+    cairo_matrix_scale(&m, transform.scaleX, transform.scaleY);
+    return m;
+}
+
+void buildDisplayList(stage::Stage& stage, const cairo_matrix_t& stageToTarget, DisplayList& out) {
+    out.clear();
+    const stage::Clip* root = stage.get(stage.root().id());
+    if (!root) return;
+    Flattener(stage, out).clip(*root, stageToTarget, 1, false);
+}
+
+}  // namespace render

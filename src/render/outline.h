@@ -1,0 +1,60 @@
+// The outline of a vector primitive as moves, lines, cubic curves and closes in the drawing's
+// own coordinates; drawing, bounds and hit testing all read this one outline.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <cairo.h>
+
+#include "stage/symbol.h"
+
+namespace render {
+
+struct Outline {
+    enum class Op : unsigned char { Move, Line, Curve, Close };
+    struct Segment {
+        Op op = Op::Move;
+        std::array<double, 6> p{};  // Move, Line: x y; Curve: x1 y1 x2 y2 x y
+    };
+
+    std::vector<Segment> segments;
+    // Bounds of every point, control points included, so they hold the whole outline.
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+
+    void moveTo(double x, double y);
+    void lineTo(double x, double y);
+    void curveTo(double x1, double y1, double x2, double y2, double x, double y);
+    void close();
+    bool empty() const { return segments.empty(); }
+
+private:
+    void include(double x, double y);
+    bool bounded_ = false;
+};
+
+// SVG-style path data: M L H V C Q Z, absolute (upper case) and relative (lower case), with
+// implicit repeats. Drawing stops at the first malformed command, keeping what came before.
+Outline parsePath(std::string_view data);
+
+Outline outlineOf(const stage::Primitive& primitive);
+
+// Replaces the current path of `cr` with the outline.
+void traceOutline(cairo_t* cr, const Outline& outline);
+
+// Strokes are joined with mitres limited to this ratio, so a stroke reaches at most
+// kMiterLimit / 2 line widths beyond its outline.
+inline constexpr double kMiterLimit = 4;
+
+// Outlines of primitives, built once: primitives are immutable and stay where they are.
+class OutlineCache {
+public:
+    const Outline& of(const stage::Primitive& primitive);
+
+private:
+    std::unordered_map<const stage::Primitive*, Outline> outlines_;
+};
+
+}  // namespace render

@@ -1,0 +1,35 @@
+// The layout of a slider in its box.
+#include "render/slider_geometry.h"
+
+#include <algorithm>
+
+namespace render {
+
+namespace {
+
+double travelStart(const stage::SliderDef& slider) { return std::min(slider.h, slider.w) / 2; }
+double travelLength(const stage::SliderDef& slider) { return std::max(0.0, slider.w - 2 * travelStart(slider)); }
+
+}  // namespace
+
+SliderGeometry sliderGeometry(const stage::SliderDef& slider, double value) {
+    SliderGeometry g;
+    g.trackH = slider.h / 3;
+    g.trackX = 0;
+    g.trackW = slider.w;
+    g.trackY = (slider.h - g.trackH) / 2;
+    const double range = slider.maximum - slider.minimum;
+    const double fraction = range == 0 ? 0 : std::clamp((value - slider.minimum) / range, 0.0, 1.0);
+    g.thumbRadius = travelStart(slider);
+    g.thumbX = travelStart(slider) + fraction * travelLength(slider);
+    g.thumbY = slider.h / 2;
+    return g;
+}
+
+double sliderValueAtX(const stage::SliderDef& slider, double x) {
+    const double length = travelLength(slider);
+    const double fraction = length == 0 ? 0 : std::clamp((x - travelStart(slider)) / length, 0.0, 1.0);
+    return slider.minimum + fraction * (slider.maximum - slider.minimum);
+}
+
+}  // namespace render

@@ -1,0 +1,151 @@
+// The real course in its window on a private X server: its first screen, a tap on a control
+// where it is drawn, the back key, the exit button and the desktop's close request.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "app/course.h"
+#include "content/load_package.h"
+#include "e2e/x_server.h"
+#include "platform/headless/headless_platform.h"
+#include "render/hit_test.h"
+#include "render/renderer.h"
+
+namespace e2e {
+namespace {
+
+constexpr int kScreenWidth = 1024;  // not the stage's proportions: the course stretches to fit
+constexpr int kScreenHeight = 768;
+
+const content::Package& package() {
+    static const content::Package loaded = content::loadPackage(COURSE_SOURCE_DIR "/course");
+    return loaded;
+}
+
+// The course as it stands on the main screen, headless, for what the window should show.
+struct Reference {
+    platform::HeadlessPlatform platform;
+    course::Course course{package(), platform};
+    Reference() {
+        course.launch();
+        while (course.stage().at("").currentFrame() < 201) course.tick();
+    }
+
+    // Where `path` is drawn, in screen pixels: the centre of the stage points that hit it.
+    std::pair<int, int> centreOf(const std::string& path) {
+        const stage::ClipId target = course.stage().at(path).id();
+        double sumX = 0, sumY = 0;
+        int hits = 0;
+        for (double y = 0; y < package().stageHeight; y += 8)
+            for (double x = 0; x < package().stageWidth; x += 8)
+                if (render::hitTest(course.stage(), x, y) == target) {
+                    sumX += x;
+                    sumY += y;
+                    ++hits;
+                }
+        if (hits == 0) return {-1, -1};
+        return {static_cast<int>(sumX / hits * kScreenWidth / package().stageWidth),
+                static_cast<int>(sumY / hits * kScreenHeight / package().stageHeight)};
+    }
+
+    // The conversation text's panel as the window draws it, for the sentence shown now.
+    Screenshot draw() {
+        render::Renderer renderer(package(), render::RenderOptions{{0, 0, 0, 255}});
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight);
+        renderer.draw(course.stage(), surface, kScreenWidth, kScreenHeight);
+        cairo_surface_flush(surface);
+        Screenshot shot{kScreenWidth, kScreenHeight, {}};
+        const auto* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x)
+                shot.pixels.push_back(*reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF);
+        cairo_surface_destroy(surface);
+        return shot;
+    }
+};
+
+// The band of the screen where the sentence is written.
+bool sameSentenceBand(const Screenshot& a, const Screenshot& b) {
+    const int top = kScreenHeight * 450 / 720, bottom = kScreenHeight * 530 / 720;
+    const int left = kScreenWidth * 60 / 1280, right = kScreenWidth * 1220 / 1280;
+    long different = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (a.at(x, y) != b.at(x, y)) ++different;
+    return different < 50;
+}
+
+// Keeps a screenshot as a PNG in the test's temporary folder, to look at when a check fails.
+std::string keep(const Screenshot& shot, const std::string& name) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, shot.width, shot.height);
+    auto* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+            *reinterpret_cast<std::uint32_t*>(data + y * stride + x * 4) = shot.at(x, y);
+    cairo_surface_mark_dirty(surface);
+    const std::string file = ::testing::TempDir() + name + ".png";
+    cairo_surface_write_to_png(surface, file.c_str());
+    cairo_surface_destroy(surface);
+    return file;
+}
+
+template <class Condition>
+bool within(double seconds, Condition condition) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return condition();
+}
+
+struct RealWindow : ::testing::Test {
+    XServer server{kScreenWidth, kScreenHeight};
+    Reference reference;
+    // Found before the course starts: the conversation moves on by itself while a test looks.
+    std::pair<int, int> next = reference.centreOf("nextb");
+    std::pair<int, int> exit = reference.centreOf("exitb");
+    std::unique_ptr<Process> course;
+
+    void SetUp() override {
+        ASSERT_TRUE(server.ready()) << "no X server could be started";
+        ASSERT_GE(next.first, 0);
+        ASSERT_GE(exit.first, 0);
+        course = std::make_unique<Process>(
+            std::vector<std::string>{COURSE_BINARY_DIR "/tools/course/course", "--content", COURSE_SOURCE_DIR "/course"},
+            server.name());
+        const Screenshot sentenceOne = reference.draw();
+        ASSERT_TRUE(within(30, [&] { return sameSentenceBand(server.screenshot(), sentenceOne); }))
+            << "the main screen with sentence 1 did not appear";
+    }
+};
+
+TEST_F(RealWindow, ATapOnNextShowsTheNextSentenceAndExitEndsWithCodeZero) {
+    const auto [nextX, nextY] = next;
+    reference.course.stage().click(reference.course.stage().at("nextb"));
+    const Screenshot sentenceTwo = reference.draw();
+    server.tap(nextX, nextY);
+    EXPECT_TRUE(within(5, [&] { return sameSentenceBand(server.screenshot(), sentenceTwo); }))
+        << "the window does not show sentence 2 after the tap at " << nextX << "," << nextY << ": see "
+        << keep(server.screenshot(), "after-next") << " and " << keep(sentenceTwo, "sentence-two");
+
+    server.tap(exit.first, exit.second);
+    EXPECT_EQ(course->waitForExit(10), 0);
+}
+
+TEST_F(RealWindow, TheBackKeyLeavesTheCourseRunningAndTheDesktopCanCloseIt) {
+    server.key("XF86Back");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_TRUE(course->running()) << "the back key must not leave the course";
+    ASSERT_TRUE(server.requestClose(course->pid()));
+    EXPECT_EQ(course->waitForExit(10), 0);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,188 @@
+// A small stage built in code for the renderer's tests: drawings, texts, sliders and clips
+// placed with transforms, drawn into an image whose pixels a test can read.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include <cairo.h>
+
+#include "render/owned.h"
+#include "render/renderer.h"
+#include "stage/stage.h"
+
+namespace stage {
+
+inline std::ostream& operator<<(std::ostream& out, const Rgba& c) {
+    return out << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
+}
+
+}  // namespace stage
+
+namespace render {
+
+inline std::ostream& operator<<(std::ostream& out, const PixelRect& r) {
+    return out << "[" << r.x << "," << r.y << " " << r.w << "x" << r.h << "]";
+}
+
+}  // namespace render
+
+namespace render::testing {
+
+// Whether every channel lies within `tolerance` of the expected one.
+inline bool near(const stage::Rgba& actual, const stage::Rgba& expected, int tolerance = 2) {
+    return std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+           std::abs(actual.b - expected.b) <= tolerance && std::abs(actual.a - expected.a) <= tolerance;
+}
+
+constexpr stage::Rgba kWhite{255, 255, 255, 255};
+constexpr stage::Rgba kBlack{0, 0, 0, 255};
+constexpr stage::Rgba kRed{255, 0, 0, 255};
+constexpr stage::Rgba kBlue{0, 0, 255, 255};
+
+inline stage::Paint solid(stage::Rgba color) {
+    stage::Paint paint;
+    paint.kind = stage::Paint::Kind::Solid;
+    paint.color = color;
+    return paint;
+}
+
+// An image surface and the colours of its pixels, not premultiplied.
+class Image {
+public:
+    Image(int width, int height)
+        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)), width_(width), height_(height) {}
+
+    cairo_surface_t* surface() const { return surface_.get(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    stage::Rgba at(int x, int y) const {
+        cairo_surface_flush(surface_.get());
+        const unsigned char* data = cairo_image_surface_get_data(surface_.get());
+        const int stride = cairo_image_surface_get_stride(surface_.get());
+        std::uint32_t pixel;
+        std::memcpy(&pixel, data + std::ptrdiff_t(y) * stride + std::ptrdiff_t(x) * 4, 4);
+        const int a = int(pixel >> 24);
+        const auto channel = [a](std::uint32_t v) { return std::uint8_t(a == 0 ? 0 : (int(v & 0xff) * 255 + a / 2) / a); };
+        return {channel(pixel >> 16), channel(pixel >> 8), channel(pixel), std::uint8_t(a)};
+    }
+
+    // How many pixels of the rectangle satisfy `test`.
+    template <class Test>
+    int count(int x, int y, int w, int h, Test test) const {
+        int n = 0;
+        for (int row = y; row < y + h; ++row)
+            for (int column = x; column < x + w; ++column) n += test(at(column, row)) ? 1 : 0;
+        return n;
+    }
+
+    // Sets one pixel, so a test can see whether a later draw touched it.
+    void mark(int x, int y, stage::Rgba c) {
+        Owned<cairo_t> cr(cairo_create(surface_.get()));
+        cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgba(cr.get(), c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
+        cairo_rectangle(cr.get(), x, y, 1, 1);
+        cairo_fill(cr.get());
+    }
+
+private:
+    Owned<cairo_surface_t> surface_;
+    int width_, height_;
+};
+
+class Scene {
+public:
+    explicit Scene(double width = 200, double height = 100) : width_(width), height_(height) {
+        root_ = &symbol("root");
+    }
+
+    double width() const { return width_; }
+    double height() const { return height_; }
+    stage::Symbol& root() { return *root_; }
+
+    stage::Symbol& symbol(const std::string& name, stage::SymbolKind kind = stage::SymbolKind::Clip, int frames = 1) {
+        stage::Symbol& s = symbols_.emplace_back();
+        s.name = name;
+        s.kind = kind;
+        s.frameCount = frames;
+        return s;
+    }
+
+    // A drawing holding one rectangle filled with `fill`.
+    stage::Symbol& box(const std::string& name, double x, double y, double w, double h, stage::Rgba fill) {
+        stage::Symbol& s = symbol(name, stage::SymbolKind::Drawing);
+        s.primitives.push_back(rect(x, y, w, h, solid(fill)));
+        return s;
+    }
+
+    stage::Symbol& text(const std::string& name, const stage::TextDef& def) {
+        stage::Symbol& s = symbol(name, stage::SymbolKind::Text);
+        s.text = def;
+        return s;
+    }
+
+    static stage::Primitive rect(double x, double y, double w, double h, stage::Paint fill) {
+        stage::Primitive p;
+        p.kind = stage::Primitive::Kind::Rect;
+        p.x = x;
+        p.y = y;
+        p.w = w;
+        p.h = h;
+        p.fill = std::move(fill);
+        return p;
+    }
+
+    static stage::Primitive path(const std::string& data, stage::Paint fill) {
+        stage::Primitive p;
+        p.kind = stage::Primitive::Kind::Path;
+        p.path = data;
+        p.fill = std::move(fill);
+        return p;
+    }
+
+    // Places `of` in `parent` on all of the parent's frames.
+    static void place(stage::Symbol& parent, const std::string& instance, const stage::Symbol& of,
+                      stage::Transform transform = {}, bool passThrough = false) {
+        stage::Placement& p = parent.placements.emplace_back();
+        p.instanceName = instance;
+        p.symbol = &of;
+        p.span = {1, parent.frameCount};
+        p.keys.push_back({1, transform});
+        p.passThrough = passThrough;
+    }
+
+    stage::Stage& launch() {
+        stage_ = std::make_unique<stage::Stage>(*root_, scripts_);
+        stage_->launch();
+        return *stage_;
+    }
+
+    stage::Stage& stage() { return *stage_; }
+    stage::ClipRef at(const std::string& path) { return stage_->at(path); }
+
+    // The stage drawn once, freshly, at `w` x `h` pixels.
+    Image draw(int w, int h, RenderOptions options = {}) {
+        Image image(w, h);
+        Renderer renderer(width_, height_, options);
+        renderer.draw(*stage_, image.surface(), w, h);
+        return image;
+    }
+    Image draw(RenderOptions options = {}) {
+        return draw(int(width_), int(height_), options);
+    }
+
+private:
+    double width_, height_;
+    std::deque<stage::Symbol> symbols_;
+    stage::ScriptBook scripts_;
+    stage::Symbol* root_ = nullptr;
+    std::unique_ptr<stage::Stage> stage_;
+};
+
+}  // namespace render::testing
