@@ -1,4 +1,4 @@
-// Window, renderer and the streaming texture that mirrors the cairo surface.
+// The window and the cairo surface laid over its pixels.
 #include "platform/sdl/window.h"
 
 #include <stdexcept>
@@ -6,7 +6,7 @@
 namespace sdl {
 
 Window::Window(const std::string& title, int width, int height, bool fullScreen) {
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     SDL_Rect display{};
     if (fullScreen && SDL_GetDisplayBounds(0, &display) == 0) {
@@ -20,9 +20,6 @@ Window::Window(const std::string& title, int width, int height, bool fullScreen)
     }
     window_ = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     matchSurfaceToWindow();
@@ -30,28 +27,26 @@ Window::Window(const std::string& title, int width, int height, bool fullScreen)
 
 Window::~Window() {
     if (surface_) cairo_surface_destroy(surface_);
-    if (texture_) SDL_DestroyTexture(texture_);
     if (hand_) SDL_FreeCursor(hand_);
     if (arrow_) SDL_FreeCursor(arrow_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
 
 void Window::setFullScreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
 
 void Window::matchSurfaceToWindow() {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    if (width < 1 || height < 1) width = height = 1;
-    if (surface_ && width == width_ && height == height_) return;
+    SDL_Surface* pixels = SDL_GetWindowSurface(window_);
+    if (!pixels) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    if (pixels == pixels_ && surface_) return;
     if (surface_) cairo_surface_destroy(surface_);
-    if (texture_) SDL_DestroyTexture(texture_);
-    width_ = width;
-    height_ = height;
-    // Cairo's ARGB32 in native byte order is SDL's ARGB8888: the pixels are copied unchanged.
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
-    if (!texture_) throw std::runtime_error(std::string("cannot make the window's picture: ") + SDL_GetError());
+    pixels_ = pixels;
+    width_ = pixels->w;
+    height_ = pixels->h;
+    // The window's 32-bit pixels in native order are cairo's RGB24: drawn into where they lie.
+    if (pixels->format->BytesPerPixel != 4)
+        throw std::runtime_error("the window's pixels are not 32-bit; this display is not supported");
+    surface_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels->pixels), CAIRO_FORMAT_RGB24,
+                                                   width_, height_, pixels->pitch);
     resized_ = true;
 }
 
@@ -75,14 +70,9 @@ render::Point Window::toPixels(double x, double y) const {
 
 void Window::present(const std::vector<render::PixelRect>& changed) {
     cairo_surface_flush(surface_);
-    const unsigned char* pixels = cairo_image_surface_get_data(surface_);
-    const int stride = cairo_image_surface_get_stride(surface_);
-    for (const render::PixelRect& rect : changed) {
-        const SDL_Rect area{rect.x, rect.y, rect.w, rect.h};
-        SDL_UpdateTexture(texture_, &area, pixels + rect.y * stride + rect.x * 4, stride);
-    }
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    rects_.clear();
+    for (const render::PixelRect& rect : changed) rects_.push_back({rect.x, rect.y, rect.w, rect.h});
+    SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
 }
 
 void Window::setHandCursor(bool hand) {
