@@ -13,7 +13,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <thread>
 
 extern char** environ;
@@ -22,7 +21,10 @@ namespace e2e {
 
 namespace {
 
-pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment) {
+// Starts a program with `extraEnvironment` added; `closeInChild` names a descriptor the child
+// must not keep (the reading end of a pipe it writes to).
+pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment,
+            int closeInChild = -1) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -38,6 +40,7 @@ pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::st
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (closeInChild >= 0) posix_spawn_file_actions_addclose(&actions, closeInChild);
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
@@ -47,24 +50,22 @@ void sleepFor(double seconds) { std::this_thread::sleep_for(std::chrono::duratio
 
 }  // namespace
 
+// Xvfb chooses a free display itself and writes its number to a pipe, so that tests running
+// side by side never meet on one display.
 XServer::XServer(int width, int height) : width_(width), height_(height) {
-    for (int number = 71; number < 120 && !display_; ++number) {
-        if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)) ||
-            std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))
-            continue;
-        name_ = ":" + std::to_string(number);
-        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-        server_ = spawn({"Xvfb", name_, "-screen", "0", screen, "-nolisten", "tcp"}, {});
-        for (int i = 0; i < 100 && !display_ && server_ > 0; ++i) {
-            sleepFor(0.05);
-            display_ = XOpenDisplay(name_.c_str());
-        }
-        if (!display_ && server_ > 0) {
-            kill(server_, SIGTERM);
-            waitpid(server_, nullptr, 0);
-            server_ = -1;
-        }
-    }
+    int numberPipe[2];
+    if (pipe(numberPipe) != 0) return;
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    server_ = spawn({"Xvfb", "-displayfd", std::to_string(numberPipe[1]), "-screen", "0", screen, "-nolisten", "tcp"},
+                    {}, numberPipe[0]);
+    close(numberPipe[1]);
+    std::string number;
+    char c = 0;
+    while (server_ > 0 && read(numberPipe[0], &c, 1) == 1 && c != '\n') number += c;
+    close(numberPipe[0]);
+    if (number.empty()) return;
+    name_ = ":" + number;
+    display_ = XOpenDisplay(name_.c_str());
 }
 
 XServer::~XServer() {

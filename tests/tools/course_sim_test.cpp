@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,7 +20,10 @@ struct Result {
 
 // Runs course-sim with `arguments`, feeding it `script`; standard error is dropped.
 Result courseSim(const std::string& arguments, const std::string& script) {
-    const std::string scriptFile = ::testing::TempDir() + "course_sim_script.txt";
+    // ctest runs the cases of this file side by side: each run has a script file of its own.
+    static int runs = 0;
+    const std::string scriptFile =
+        ::testing::TempDir() + "course_sim_script_" + std::to_string(getpid()) + "_" + std::to_string(++runs) + ".txt";
     std::ofstream(scriptFile) << script;
     const std::string command = std::string(COURSE_BINARY_DIR) + "/tools/course-sim/course-sim " + arguments +
                                 " < " + scriptFile + " 2>/dev/null";
@@ -120,7 +124,7 @@ TEST(CourseSimCheck, GivesOneClearMessagePerDeliberateFault) {
 // carries and the lesson menu and the script need.
 TEST(CourseSimCheck, NamesALabelTheBehaviourNeedsThatTheContentLacks) {
     namespace fs = std::filesystem;
-    const fs::path copy = fs::path(::testing::TempDir()) / "course-without-l7";
+    const fs::path copy = fs::path(::testing::TempDir()) / ("course-without-l7-" + std::to_string(getpid()));
     fs::remove_all(copy);
     fs::copy(fs::path(COURSE_SOURCE_DIR) / "course", copy, fs::copy_options::recursive);
     const fs::path scene = copy / "scene" / "conversation.scene";
@@ -143,6 +147,7 @@ TEST(CourseSimCheck, NamesALabelTheBehaviourNeedsThatTheContentLacks) {
     EXPECT_NE(result.out.find("conversation needs label \"l7\" on frame 235 of `txtcon`"), std::string::npos)
         << result.out;
     EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 2) << result.out;
+    fs::remove_all(copy);
 }
 
 }  // namespace

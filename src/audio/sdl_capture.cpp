@@ -1,0 +1,45 @@
+// Opening and closing the capture device; its callback only moves samples into the ring.
+#include "audio/sdl_capture.h"
+
+#include <span>
+
+namespace audio {
+
+bool SdlCapture::available() {
+    // -1 means SDL cannot list the devices, not that there is none.
+    return SDL_WasInit(SDL_INIT_AUDIO) != 0 && SDL_GetNumAudioDevices(1) != 0;
+}
+
+bool SdlCapture::open(int rate) {
+    close();
+    SDL_AudioSpec wanted{};
+    wanted.freq = rate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 1;
+    wanted.samples = 1024;
+    wanted.callback = &SdlCapture::onCaptured;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    device_ = SDL_OpenAudioDevice(nullptr, 1, &wanted, &obtained, 0);
+    if (device_ == 0) return false;
+    rate_ = rate;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void SdlCapture::close() {
+    if (device_ == 0) return;
+    // Returns once the callback has finished for good.
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    rate_ = 0;
+}
+
+// Samples that do not fit are dropped: a stalled logic thread loses input, never blocks capture.
+void SDLCALL SdlCapture::onCaptured(void* self, Uint8* stream, int length) {
+    const auto* samples = reinterpret_cast<const float*>(stream);
+    static_cast<SdlCapture*>(self)->ring_.push(
+        std::span<const float>(samples, static_cast<std::size_t>(length) / sizeof(float)));
+}
+
+}  // namespace audio

@@ -1,0 +1,122 @@
+// The SDL device end to end through SDL's own stand-in drivers: under the dummy driver nothing is
+// heard yet sounds still complete in real time; under the disk driver the frames mixed for the
+// device and the samples captured from it can be read back from files.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "audio/sdl_audio_device.h"
+#include "scratch_folder.h"
+
+namespace audio {
+namespace {
+
+// Pumps as the logic loop would until `done` holds; a generous bound only for a stuck device.
+void pumpUntil(AudioDevice& device, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        device.pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+class SdlAudioDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = testing::scratchFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void TearDown() override {
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+        unsetenv("SDL_DISKAUDIOFILEIN");
+        std::filesystem::remove_all(folder);
+    }
+    // A sound of `frames` frames of `value` on both sides.
+    static platform::SoundFeeder constantFeeder(std::size_t frames, float value, std::size_t& given) {
+        return [frames, value, &given](platform::SoundRequest& request) {
+            for (std::size_t i = 0; i < request.maxFrames && given < frames; ++i, ++given)
+                request.write(value, value);
+        };
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(SdlAudioDeviceTest, RunsSilentUnderTheDummyDriverAndStillCompletesSounds) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioDevice device;
+    EXPECT_TRUE(device.silent());
+    std::size_t given = 0;
+    int notices = 0;
+    device.startSound(constantFeeder(2205, 0.5f, given), [&] { ++notices; });
+    pumpUntil(device, [&] { return notices > 0; });
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(given, 2205u);
+}
+
+TEST_F(SdlAudioDeviceTest, PlaysTheMixedFramesThroughThePlaybackDevice) {
+    const std::filesystem::path written = folder / "out.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", written.c_str(), 1);
+    constexpr std::size_t kFrames = 4410;
+    {
+        AudioDevice device;
+        ASSERT_FALSE(device.silent());
+        device.setVolume(0.5);
+        std::size_t given = 0;
+        int notices = 0;
+        device.startSound(constantFeeder(kFrames, 0.25f, given), [&] { ++notices; });
+        pumpUntil(device, [&] { return notices > 0; });
+        EXPECT_EQ(notices, 1);
+    }
+    std::ifstream in(written, std::ios::binary);
+    std::vector<float> samples;
+    for (float sample; in.read(reinterpret_cast<char*>(&sample), sizeof sample);) samples.push_back(sample);
+    std::size_t first = 0;
+    while (first < samples.size() && samples[first] == 0.0f) ++first;
+    ASSERT_GE(samples.size(), first + 2 * kFrames) << "fewer frames reached the device than were given";
+    for (std::size_t i = 0; i < 2 * kFrames; ++i) ASSERT_EQ(samples[first + i], 0.125f) << "sample " << i;
+    for (std::size_t i = first + 2 * kFrames; i < samples.size(); ++i)
+        ASSERT_EQ(samples[i], 0.0f) << "sample " << i;
+}
+
+TEST_F(SdlAudioDeviceTest, DeliversCapturedSamplesWhileAttachedWithTheGain) {
+    const std::filesystem::path input = folder / "in.raw";
+    std::vector<float> recorded(8000);
+    for (std::size_t i = 0; i < recorded.size(); ++i) recorded[i] = static_cast<float>(i % 100) / 256.0f;
+    std::ofstream(input, std::ios::binary)
+        .write(reinterpret_cast<const char*>(recorded.data()),
+               static_cast<std::streamsize>(recorded.size() * sizeof(float)));
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (folder / "out.raw").c_str(), 1);
+    setenv("SDL_DISKAUDIOFILEIN", input.c_str(), 1);
+
+    AudioDevice device;
+    ASSERT_TRUE(device.hasMicrophone());
+    EXPECT_EQ(device.micPermission(), platform::MicPermission::Granted);
+    device.setMicSettings({0, 100, 44});
+    std::vector<float> received;
+    device.attachMic(
+        [&](std::span<const float> block) { received.insert(received.end(), block.begin(), block.end()); });
+    pumpUntil(device, [&] { return received.size() >= recorded.size(); });
+    device.detachMic();
+    ASSERT_GE(received.size(), recorded.size());
+    for (std::size_t i = 0; i < recorded.size(); ++i)
+        ASSERT_EQ(received[i], 2 * recorded[i]) << "sample " << i;
+
+    const std::size_t atDetach = received.size();
+    for (int i = 0; i < 20; ++i) {
+        device.pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(received.size(), atDetach) << "samples arrived after detaching";
+}
+
+}  // namespace
+}  // namespace audio
