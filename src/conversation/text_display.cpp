@@ -14,7 +14,7 @@ struct Swatch {
 // white's blue and dims red and green, so the text turns a clear, readable blue.
 constexpr Swatch kSwatches[] = {
     {"orangecolor", 0.996, 0.478, 0.082},
-    {"bluecolor", 0.2, 0.45, 1},
+    {"bluecolor", 0.4, 0.65, 1},
     {"witecolor", 10, 10, 10},
 };
 

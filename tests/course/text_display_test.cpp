@@ -21,7 +21,7 @@ TEST_F(TextDisplay, TheSwatchesSetTheTextsMultipliersAndReplaceEachOther) {
     };
     const Case cases[] = {
         {"orangecolor", 0.996, 0.478, 0.082},
-        {"bluecolor", 0.2, 0.45, 1},
+        {"bluecolor", 0.4, 0.65, 1},
         {"witecolor", 10, 10, 10},
         {"orangecolor", 0.996, 0.478, 0.082},
     };
