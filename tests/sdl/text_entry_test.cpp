@@ -1,0 +1,42 @@
+// Editing a focused text field by whole UTF-8 characters.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/text_entry.h"
+
+namespace sdl {
+namespace {
+
+TEST(TextEntry, EditsAtTheCaretByWholeCharacters) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t caret;
+        std::vector<EditKey> keys;
+        std::string typed;
+        std::string expectedText;
+        std::size_t expectedCaret;
+    };
+    using K = EditKey;
+    const Case cases[] = {
+        {"typing at the end", "ab", 2, {}, "c", "abc", 3},
+        {"typing after home", "ab", 2, {K::Home}, "x", "xab", 1},
+        {"backspace removes a two-byte letter", "caf\xc3\xa9", 5, {K::Backspace}, "", "caf", 3},
+        {"delete before a three-byte letter", "\xe2\x82\xac" "1", 0, {K::Delete}, "", "1", 0},
+        {"left steps over a whole letter", "a\xc3\xa9", 3, {K::Left}, "b", "ab\xc3\xa9", 2},
+        {"right then end", "ab", 0, {K::Right, K::End}, "!", "ab!", 3},
+        {"backspace at the start does nothing", "ab", 0, {K::Backspace}, "", "ab", 0},
+        {"delete at the end does nothing", "ab", 2, {K::Delete}, "", "ab", 2},
+        {"a caret past the end is brought back", "ab", 9, {K::Backspace}, "", "a", 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TextEntry entry{k.text, k.caret};
+        for (const EditKey key : k.keys) entry.press(key);
+        if (!k.typed.empty()) entry.insert(k.typed);
+        EXPECT_EQ(entry.text, k.expectedText);
+        EXPECT_EQ(entry.caret, k.expectedCaret);
+    }
+}
+
+}  // namespace
+}  // namespace sdl
