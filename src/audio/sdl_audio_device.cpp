@@ -40,7 +40,10 @@ void AudioDevice::addSounds(const content::Package& package) {
     for (const auto& [name, asset] : package.sounds) {
         const std::filesystem::path file = asset.file.is_absolute() ? asset.file : package.folder / asset.file;
         // Narration not yet built is silence, not a fault.
-        if (asset.narration && !std::filesystem::exists(file)) continue;
+        if (asset.narration && (asset.file.empty() || !std::filesystem::exists(file))) {
+            engine_.sounds().add(name, SoundData{});
+            continue;
+        }
         engine_.sounds().add(name, file);
     }
 }
