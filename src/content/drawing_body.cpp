@@ -48,7 +48,7 @@ void readDrawingStatement(Statement& statement, SymbolDraft& draft) {
         }
         shape.kind = stage::Primitive::Kind::Path;
         shape.path = statement.arg(0).text;
-        PathOrError parsed = parsePathData(shape.path);
+        PathData parsed = parsePathData(shape.path);
         if (!parsed.error.empty()) statement.fail(parsed.error);
     } else {
         return reportMisplaced(statement, draft);

@@ -1,27 +1,35 @@
-// The path data of drawings: absolute M, L, C, Q and Z commands with their numbers. The loader
-// checks it; the renderer reads the same commands from it.
+// The path data of drawings, read in one place for the loader and the renderer: M L H V C Q Z,
+// absolute and relative, resolved into absolute moves, lines, cubic curves and closes.
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace content {
 
-struct PathCommand {
-    char op = 'M';                 // M, L, C, Q or Z
-    std::array<double, 6> args{};  // M, L: x y; Q: x1 y1 x y; C: x1 y1 x2 y2 x y
+struct PathSegment {
+    enum class Op : unsigned char { Move, Line, Cubic, Close };
+    Op op = Op::Move;
+    std::array<double, 6> p{};  // Move, Line: x y; Cubic: x1 y1 x2 y2 x y; Close: none
 };
 
-struct PathOrError {
-    std::vector<PathCommand> commands;
-    std::string error;  // empty when the data is well formed
+struct PathData {
+    // The segments of every command read before the first fault, so that data built in code
+    // still draws what it can.
+    std::vector<PathSegment> segments;
+    // Why the data is malformed, naming the character where reading stopped; empty when the
+    // whole data is well formed.
+    std::string error;
 };
 
-// Numbers are separated by blanks or commas. As in SVG, pairs that follow an M's first pair
-// are lines, and any command may repeat its numbers without repeating its letter.
-PathOrError parsePathData(std::string_view data);
+// Upper-case commands are absolute and lower-case ones relative to the current point; the data
+// begins with M or m. Numbers are separated by blanks or commas, or simply follow each other
+// when a sign or a second point begins the next one (`M10-5.5.5`); they may carry a sign and an
+// exponent (`+1.5e2`). A command repeats when more numbers follow, a move's repeats being lines.
+// Quadratic curves become the cubic curves that trace the same shape; after a close the current
+// point is the start of the closed subpath.
+PathData parsePathData(std::string_view data);
 
 }  // namespace content

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+
+#include "content/path_data.h"
 
 namespace render {
 
@@ -47,6 +50,18 @@ void addEllipse(Outline& out, double x, double y, double w, double h) {
     out.close();
 }
 
+void addPath(Outline& out, std::string_view data) {
+    using Op = content::PathSegment::Op;
+    for (const content::PathSegment& s : content::parsePathData(data).segments) {
+        switch (s.op) {
+        case Op::Move: out.moveTo(s.p[0], s.p[1]); break;
+        case Op::Line: out.lineTo(s.p[0], s.p[1]); break;
+        case Op::Cubic: out.curveTo(s.p[0], s.p[1], s.p[2], s.p[3], s.p[4], s.p[5]); break;
+        case Op::Close: out.close(); break;
+        }
+    }
+}
+
 }  // namespace
 
 void Outline::include(double x, double y) {
@@ -85,8 +100,11 @@ void Outline::close() {
 
 Outline outlineOf(const stage::Primitive& primitive) {
     using Kind = stage::Primitive::Kind;
-    if (primitive.kind == Kind::Path) return parsePath(primitive.path);
     Outline out;
+    if (primitive.kind == Kind::Path) {
+        addPath(out, primitive.path);
+        return out;
+    }
     const double x = std::min(primitive.x, primitive.x + primitive.w);
     const double y = std::min(primitive.y, primitive.y + primitive.h);
     const double w = std::abs(primitive.w), h = std::abs(primitive.h);

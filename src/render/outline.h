@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -35,10 +34,8 @@ private:
     bool bounded_ = false;
 };
 
-// SVG-style path data: M L H V C Q Z, absolute (upper case) and relative (lower case), with
-// implicit repeats. Drawing stops at the first malformed command, keeping what came before.
-Outline parsePath(std::string_view data);
-
+// A path's outline is its data as the content layer reads it; malformed data (possible only in
+// symbols built in code, since the loader refuses it) draws the commands before the fault.
 Outline outlineOf(const stage::Primitive& primitive);
 
 // Replaces the current path of `cr` with the outline.

@@ -67,7 +67,7 @@ struct Primitive {
     Kind kind = Kind::Rect;
     double x = 0, y = 0, w = 0, h = 0;  // Rect (x, y, w, h) and Ellipse (bounding box)
     double radius = 0;                  // Rect corner radius
-    std::string path;                   // Path: SVG-style data (M L C Q Z, absolute)
+    std::string path;                   // Path: SVG-style data (M L H V C Q Z, absolute and relative)
     Paint fill;
     Paint stroke;
     double strokeWidth = 1;

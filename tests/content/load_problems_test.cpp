@@ -154,7 +154,7 @@ TEST(LoadProblems, OtherBodies) {
         {"negative size", root + "symbol d drawing\n  ellipse 0 0 -1 1\nend\n",
          "scene/root.scene:4: W must be at least 0, not -1"},
         {"bad path data", root + "symbol d drawing\n  path \"M 1 2 L 3\"\nend\n",
-         "scene/root.scene:4: path command L needs its numbers in groups of 2"},
+         "scene/root.scene:4: path data at character 7: L needs 2 numbers, found 1"},
         {"text statement twice", root + "symbol t text\n  string \"a\"\n  string \"b\"\nend\n",
          "scene/root.scene:5: `string` is already given for `t` on line 4"},
         {"bad alignment", root + "symbol t text\n  style align=middle\nend\n",

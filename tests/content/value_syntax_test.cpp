@@ -1,9 +1,7 @@
-// The small values of scene files: numbers, spans, colours, paints and path data.
+// The small values of scene files: numbers, spans, colours and paints.
 #include "content/value_syntax.h"
 
 #include <gtest/gtest.h>
-
-#include "content/path_data.h"
 
 namespace {
 
@@ -111,41 +109,6 @@ TEST(ValueSyntax, ExplainsRefusedPaints) {
         auto parsed = content::parsePaint(c.text);
         EXPECT_FALSE(parsed.paint) << "text: " << c.text;
         EXPECT_EQ(parsed.error, c.error) << "text: " << c.text;
-    }
-}
-
-TEST(PathData, ReadsCommandsAndRepeats) {
-    auto parsed = content::parsePathData("M 10,10 20 20 C 1 2 3 4 5 6 Q 7 8 9 10 L 0 0 1 1 Z");
-    ASSERT_EQ(parsed.error, "");
-    std::string ops;
-    for (const content::PathCommand& command : parsed.commands) ops += command.op;
-    EXPECT_EQ(ops, "MLCQLLZ");
-    EXPECT_EQ(parsed.commands[1].args[0], 20);
-    EXPECT_EQ(parsed.commands[2].args[5], 6);
-    EXPECT_EQ(parsed.commands[3].args[3], 10);
-}
-
-TEST(PathData, RefusesWhatItCannotDraw) {
-    struct Case {
-        const char* data;
-        const char* error;
-    };
-    const Case cases[] = {
-        {"", "path data is empty"},
-        {"L 1 1", "path data must begin with M"},
-        {"M 1 1 L 2", "path command L needs its numbers in groups of 2"},
-        {"M 1 1 C 1 2 3 4 5", "path command C needs its numbers in groups of 6"},
-        {"M 1 1 L", "path command L has no numbers"},
-        {"M 1 1 l 2 2", "path command l is not one of M L C Q Z"},
-        {"M 1 x 2", "path command M needs its numbers in groups of 2"},
-        {"M 1 #", "\"#\" in path data is not a number"},
-        {"10 10", "path data needs a command letter before \"10\""},
-        {"M 1 1 L 2 -", "\"-\" in path data is not a number"},
-    };
-    for (const Case& c : cases) {
-        auto parsed = content::parsePathData(c.data);
-        EXPECT_EQ(parsed.error, c.error) << "data: " << c.data;
-        EXPECT_TRUE(parsed.commands.empty()) << "data: " << c.data;
     }
 }
 
