@@ -37,11 +37,11 @@ void installAboutAndLinks(stage::ScriptBook& scripts, const Services& services) 
         exit.on(EventType::PointerEnter, "exitt3.hover", [](const Event& e) { e.current.play(); });
         exit.on(EventType::PointerLeave, "exitt3.hover", [](const Event& e) { e.current.play(); });
         exit.on(EventType::Click, "exitt3.close",
-                [](const Event& e) { e.current.stage().at("aboutt").gotoAndPlay(kAboutOpen); });
+                [](const Event& e) { e.current.stage().at("aboutt").playFrom(kAboutOpen); });
         self.stop();
     });
     services.controls.provide("about", EventType::Click,
-                              [](const Event& e) { e.current.stage().at("aboutt").gotoAndPlay(kAboutOpening); });
+                              [](const Event& e) { e.current.stage().at("aboutt").playFrom(kAboutOpening); });
 
     provideLink(services, "facebook", "facebook");
     provideLink(services, "website", "website");

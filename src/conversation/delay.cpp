@@ -17,13 +17,13 @@ stage::ClipRef delayTimer(stage::Stage& stage) { return stage.at("timerr").child
 
 }  // namespace
 
-void cancelDelay(stage::Stage& stage) { delayTimer(stage).gotoAndStop(1); }
+void cancelDelay(stage::Stage& stage) { delayTimer(stage).stopAt(1); }
 
 std::optional<std::string_view> delaySetting(stage::Stage& stage) { return stage.at("timerr").currentLabel(); }
 
 void startDelay(stage::Stage& stage, std::string_view setting) {
     for (const std::string_view known : kSettings)
-        if (setting == known) return delayTimer(stage).gotoAndPlay(known);
+        if (setting == known) return delayTimer(stage).playFrom(known);
 }
 
 void installDelay(stage::ScriptBook& scripts, const course::Services& services) {

@@ -51,7 +51,7 @@ std::vector<int> NarrationTable::stopPoints(std::string_view track) const {
 }
 
 void startCue(stage::Stage& stage, std::string_view track, std::string_view cue) {
-    stage.at(track).gotoAndPlay(cue);
+    stage.at(track).playFrom(cue);
 }
 
 void haltNarration(stage::Stage& stage) {
@@ -59,6 +59,6 @@ void haltNarration(stage::Stage& stage) {
     stage.at("mysound2").stop();
 }
 
-void rewindTrack(stage::Stage& stage, std::string_view track) { stage.at(track).gotoAndStop(1); }
+void rewindTrack(stage::Stage& stage, std::string_view track) { stage.at(track).stopAt(1); }
 
 }  // namespace conversation

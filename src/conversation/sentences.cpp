@@ -13,12 +13,12 @@ void runStep(stage::ClipRef txtcon, const SentenceRow& row, SentenceStep step) {
     switch (step) {
         case SentenceStep::Title: {
             stage::ClipRef title = stage.at("lessontitel");
-            row.title.frame ? title.gotoAndStop(row.title.frame) : title.gotoAndStop(row.title.label);
+            row.title.frame ? title.stopAt(row.title.frame) : title.stopAt(row.title.label);
             break;
         }
         case SentenceStep::Stop: txtcon.stop(); break;
         case SentenceStep::Narration: startCue(stage, row.track, row.cue); break;
-        case SentenceStep::Speaker: stage.at("persons").gotoAndStop(row.speaker); break;
+        case SentenceStep::Speaker: stage.at("persons").stopAt(row.speaker); break;
     }
 }
 
@@ -36,7 +36,7 @@ void installSentences(stage::ScriptBook& scripts) {
     for (int lesson = 1; lesson <= 10; ++lesson)
         title.frame(lesson, [lesson](stage::ClipRef self) {
             self.stop();
-            self.stage().at("conver1").gotoAndStop("l" + std::to_string(lesson));
+            self.stage().at("conver1").stopAt("l" + std::to_string(lesson));
         });
 }
 

@@ -39,24 +39,24 @@ bool ClipRef::alive() const { return stage_ && stage_->get(id_); }
 void ClipRef::play() const { stage_->setPlaying(require(stage_, id_), true); }
 void ClipRef::stop() const { stage_->setPlaying(require(stage_, id_), false); }
 
-void ClipRef::gotoAndPlay(int frame) const {
+void ClipRef::playFrom(int frame) const {
     Clip& clip = require(stage_, id_);
     checkFrame(clip, frame);
     go(*stage_, clip, frame, true);
 }
 
-void ClipRef::gotoAndPlay(std::string_view label) const {
+void ClipRef::playFrom(std::string_view label) const {
     Clip& clip = require(stage_, id_);
     go(*stage_, clip, frameOf(clip, label), true);
 }
 
-void ClipRef::gotoAndStop(int frame) const {
+void ClipRef::stopAt(int frame) const {
     Clip& clip = require(stage_, id_);
     checkFrame(clip, frame);
     go(*stage_, clip, frame, false);
 }
 
-void ClipRef::gotoAndStop(std::string_view label) const {
+void ClipRef::stopAt(std::string_view label) const {
     Clip& clip = require(stage_, id_);
     go(*stage_, clip, frameOf(clip, label), false);
 }

@@ -37,10 +37,11 @@ public:
     // first-frame actions of children that arrive with it) before it returns.
     void play() const;
     void stop() const;
-    void gotoAndPlay(int frame) const;
-    void gotoAndPlay(std::string_view label) const;
-    void gotoAndStop(int frame) const;
-    void gotoAndStop(std::string_view label) const;
+    // Go to a frame, by number or label, and play from it, or stop on it (the go-tos).
+    void playFrom(int frame) const;
+    void playFrom(std::string_view label) const;
+    void stopAt(int frame) const;
+    void stopAt(std::string_view label) const;
     void nextFrame() const;
     void prevFrame() const;
     int currentFrame() const;

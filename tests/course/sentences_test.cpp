@@ -67,8 +67,8 @@ TEST(Sentences, AGoToAnySentenceGivesTheSameScreenAsStepping) {
         // a lesson through a titled sentence; a bare go-to does not, so the test sets the title
         // the way that route would have left it.
         const auto& row = rowOf(sentence);
-        run.at("lessontitel").gotoAndStop("l" + std::to_string(row.lesson));
-        run.at("txtcon").gotoAndStop(sentence);
+        run.at("lessontitel").stopAt("l" + std::to_string(row.lesson));
+        run.at("txtcon").stopAt(sentence);
         expectSentenceJustEntered(run, sentence);
     }
 }
@@ -78,7 +78,7 @@ TEST(Sentences, AGoToTheSentenceShownRunsNothingAgain) {
     run.toMainScreen();
     run.ticks(10);
     const int narration = run.frame("mysound");
-    run.at("txtcon").gotoAndStop(1);
+    run.at("txtcon").stopAt(1);
     EXPECT_EQ(run.frame("mysound"), narration) << "the narration is not started again";
 }
 
@@ -93,7 +93,7 @@ TEST(Sentences, StepsAcrossLessonEdgesShowTheRightTitle) {
         SCOPED_TRACE(std::to_string(k.from) + " " + k.button);
         CourseRun run;
         run.toMainScreen();
-        run.at("txtcon").gotoAndStop(k.from);
+        run.at("txtcon").stopAt(k.from);
         run.click(k.button);
         EXPECT_EQ(run.frame("lessontitel"), k.lesson);
         EXPECT_EQ(run.label("conver1"), "l" + std::to_string(k.lesson));
@@ -103,11 +103,11 @@ TEST(Sentences, StepsAcrossLessonEdgesShowTheRightTitle) {
 TEST(Sentences, LessonTensTitleStaysFromItsFirstSentenceToItsLast) {
     CourseRun run;
     run.toMainScreen();
-    run.at("txtcon").gotoAndStop(286);
+    run.at("txtcon").stopAt(286);
     for (int sentence = 287; sentence <= 302; ++sentence) run.click("nextb");
     EXPECT_EQ(run.frame("txtcon"), 302);
     EXPECT_EQ(run.frame("lessontitel"), 10);
-    run.at("lessontitel").gotoAndStop(3);
+    run.at("lessontitel").stopAt(3);
     run.click("prevb");
     run.click("nextb");
     EXPECT_EQ(run.frame("lessontitel"), 3) << "sentence 302 sets no title";

@@ -57,7 +57,7 @@ TEST_F(Shell, TheAboutPanelsEdgeCases) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        run.at("aboutt").gotoAndStop(1);
+        run.at("aboutt").stopAt(1);
         run.click("about");
         run.ticks(30);
         if (k.closingTicks >= 0) {
@@ -74,7 +74,7 @@ TEST_F(Shell, TheAboutPanelsEdgeCases) {
 TEST_F(Shell, TheExitControlPlaysItsHoverAnimation) {
     run.click("about");
     run.ticks(30);
-    run.at("aboutt/exitt3").gotoAndStop(1);
+    run.at("aboutt/exitt3").stopAt(1);
     run.enter("aboutt/exitt3");
     EXPECT_TRUE(run.playing("aboutt/exitt3"));
     run.leave("aboutt/exitt3");

@@ -48,11 +48,11 @@ TEST_F(TextDisplay, ThePaletteButtonShowsAndHidesTheThreeSwatches) {
 }
 
 TEST_F(TextDisplay, AColourChosenInOneLessonStillAppliesInAnother) {
-    run.at("txtcon").gotoAndStop(50);
+    run.at("txtcon").stopAt(50);
     run.click("color");
     run.click("bluecolor");
     const stage::ColorTransform chosen = color();
-    run.at("txtcon").gotoAndStop(270);
+    run.at("txtcon").stopAt(270);
     run.click("nextb");
     EXPECT_EQ(color(), chosen);
 }

@@ -20,9 +20,9 @@ struct Transport : ::testing::Test {
     // sentence (which sets the title), and lets its narration run a little.
     void narrate(int sentence, int ticks = 10) {
         const int first = conversation::lessonRanges()[static_cast<std::size_t>(rowOf(sentence).lesson - 1)].first;
-        run.at("txtcon").gotoAndStop(first == 1 ? 2 : first - 1);
-        run.at("txtcon").gotoAndStop(first);
-        if (sentence != first) run.at("txtcon").gotoAndStop(sentence);
+        run.at("txtcon").stopAt(first == 1 ? 2 : first - 1);
+        run.at("txtcon").stopAt(first);
+        if (sentence != first) run.at("txtcon").stopAt(sentence);
         run.ticks(ticks);
     }
     // The sentence's narration has ended on its stop point and the pause after it runs.

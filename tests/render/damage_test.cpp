@@ -102,8 +102,8 @@ TEST_F(Redraw, RedrawsOnlyAroundAChangeAndMatchesAFullDraw) {
         {"focus", [](Scene& s, Renderer& r) { r.setFocus(s.at("right/field").id(), 3); }, 270, 20},
         {"caret", [](Scene& s, Renderer& r) { r.setFocus(s.at("right/field").id(), 5); }, 270, 20},
         {"slider", [](Scene& s, Renderer&) { s.at("volume").setSliderValue(0.9); }, 150, 170},
-        {"move", [](Scene& s, Renderer&) { s.at("mover").gotoAndStop(2); }, 240, 120},
-        {"move back", [](Scene& s, Renderer&) { s.at("mover").gotoAndStop(1); }, 205, 105},
+        {"move", [](Scene& s, Renderer&) { s.at("mover").stopAt(2); }, 240, 120},
+        {"move back", [](Scene& s, Renderer&) { s.at("mover").stopAt(1); }, 205, 105},
     };
     draw();
     for (const Change& change : changes) {

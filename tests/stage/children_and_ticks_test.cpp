@@ -31,22 +31,22 @@ struct Panel : ::testing::Test {
 
 TEST_F(Panel, AChildExistsOnlyOnItsParentsFrames) {
     EXPECT_FALSE(f.stage().find("panel/kid"));
-    f.at("panel").gotoAndStop(2);
+    f.at("panel").stopAt(2);
     ASSERT_TRUE(f.stage().find("panel/kid"));
-    f.at("panel").gotoAndStop(5);
+    f.at("panel").stopAt(5);
     EXPECT_FALSE(f.stage().find("panel/kid"));
 }
 
 TEST_F(Panel, AChildThatComesBackIsNewAtFrameOneWithNoHandlers) {
-    f.at("panel").gotoAndStop(2);
+    f.at("panel").stopAt(2);
     ClipRef old = f.at("panel/kid");
-    old.gotoAndStop(3);
+    old.stopAt(3);
     int clicks = 0;
     old.on(EventType::Click, "count", [&](const Event&) { ++clicks; });
-    f.at("panel").gotoAndStop(6);
+    f.at("panel").stopAt(6);
     EXPECT_FALSE(old.alive());
     EXPECT_THROW(old.play(), MissingTarget) << "a handle on a clip that left is a missing target";
-    f.at("panel").gotoAndStop(2);
+    f.at("panel").stopAt(2);
     ClipRef fresh = f.at("panel/kid");
     EXPECT_EQ(fresh.currentFrame(), 1);
     EXPECT_TRUE(fresh.isPlaying());
@@ -55,19 +55,19 @@ TEST_F(Panel, AChildThatComesBackIsNewAtFrameOneWithNoHandlers) {
 }
 
 TEST_F(Panel, AChildHeldByBothFramesKeepsItsState) {
-    f.at("panel").gotoAndStop(2);
-    f.at("panel/kid").gotoAndStop(3);
-    f.at("panel").gotoAndStop(4);
+    f.at("panel").stopAt(2);
+    f.at("panel/kid").stopAt(3);
+    f.at("panel").stopAt(4);
     EXPECT_EQ(f.at("panel/kid").currentFrame(), 3);
 }
 
 TEST_F(Panel, AGoToRunsTheEnteredFrameThenTheArrivalsFirstFramesBeforeReturning) {
-    f.at("panel").gotoAndStop(4);
+    f.at("panel").stopAt(4);
     EXPECT_EQ(f.takeLog(), "panel@4 kid@1 late@1");
 }
 
 TEST_F(Panel, ArrivalsInATickDoNotAlsoAdvanceInIt) {
-    f.at("panel").gotoAndPlay(3);  // kid arrives at frame 1 now
+    f.at("panel").playFrom(3);  // kid arrives at frame 1 now
     f.takeLog();
     f.ticks(1);  // panel enters 4: late arrives, kid advances to 2
     EXPECT_EQ(f.takeLog(), "panel@4 kid@2 late@1");
@@ -98,7 +98,7 @@ TEST(TickOrder, AClipMovedBeforeItsQueuedEntryRunsLosesThatEntry) {
     Fixture::child(root, "moved", moved);
     f.script(mover).frame(2, [](ClipRef self) {
         self.stop();
-        self.stage().at("moved").gotoAndStop(5);
+        self.stage().at("moved").stopAt(5);
     });
     f.logEntry(moved, 2);
     f.logEntry(moved, 5);
@@ -134,7 +134,7 @@ TEST(SeekingEqualsReplaying, GoingToAFrameGivesTheStateOfPlayingUpToIt) {
         played.at("track").play();
         played.ticks(target - 1);
         played.at("track").stop();
-        sought.at("track").gotoAndStop(target);
+        sought.at("track").stopAt(target);
         EXPECT_EQ(visibleState(played.stage(), played.at("track")), visibleState(sought.stage(), sought.at("track")));
     }
 }

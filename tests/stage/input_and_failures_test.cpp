@@ -102,8 +102,8 @@ TEST(MissingTargets, AbandonTheRestOfOneActionAndKeepWhatItDid) {
     };
     const Case cases[] = {
         {"missing child", [](Stage& s) { s.at("nobody").play(); }},
-        {"missing label", [](Stage& s) { s.at("a").gotoAndStop("nowhere"); }},
-        {"frame past the last", [](Stage& s) { s.at("a").gotoAndPlay(99); }},
+        {"missing label", [](Stage& s) { s.at("a").stopAt("nowhere"); }},
+        {"frame past the last", [](Stage& s) { s.at("a").playFrom(99); }},
         {"child of a child", [](Stage& s) { s.at("a").child("none").stop(); }},
     };
     for (const Case& k : cases) {
@@ -115,7 +115,7 @@ TEST(MissingTargets, AbandonTheRestOfOneActionAndKeepWhatItDid) {
         Fixture::child(root, "b", a);
         auto failing = k.failing;
         f.script(root).frame(1, [&f, failing](ClipRef self) {
-            self.stage().at("a").gotoAndStop(3);
+            self.stage().at("a").stopAt(3);
             f.note("before");
             failing(self.stage());
             f.note("after");
@@ -155,7 +155,7 @@ TEST(TimelineSound, SoundsExactlyWhileThePlayheadRunsOverItsFrames) {
     f.stage().soundingClips(sounding);
     EXPECT_TRUE(sounding.empty()) << "frame 1 carries no sound";
 
-    f.at("track").gotoAndPlay(35);
+    f.at("track").playFrom(35);
     f.stage().soundingClips(sounding);
     ASSERT_EQ(sounding.size(), 1u);
     EXPECT_EQ(sounding[0].segment->sound, "voice");
@@ -221,7 +221,7 @@ struct SmallPanel : ::testing::Test {
         f.script(panel).frame(5, [this](ClipRef self) {
             f.note("open");
             self.child("exit").on(EventType::Click, "close", [](const Event& e) {
-                e.current.stage().at("panel").gotoAndPlay(5);
+                e.current.stage().at("panel").playFrom(5);
             });
             self.stop();
         });
@@ -229,7 +229,7 @@ struct SmallPanel : ::testing::Test {
         f.takeLog();
     }
     ClipRef p() { return f.at("panel"); }
-    void open() { p().gotoAndPlay(2); }
+    void open() { p().playFrom(2); }
 };
 
 TEST_F(SmallPanel, OpensToItsOpenFrameAndClosesBackToRest) {
@@ -261,7 +261,7 @@ TEST_F(SmallPanel, OpeningAgainWhileOpenOrClosingReplaysTheOpening) {
         f.ticks(3);
         EXPECT_EQ(p().currentFrame(), 5);
         EXPECT_EQ(f.takeLog(), "open");
-        p().gotoAndStop(1);
+        p().stopAt(1);
     }
 }
 

@@ -42,13 +42,13 @@ struct CommandCase {
 
 TEST_F(FiveFrames, CommandsEnterFramesAndRunTheirActions) {
     const CommandCase cases[] = {
-        {"gotoAndStop to another frame runs it", 1, false, [](ClipRef c) { c.gotoAndStop(4); }, 4, false, "c@4"},
-        {"gotoAndPlay to another frame runs it", 1, false, [](ClipRef c) { c.gotoAndPlay(2); }, 2, true, "c@2"},
-        {"go-to by label", 1, false, [](ClipRef c) { c.gotoAndStop("three"); }, 3, false, "c@3"},
-        {"a label's trailing blank counts", 1, false, [](ClipRef c) { c.gotoAndStop("five "); }, 5, false, "c@5"},
-        {"gotoAndStop on the current frame runs nothing", 3, true, [](ClipRef c) { c.gotoAndStop(3); }, 3, false, ""},
-        {"gotoAndPlay on the current frame resumes", 3, false, [](ClipRef c) { c.gotoAndPlay(3); }, 3, true, ""},
-        {"gotoAndPlay by label on the current frame", 3, false, [](ClipRef c) { c.gotoAndPlay("three"); }, 3, true, ""},
+        {"stopAt to another frame runs it", 1, false, [](ClipRef c) { c.stopAt(4); }, 4, false, "c@4"},
+        {"playFrom to another frame runs it", 1, false, [](ClipRef c) { c.playFrom(2); }, 2, true, "c@2"},
+        {"go-to by label", 1, false, [](ClipRef c) { c.stopAt("three"); }, 3, false, "c@3"},
+        {"a label's trailing blank counts", 1, false, [](ClipRef c) { c.stopAt("five "); }, 5, false, "c@5"},
+        {"stopAt on the current frame runs nothing", 3, true, [](ClipRef c) { c.stopAt(3); }, 3, false, ""},
+        {"playFrom on the current frame resumes", 3, false, [](ClipRef c) { c.playFrom(3); }, 3, true, ""},
+        {"playFrom by label on the current frame", 3, false, [](ClipRef c) { c.playFrom("three"); }, 3, true, ""},
         {"nextFrame steps and stops", 2, true, [](ClipRef c) { c.nextFrame(); }, 3, false, "c@3"},
         {"prevFrame steps and stops", 4, true, [](ClipRef c) { c.prevFrame(); }, 3, false, "c@3"},
         {"nextFrame on the last frame holds", 5, true, [](ClipRef c) { c.nextFrame(); }, 5, false, ""},
@@ -58,7 +58,7 @@ TEST_F(FiveFrames, CommandsEnterFramesAndRunTheirActions) {
     };
     for (const CommandCase& k : cases) {
         SCOPED_TRACE(k.name);
-        c().gotoAndStop(k.startFrame);
+        c().stopAt(k.startFrame);
         if (k.startPlaying) c().play();
         f.takeLog();
         k.command(c());
@@ -90,11 +90,11 @@ TEST_F(FiveFrames, PlayOnAPlayingClipDoesNotSkipOrRepeatFrames) {
 }
 
 TEST_F(FiveFrames, ReadsTheLabelOfTheCurrentFrameOrNone) {
-    c().gotoAndStop(3);
+    c().stopAt(3);
     EXPECT_EQ(c().currentLabel(), "three");
-    c().gotoAndStop(4);
+    c().stopAt(4);
     EXPECT_EQ(c().currentLabel(), std::nullopt);
-    c().gotoAndStop(5);
+    c().stopAt(5);
     EXPECT_EQ(c().currentLabel(), "five ");
 }
 
