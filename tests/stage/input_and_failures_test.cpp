@@ -279,3 +279,32 @@ TEST_F(SmallPanel, TheExitDuringTheClosingSendsThePanelOpenAgain) {
 
 }  // namespace
 }  // namespace stage::testing
+
+namespace stage::testing {
+namespace {
+
+// Content whose frames send the clip back and forth for ever ends in the nesting guard,
+// abandoning the innermost action, instead of overflowing the stack.
+TEST(ContentLoops, AnActionThatNeverSettlesIsCutOffAndTheStageGoesOn) {
+    Fixture f;
+    Symbol& root = f.symbol("root", 1);
+    Symbol& pingPong = f.symbol("pingPong", 2);
+    Fixture::child(root, "p", pingPong);
+    int entries = 0;
+    f.script(pingPong).frame(1, [&](ClipRef self) {
+        ++entries;
+        self.stopAt(2);
+    });
+    f.script(pingPong).frame(2, [&](ClipRef self) {
+        ++entries;
+        self.stopAt(1);
+    });
+    f.launch(root);
+    EXPECT_GT(entries, 10);
+    EXPECT_LE(entries, 400);
+    f.ticks(3);
+    EXPECT_TRUE(f.at("p").alive());
+}
+
+}  // namespace
+}  // namespace stage::testing
