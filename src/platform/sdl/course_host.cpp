@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string_view>
 
 #include "app/course.h"
 #include "audio/sdl_audio_device.h"
@@ -221,6 +222,10 @@ int runCourse(const content::Package& package, const HostOptions& options) {
         std::cerr << "course: cannot start the display: " << SDL_GetError() << '\n';
         return 1;
     }
+    // The course draws its pixels on the processor; on X11 the window's own shared-memory
+    // surface shows them directly, where a texture in between costs start-up time and copies.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string_view(driver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int code = 1;
     try {
         Host host(package, options);
