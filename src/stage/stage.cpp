@@ -228,6 +228,11 @@ void Stage::tick() {
     }
 }
 
+bool Stage::anythingPlays() const {
+    const Clip* root = get(root_);
+    return root && root->activeBelow > 0;
+}
+
 void Stage::soundingClips(std::vector<SoundingClip>& out) {
     out.clear();
     for (const ClipId id : sounders_) {

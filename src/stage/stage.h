@@ -76,6 +76,9 @@ public:
     void soundingClips(std::vector<SoundingClip>& out);
     // Grows whenever anything that is drawn may have changed.
     std::uint64_t revision() const { return revision_; }
+    // Whether some clip plays over more than one frame: if none does, ticks change nothing
+    // until input or a notice moves a clip.
+    bool anythingPlays() const;
 
     // Internal access for ClipRef and the renderer.
     Clip* get(ClipId id);

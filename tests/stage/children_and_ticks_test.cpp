@@ -141,3 +141,30 @@ TEST(SeekingEqualsReplaying, GoingToAFrameGivesTheStateOfPlayingUpToIt) {
 
 }  // namespace
 }  // namespace stage::testing
+
+namespace stage::testing {
+namespace {
+
+TEST(AnythingPlays, CountsOnlyClipsThatPlayOverMoreThanOneFrameWhereverTheyStand) {
+    Fixture f;
+    Symbol& root = f.symbol("root", 1);
+    Symbol& holder = f.symbol("holder", 4);
+    Symbol& still = f.symbol("still", 1);
+    Symbol& track = f.symbol("track", 10);
+    Fixture::child(root, "holder", holder);
+    Fixture::child(holder, "still", still);
+    Fixture::child(holder, "track", track, 2, 4);
+    f.script(holder).frame(1, [](ClipRef self) { self.stop(); });
+    f.script(track).frame(1, [](ClipRef self) { self.stop(); });
+    f.launch(root);
+    EXPECT_FALSE(f.stage().anythingPlays()) << "a playing clip of one frame changes nothing";
+    f.at("holder").stopAt(2);
+    EXPECT_FALSE(f.stage().anythingPlays());
+    f.at("holder/track").play();
+    EXPECT_TRUE(f.stage().anythingPlays());
+    f.at("holder").stopAt(1);  // the playing track leaves with its frame
+    EXPECT_FALSE(f.stage().anythingPlays());
+}
+
+}  // namespace
+}  // namespace stage::testing

@@ -21,6 +21,8 @@ namespace {
 
 // After a stall (a suspended laptop, a debugger) the clock does not race to catch up.
 constexpr int kMostTicksAtOnce = 4;
+// Well inside the 8192 frames (186 ms) an on-demand sound is fed ahead.
+constexpr int kIdleWakeMilliseconds = 80;
 
 // The name the course gives a key; the back key is the one it listens for.
 std::string keyName(const SDL_Keysym& key) {
@@ -63,12 +65,18 @@ public:
         while (!exitCode()) {
             draw();
             const Uint64 now = SDL_GetPerformanceCounter();
-            const int wait = now >= nextTick ? 0 : static_cast<int>((nextTick - now) * 1000 / frequency);
+            int wait = now >= nextTick ? 0 : static_cast<int>((nextTick - now) * 1000 / frequency);
+            // A stage where nothing plays changes only on input: the loop wakes just often
+            // enough for the sound output and the microphone, and the frame clock starts
+            // afresh from whatever sets a clip playing.
+            const bool idle = !course_.stage().anythingPlays();
+            if (idle) wait = kIdleWakeMilliseconds;
             SDL_Event event;
             if (SDL_WaitEventTimeout(&event, std::max(wait, 1))) {
                 handle(event);
                 while (SDL_PollEvent(&event)) handle(event);
             }
+            if (idle) nextTick = SDL_GetPerformanceCounter() + period;
             audio_.pump();
             reportSoundProblems();
             int ticks = 0;
