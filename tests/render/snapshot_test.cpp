@@ -1,6 +1,8 @@
 // Snapshots: the stage at its authored size in a PNG file, and clear failures.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "render/snapshot.h"
@@ -16,7 +18,8 @@ protected:
         scene_.launch();
         package_.stageWidth = 160;
         package_.stageHeight = 60;
-        folder_ = std::filesystem::temp_directory_path() / "render-snapshot-test";
+        // ctest runs these cases side by side: each has a folder of its own.
+        folder_ = std::filesystem::temp_directory_path() / ("render-snapshot-test-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder_);
     }
     ~Snapshot() override { std::filesystem::remove_all(folder_); }
