@@ -94,10 +94,17 @@ private:
     std::vector<Need> needs_;
 };
 
+// A symbol that carries behaviour, and the last of its frames that carries an action.
+struct ScriptedSymbol {
+    std::string name;
+    int lastActionFrame = 1;
+};
+
 // Every need of every contract that the package does not meet, each at the origin of the
 // symbol concerned (or the file of the table, or package.course) and naming the owner. Also
-// reports each name in `scriptedSymbols` (symbols that carry behaviour) that the package lacks.
+// reports each symbol in `scripted` (symbols that carry behaviour) that the package lacks or
+// whose frames end before the last frame its behaviour acts on.
 std::vector<Problem> checkContracts(const Package& package, const std::vector<Contract>& contracts,
-                                    const std::vector<std::string>& scriptedSymbols = {});
+                                    const std::vector<ScriptedSymbol>& scripted = {});
 
 }  // namespace content

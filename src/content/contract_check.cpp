@@ -196,13 +196,20 @@ private:
 }  // namespace
 
 std::vector<Problem> checkContracts(const Package& package, const std::vector<Contract>& contracts,
-                                    const std::vector<std::string>& scriptedSymbols) {
+                                    const std::vector<ScriptedSymbol>& scripted) {
     std::vector<Problem> problems;
     for (const Contract& contract : contracts) ContractCheck(package, contract, problems).run();
-    for (const std::string& name : scriptedSymbols) {
-        if (package.symbol(name) == nullptr) {
+    for (const ScriptedSymbol& behaviour : scripted) {
+        const stage::Symbol* symbol = package.symbol(behaviour.name);
+        if (symbol == nullptr) {
             problems.push_back(Problem{
-                kCourseFile, "behaviour is attached to symbol `" + name + "`, which the package does not have"});
+                kCourseFile, "behaviour is attached to symbol `" + behaviour.name + "`, which the package does not have"});
+        } else if (behaviour.lastActionFrame > symbol->frameCount) {
+            const auto origin = package.symbolOrigins.find(behaviour.name);
+            problems.push_back(Problem{origin != package.symbolOrigins.end() ? origin->second : kCourseFile,
+                                       "behaviour acts on frame " + std::to_string(behaviour.lastActionFrame) + " of `" +
+                                           behaviour.name + "`, which has " + std::to_string(symbol->frameCount) +
+                                           (symbol->frameCount == 1 ? " frame" : " frames")});
         }
     }
     return problems;

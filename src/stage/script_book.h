@@ -23,6 +23,8 @@ public:
     // frames and a few hundred actions.
     const Action* at(int frame) const;
     std::size_t size() const { return actions_.size(); }
+    // The last frame that carries an action, or 0 when none does.
+    int lastFrame() const { return actions_.empty() ? 0 : actions_.back().first; }
 
 private:
     std::vector<std::pair<int, Action>> actions_;  // sorted by frame

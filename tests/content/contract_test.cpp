@@ -32,7 +32,7 @@ TEST(Contract, NeedsThatHoldReportNothing) {
     c.kind("nextb", stage::SymbolKind::Button).kind("txtcon/speaker", stage::SymbolKind::Drawing);
     c.frames("", 12).labelOn("", "main", 10);
     c.table("sentences", {"sentence", "speaker", "text"}).setting("website").sound("voice");
-    EXPECT_EQ(described(content::checkContracts(minimal(), {c}, {"root", "talk"})), std::vector<std::string>{});
+    EXPECT_EQ(described(content::checkContracts(minimal(), {c}, {{"root"}, {"talk"}})), std::vector<std::string>{});
 }
 
 TEST(Contract, ReportsEachViolationAtTheSymbolWithItsOwner) {
@@ -99,11 +99,12 @@ TEST(Contract, ChecksEveryContractAndTheScriptedSymbols) {
     a.child("grammar");
     content::Contract b("recorder");
     b.child("Recordd");
-    EXPECT_EQ(described(content::checkContracts(minimal(), {a, b}, {"talk", "gramar4"})),
+    EXPECT_EQ(described(content::checkContracts(minimal(), {a, b}, {{"talk", 3}, {"gramar4"}, {"heading", 2}})),
               (std::vector<std::string>{
                   "scene/root.scene:2: grammar needs child `grammar`: `root` has no child `grammar`",
                   "scene/root.scene:2: recorder needs child `Recordd`: `root` has no child `Recordd`",
                   "package.course: behaviour is attached to symbol `gramar4`, which the package does not have",
+                  "scene/parts.scene:13: behaviour acts on frame 2 of `heading`, which has 1 frame",
               }));
 }
 

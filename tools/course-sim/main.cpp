@@ -28,7 +28,9 @@ int check(const content::Package& package) {
     platform::HeadlessPlatform platform;
     course::ControlHandlers controls;
     course::installBehaviour(scripts, course::Services{platform, package, controls});
-    const auto problems = content::checkContracts(package, course::contentContracts(package.rootSymbol), scripts.symbolNames());
+    std::vector<content::ScriptedSymbol> scripted;
+    for (const std::string& name : scripts.symbolNames()) scripted.push_back({name, scripts.find(name)->lastFrame()});
+    const auto problems = content::checkContracts(package, course::contentContracts(package.rootSymbol), scripted);
     for (const content::Problem& problem : problems) std::cout << problem.describe() << '\n';
     if (!problems.empty()) {
         std::cout << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " in "
