@@ -52,6 +52,12 @@ struct Reference {
                 static_cast<int>(sumY / hits * kScreenHeight / package().stageHeight)};
     }
 
+    // The screen as the window draws it with `sentence` shown.
+    Screenshot drawSentence(int sentence) {
+        course.stage().at("txtcon").stopAt(sentence);
+        return draw();
+    }
+
     // The conversation text's panel as the window draws it, for the sentence shown now.
     Screenshot draw() {
         render::Renderer renderer(package(), render::RenderOptions{{0, 0, 0, 255}});
@@ -110,12 +116,14 @@ struct RealWindow : ::testing::Test {
     Reference reference;
     // Found before the course starts: the conversation moves on by itself while a test looks.
     std::pair<int, int> next = reference.centreOf("nextb");
+    std::pair<int, int> pause = reference.centreOf("puseb");
     std::pair<int, int> exit = reference.centreOf("exitb");
     std::unique_ptr<Process> course;
 
     void SetUp() override {
         ASSERT_TRUE(server.ready()) << "no X server could be started";
         ASSERT_GE(next.first, 0);
+        ASSERT_GE(pause.first, 0);
         ASSERT_GE(exit.first, 0);
         course = std::make_unique<Process>(
             std::vector<std::string>{COURSE_BINARY_DIR "/tools/course/course", "--content", COURSE_SOURCE_DIR "/course"},
@@ -127,13 +135,22 @@ struct RealWindow : ::testing::Test {
 };
 
 TEST_F(RealWindow, ATapOnNextShowsTheNextSentenceAndExitEndsWithCodeZero) {
-    const auto [nextX, nextY] = next;
-    reference.course.stage().click(reference.course.stage().at("nextb"));
-    const Screenshot sentenceTwo = reference.draw();
-    server.tap(nextX, nextY);
-    EXPECT_TRUE(within(5, [&] { return sameSentenceBand(server.screenshot(), sentenceTwo); }))
-        << "the window does not show sentence 2 after the tap at " << nextX << "," << nextY << ": see "
-        << keep(server.screenshot(), "after-next") << " and " << keep(sentenceTwo, "sentence-two");
+    // The conversation moves on by itself; a pause first keeps it on the sentence the test
+    // reads, however slowly the machine gets there.
+    server.tap(pause.first, pause.second);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const Screenshot paused = server.screenshot();
+    int shown = 0;
+    for (int sentence = 1; sentence <= 4 && shown == 0; ++sentence)
+        if (sameSentenceBand(paused, reference.drawSentence(sentence))) shown = sentence;
+    ASSERT_NE(shown, 0) << "no early sentence on screen: see " << keep(paused, "paused");
+
+    const Screenshot following = reference.drawSentence(shown + 1);
+    server.tap(next.first, next.second);
+    EXPECT_TRUE(within(5, [&] { return sameSentenceBand(server.screenshot(), following); }))
+        << "the window does not show sentence " << shown + 1 << " after the tap at " << next.first << ","
+        << next.second << ": see " << keep(server.screenshot(), "after-next") << " and "
+        << keep(following, "following");
 
     server.tap(exit.first, exit.second);
     EXPECT_EQ(course->waitForExit(10), 0);
