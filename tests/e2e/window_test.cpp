@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "app/course.h"
 #include "content/load_package.h"
@@ -35,21 +36,29 @@ struct Reference {
         while (course.stage().at("").currentFrame() < 201) course.tick();
     }
 
-    // Where `path` is drawn, in screen pixels: the centre of the stage points that hit it.
-    std::pair<int, int> centreOf(const std::string& path) {
-        const stage::ClipId target = course.stage().at(path).id();
-        double sumX = 0, sumY = 0;
-        int hits = 0;
+    // Where each of `paths` is drawn, in screen pixels: the centre of the stage points that
+    // hit it ({-1, -1} for one never hit). One pass over the stage serves them all.
+    std::vector<std::pair<int, int>> centresOf(const std::vector<std::string>& paths) {
+        std::vector<stage::ClipId> targets;
+        for (const std::string& path : paths) targets.push_back(course.stage().at(path).id());
+        std::vector<double> sumX(paths.size()), sumY(paths.size());
+        std::vector<int> hits(paths.size());
         for (double y = 0; y < package().stageHeight; y += 8)
-            for (double x = 0; x < package().stageWidth; x += 8)
-                if (render::hitTest(course.stage(), x, y) == target) {
-                    sumX += x;
-                    sumY += y;
-                    ++hits;
-                }
-        if (hits == 0) return {-1, -1};
-        return {static_cast<int>(sumX / hits * kScreenWidth / package().stageWidth),
-                static_cast<int>(sumY / hits * kScreenHeight / package().stageHeight)};
+            for (double x = 0; x < package().stageWidth; x += 8) {
+                const auto hit = render::hitTest(course.stage(), x, y);
+                for (std::size_t i = 0; hit && i < targets.size(); ++i)
+                    if (*hit == targets[i]) {
+                        sumX[i] += x;
+                        sumY[i] += y;
+                        ++hits[i];
+                    }
+            }
+        std::vector<std::pair<int, int>> centres;
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            centres.push_back(hits[i] == 0 ? std::pair{-1, -1}
+                                           : std::pair{static_cast<int>(sumX[i] / hits[i] * kScreenWidth / package().stageWidth),
+                                                       static_cast<int>(sumY[i] / hits[i] * kScreenHeight / package().stageHeight)});
+        return centres;
     }
 
     // The screen as the window draws it with `sentence` shown.
@@ -115,9 +124,10 @@ struct RealWindow : ::testing::Test {
     XServer server{kScreenWidth, kScreenHeight};
     Reference reference;
     // Found before the course starts: the conversation moves on by itself while a test looks.
-    std::pair<int, int> next = reference.centreOf("nextb");
-    std::pair<int, int> pause = reference.centreOf("puseb");
-    std::pair<int, int> exit = reference.centreOf("exitb");
+    std::vector<std::pair<int, int>> centres = reference.centresOf({"nextb", "puseb", "exitb"});
+    std::pair<int, int> next = centres[0];
+    std::pair<int, int> pause = centres[1];
+    std::pair<int, int> exit = centres[2];
     std::unique_ptr<Process> course;
 
     void SetUp() override {
