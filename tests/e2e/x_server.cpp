@@ -84,10 +84,13 @@ Screenshot XServer::screenshot() {
     shot.width = width_;
     shot.height = height_;
     shot.pixels.resize(static_cast<std::size_t>(width_) * height_);
-    for (int y = 0; y < height_; ++y)
+    const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
+    for (int y = 0; y < height_; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line);
         for (int x = 0; x < width_; ++x)
             shot.pixels[static_cast<std::size_t>(y) * width_ + x] =
-                static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF);
+                (direct ? row[x] : static_cast<std::uint32_t>(XGetPixel(image, x, y))) & 0xFFFFFF;
+    }
     XDestroyImage(image);
     return shot;
 }
