@@ -43,8 +43,9 @@ struct Reference {
         for (const std::string& path : paths) targets.push_back(course.stage().at(path).id());
         std::vector<double> sumX(paths.size()), sumY(paths.size());
         std::vector<int> hits(paths.size());
-        for (double y = 0; y < package().stageHeight; y += 8)
-            for (double x = 0; x < package().stageWidth; x += 8) {
+        // Every control the tests tap is far wider than the grid's step.
+        for (double y = 0; y < package().stageHeight; y += 16)
+            for (double x = 0; x < package().stageWidth; x += 16) {
                 const auto hit = render::hitTest(course.stage(), x, y);
                 for (std::size_t i = 0; hit && i < targets.size(); ++i)
                     if (*hit == targets[i]) {
