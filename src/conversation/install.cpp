@@ -5,9 +5,11 @@ namespace conversation {
 
 void installConversation(stage::ScriptBook& scripts, const course::Services& services) {
     installSentences(scripts);
-    installNarrationTracks(scripts, services);
+    // The narration table is read once; the stop points and the play button share it.
+    const auto table = std::make_shared<const NarrationTable>(NarrationTable::fromPackage(services.package));
+    installNarrationTracks(scripts, *table);
     installDelay(scripts, services);
-    installTransport(services);
+    installTransport(services, table);
     installTextDisplay(services);
 }
 

@@ -16,8 +16,7 @@ void stopPoint(stage::ClipRef track) {
 
 }  // namespace
 
-void installNarrationTracks(stage::ScriptBook& scripts, const course::Services& services) {
-    const NarrationTable table = NarrationTable::fromPackage(services.package);
+void installNarrationTracks(stage::ScriptBook& scripts, const NarrationTable& table) {
     for (const char* name : {"mysound", "mysound2"}) {
         stage::FrameActions& track = scripts.script(name);
         track.frame(1, [](stage::ClipRef self) { self.stop(); });

@@ -30,10 +30,9 @@ void playShownSentence(stage::Stage& stage, const NarrationTable& table) {
 
 }  // namespace
 
-void installTransport(const course::Services& services) {
+void installTransport(const course::Services& services, std::shared_ptr<const NarrationTable> table) {
     using stage::Event;
     using stage::EventType;
-    auto table = std::make_shared<const NarrationTable>(NarrationTable::fromPackage(services.package));
     course::ControlHandlers& controls = services.controls;
 
     controls.provide("playb", EventType::Click, [table](const Event& e) {
