@@ -2,7 +2,7 @@
 // sentences, their narration and the shortest pause, back to sentence 1.
 #include <benchmark/benchmark.h>
 
-#include "app/course.h"
+#include "course/course.h"
 #include "content/load_package.h"
 #include "platform/headless/headless_platform.h"
 #include "stage/stage.h"

@@ -15,7 +15,7 @@
 
 #include <cairo.h>
 
-#include "app/course.h"
+#include "course/course.h"
 #include "content/load_package.h"
 #include "main_screen/direct_frame.h"
 #include "platform/headless/headless_platform.h"

@@ -2,7 +2,7 @@
 // about panel, the links and the lesson-movie steppers.
 #pragma once
 
-#include "app/services.h"
+#include "behaviour/services.h"
 #include "content/contract.h"
 #include "stage/script_book.h"
 

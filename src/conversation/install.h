@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/services.h"
+#include "behaviour/services.h"
 #include "content/contract.h"
 #include "conversation/narration.h"
 #include "stage/script_book.h"

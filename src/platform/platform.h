@@ -39,22 +39,12 @@ using SoundCompletion = std::function<void()>;
 
 using ChannelId = std::uint32_t;
 
-class Platform {
+// The sound output and the microphone: the half of the device that a sound backend provides.
+class SoundPort {
 public:
-    virtual ~Platform() = default;
+    virtual ~SoundPort() = default;
 
-    // Display and lifecycle.
-    virtual void keepScreenAwake() = 0;
-    virtual void setAlign(Align align) = 0;
-    virtual void setScaleMode(ScaleMode mode) = 0;
-    virtual void enterInteractiveFullScreen() = 0;
-    // A key handler cancelled the key's default action (the back key would leave the app).
-    virtual void keyDefaultCancelled(std::string_view key) = 0;
-    virtual void openURL(std::string_view url, std::string_view window) = 0;
-    virtual void exit(int code) = 0;
-
-    // Sound out: the global volume factor, 0 silence to 1 full, for every sound playing now
-    // and later.
+    // The global volume factor, 0 silence to 1 full, for every sound playing now and later.
     virtual void setVolume(double factor) = 0;
 
     // Microphone.
@@ -70,6 +60,19 @@ public:
     // `stopSound`.
     virtual ChannelId startSound(SoundFeeder feeder, SoundCompletion done) = 0;
     virtual void stopSound(ChannelId channel) = 0;
+};
+
+class Platform : public SoundPort {
+public:
+    // Display and lifecycle.
+    virtual void keepScreenAwake() = 0;
+    virtual void setAlign(Align align) = 0;
+    virtual void setScaleMode(ScaleMode mode) = 0;
+    virtual void enterInteractiveFullScreen() = 0;
+    // A key handler cancelled the key's default action (the back key would leave the app).
+    virtual void keyDefaultCancelled(std::string_view key) = 0;
+    virtual void openURL(std::string_view url, std::string_view window) = 0;
+    virtual void exit(int code) = 0;
 };
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/course.h"
+#include "course/course.h"
 #include "content/load_package.h"
 #include "platform/headless/headless_platform.h"
 

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/course.h"
+#include "course/course.h"
 #include "content/load_package.h"
 #include "e2e/x_server.h"
 #include "platform/headless/headless_platform.h"

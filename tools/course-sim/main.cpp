@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/subsystems.h"
+#include "course/subsystems.h"
 #include "content/contract.h"
 #include "content/load_package.h"
 #include "simulator.h"

@@ -82,7 +82,7 @@ std::string list(const std::vector<Item>& items, Format format) {
 }  // namespace
 
 Simulator::Simulator(const content::Package& package, std::ostream& out)
-    : course_(package, platform_), out_(out) {}
+    : course_(package, platform_), input_(course_.stage()), out_(out) {}
 
 void Simulator::launch() { course_.launch(); }
 
@@ -104,6 +104,7 @@ const Simulator::Command Simulator::kCommands[] = {
     {"tick", &Simulator::tickCommand},         {"click", &Simulator::pointerCommand<&stage::Stage::click>},
     {"enter", &Simulator::pointerCommand<&stage::Stage::pointerEnter>},
     {"leave", &Simulator::pointerCommand<&stage::Stage::pointerLeave>},
+    {"tap", &Simulator::tapCommand},           {"input", &Simulator::inputCommand},
     {"type", &Simulator::typeCommand},         {"key", &Simulator::keyCommand},
     {"drag", &Simulator::dragCommand},         {"setvalue", &Simulator::setValueCommand},
     {"activate", &Simulator::activateCommand}, {"deactivate", &Simulator::deactivateCommand},
@@ -136,6 +137,19 @@ void Simulator::pointerCommand(Arguments& args) {
     if (auto clip = clipAt(path)) (course_.stage().*deliver)(*clip);
 }
 
+// A finger touching down and lifting at a stage point, through the window's own hit testing
+// and routing: the innermost control there takes the tap, a text field the keyboard.
+void Simulator::tapCommand(Arguments& args) {
+    const double x = toNumber(args.word("X"), "X");
+    const double y = toNumber(args.word("Y"), "Y");
+    args.end();
+    input_.tap(x, y);
+}
+
+// Text typed on the keyboard goes into the field that has it, at its caret; with no field
+// that has the keyboard it goes nowhere, as in the window.
+void Simulator::inputCommand(Arguments& args) { input_.type(args.verbatimRest()); }
+
 void Simulator::typeCommand(Arguments& args) {
     const std::string_view path = args.word("PATH");
     const std::string text(args.verbatimRest());
@@ -145,6 +159,8 @@ void Simulator::typeCommand(Arguments& args) {
 void Simulator::keyCommand(Arguments& args) {
     const std::string_view key = args.word("NAME");
     args.end();
+    // An editing key edits the field that has the keyboard, as in the window.
+    if (const auto edit = input::editKeyNamed(key); edit && input_.edit(*edit)) return;
     course_.keyDown(key);
 }
 

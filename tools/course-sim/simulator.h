@@ -8,8 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/course.h"
+#include "course/course.h"
 #include "content/package.h"
+#include "input/input_router.h"
 #include "platform/headless/headless_platform.h"
 
 namespace sim {
@@ -40,7 +41,9 @@ private:
     void tickCommand(Arguments& args);
     template <bool (stage::Stage::*deliver)(stage::ClipRef)>
     void pointerCommand(Arguments& args);
+    void tapCommand(Arguments& args);
     void typeCommand(Arguments& args);
+    void inputCommand(Arguments& args);
     void keyCommand(Arguments& args);
     void dragCommand(Arguments& args);
     void setValueCommand(Arguments& args);
@@ -65,6 +68,7 @@ private:
 
     platform::HeadlessPlatform platform_;
     course::Course course_;
+    input::InputRouter input_;
     std::ostream& out_;
 };
 

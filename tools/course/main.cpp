@@ -4,12 +4,12 @@
 #include <string>
 
 #include "content/load_package.h"
-#include "platform/sdl/course_host.h"
+#include "window_loop.h"
 
 int main(int argc, char** argv) {
     std::string content = COURSE_PACKAGE_DIR;
     std::string narration = COURSE_NARRATION_DIR;
-    sdl::HostOptions options;
+    window::HostOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if ((arg == "--content" || arg == "--narration") && i + 1 < argc) {
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     }
     try {
         const content::Package package = content::loadPackage(content, {narration});
-        return sdl::runCourse(package, options);
+        return window::runCourse(package, options);
     } catch (const content::LoadError& error) {
         for (const content::Problem& problem : error.problems()) std::cerr << problem.describe() << '\n';
         std::cerr << "course: the package " << content << " cannot be loaded\n";

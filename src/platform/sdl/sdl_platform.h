@@ -1,11 +1,11 @@
 // The real device for the course: display settings on the window, the system browser, the
-// exit, and sound and microphone through the audio device. Calls arrive on the logic thread.
+// exit, and sound and microphone through the sound port it is given. Calls arrive on the
+// logic thread.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "audio/sdl_audio_device.h"
 #include "platform/platform.h"
 
 namespace sdl {
@@ -14,7 +14,7 @@ class Window;
 
 class SdlPlatform final : public platform::Platform {
 public:
-    SdlPlatform(Window& window, audio::AudioDevice& audio) : window_(window), audio_(audio) {}
+    SdlPlatform(Window& window, platform::SoundPort& audio) : window_(window), audio_(audio) {}
 
     void keepScreenAwake() override;
     // The window always shows the stage stretched to fill it, anchored top-left: the one
@@ -28,7 +28,7 @@ public:
 
     void setVolume(double factor) override { audio_.setVolume(factor); }
     platform::MicPermission micPermission() override { return audio_.micPermission(); }
-    void requestMicPermission() override {}
+    void requestMicPermission() override { audio_.requestMicPermission(); }
     bool hasMicrophone() override { return audio_.hasMicrophone(); }
     void setMicSettings(const platform::MicSettings& settings) override { audio_.setMicSettings(settings); }
     void attachMic(platform::MicReceiver receiver) override { audio_.attachMic(std::move(receiver)); }
@@ -44,7 +44,7 @@ public:
 
 private:
     Window& window_;
-    audio::AudioDevice& audio_;
+    platform::SoundPort& audio_;
     std::optional<int> exitCode_;
     std::string cancelledKey_;
 };

@@ -1,4 +1,4 @@
-// The window and the cairo surface laid over its pixels.
+// The window and its pixels.
 #include "platform/sdl/window.h"
 
 #include <stdexcept>
@@ -26,7 +26,6 @@ Window::Window(const std::string& title, int width, int height, bool fullScreen)
 }
 
 Window::~Window() {
-    if (surface_) cairo_surface_destroy(surface_);
     if (hand_) SDL_FreeCursor(hand_);
     if (arrow_) SDL_FreeCursor(arrow_);
     if (window_) SDL_DestroyWindow(window_);
@@ -37,22 +36,18 @@ void Window::setFullScreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_
 void Window::matchSurfaceToWindow() {
     SDL_Surface* pixels = SDL_GetWindowSurface(window_);
     if (!pixels) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-    if (pixels == pixels_ && surface_) return;
-    if (surface_) cairo_surface_destroy(surface_);
+    if (pixels == pixels_) return;
+    if (pixels->format->BytesPerPixel != 4)
+        throw std::runtime_error("the window's pixels are not 32-bit; this display is not supported");
     pixels_ = pixels;
     width_ = pixels->w;
     height_ = pixels->h;
-    // The window's 32-bit pixels in native order are cairo's RGB24: drawn into where they lie.
-    if (pixels->format->BytesPerPixel != 4)
-        throw std::runtime_error("the window's pixels are not 32-bit; this display is not supported");
-    surface_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels->pixels), CAIRO_FORMAT_RGB24,
-                                                   width_, height_, pixels->pitch);
     resized_ = true;
 }
 
-cairo_surface_t* Window::surface() {
+WindowPixels Window::pixels() {
     matchSurfaceToWindow();
-    return surface_;
+    return {static_cast<unsigned char*>(pixels_->pixels), width_, height_, pixels_->pitch};
 }
 
 bool Window::resized() {
@@ -61,18 +56,15 @@ bool Window::resized() {
     return was;
 }
 
-render::Point Window::toPixels(double x, double y) const {
+WindowPoint Window::toPixels(double x, double y) const {
     int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     if (windowWidth < 1 || windowHeight < 1) return {x, y};
     return {x * width_ / windowWidth, y * height_ / windowHeight};
 }
 
-void Window::present(const std::vector<render::PixelRect>& changed) {
-    cairo_surface_flush(surface_);
-    rects_.clear();
-    for (const render::PixelRect& rect : changed) rects_.push_back({rect.x, rect.y, rect.w, rect.h});
-    SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
+void Window::present(std::span<const SDL_Rect> changed) {
+    SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
 }
 
 void Window::setHandCursor(bool hand) {

@@ -1,17 +1,24 @@
-// The course's window: created full screen on the desktop's display, its pixels drawn by the
-// renderer through a cairo surface over the window's own surface, and only the rectangles
-// that changed sent to the screen.
+// The course's window: created full screen on the desktop's display, its own 32-bit pixels
+// handed out to be drawn into where they lie, and only the rectangles that changed sent to
+// the screen.
 #pragma once
 
 #include <SDL.h>
-#include <cairo.h>
 
+#include <span>
 #include <string>
-#include <vector>
-
-#include "render/geometry.h"
 
 namespace sdl {
+
+// The window's pixels: 32 bits each in native order (cairo's RGB24), `stride` bytes a row.
+struct WindowPixels {
+    unsigned char* data = nullptr;
+    int width = 0, height = 0, stride = 0;
+};
+
+struct WindowPoint {
+    double x = 0, y = 0;
+};
 
 class Window {
 public:
@@ -22,16 +29,16 @@ public:
     Window& operator=(const Window&) = delete;
 
     void setFullScreen(bool on);
-    // The surface to draw into, over the window's pixels; after a resize it is a new one, and
-    // `resized()` reports that once.
-    cairo_surface_t* surface();
+    // The pixels to draw into; after a resize they are new ones, and `resized()` reports that
+    // once.
+    WindowPixels pixels();
     bool resized();
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
     // Window coordinates (as pointer events give them) to pixels of the surface.
-    render::Point toPixels(double x, double y) const;
-    // Shows the rectangles of the surface that changed.
-    void present(const std::vector<render::PixelRect>& changed);
+    WindowPoint toPixels(double x, double y) const;
+    // Shows the rectangles of the pixels that changed.
+    void present(std::span<const SDL_Rect> changed);
     void setHandCursor(bool hand);
     SDL_Window* handle() const { return window_; }
 
@@ -40,10 +47,8 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* pixels_ = nullptr;  // owned by the window
-    cairo_surface_t* surface_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
-    std::vector<SDL_Rect> rects_;
     bool handShown_ = false;
     bool resized_ = true;
     int width_ = 0, height_ = 0;

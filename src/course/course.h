@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/services.h"
+#include "behaviour/services.h"
 #include "stage/script_book.h"
 #include "stage/stage.h"
 

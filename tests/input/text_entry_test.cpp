@@ -1,9 +1,9 @@
 // Editing a focused text field by whole UTF-8 characters.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/text_entry.h"
+#include "input/text_entry.h"
 
-namespace sdl {
+namespace input {
 namespace {
 
 TEST(TextEntry, EditsAtTheCaretByWholeCharacters) {
@@ -39,4 +39,4 @@ TEST(TextEntry, EditsAtTheCaretByWholeCharacters) {
 }
 
 }  // namespace
-}  // namespace sdl
+}  // namespace input

@@ -1,5 +1,5 @@
 // The logic thread's loop: events, ticks, sound and drawing, one after another.
-#include "platform/sdl/course_host.h"
+#include "window_loop.h"
 
 #include <SDL.h>
 
@@ -7,15 +7,15 @@
 #include <iostream>
 #include <string_view>
 
-#include "app/course.h"
-#include "audio/sdl_audio_device.h"
-#include "platform/sdl/pointer_input.h"
+#include "course/course.h"
+#include "input/input_router.h"
 #include "platform/sdl/sdl_platform.h"
-#include "platform/sdl/text_entry.h"
 #include "platform/sdl/window.h"
 #include "render/renderer.h"
+#include "sound_device.h"
+#include "window_canvas.h"
 
-namespace sdl {
+namespace window {
 
 namespace {
 
@@ -32,18 +32,6 @@ std::string keyName(const SDL_Keysym& key) {
     return name;
 }
 
-std::optional<EditKey> editKey(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_BACKSPACE: return EditKey::Backspace;
-        case SDLK_DELETE: return EditKey::Delete;
-        case SDLK_LEFT: return EditKey::Left;
-        case SDLK_RIGHT: return EditKey::Right;
-        case SDLK_HOME: return EditKey::Home;
-        case SDLK_END: return EditKey::End;
-        default: return std::nullopt;
-    }
-}
-
 class Host {
 public:
     Host(const content::Package& package, const HostOptions& options)
@@ -53,7 +41,7 @@ public:
           platform_(window_, audio_),
           course_(package, platform_),
           renderer_(package, render::RenderOptions{{0, 0, 0, 255}}),
-          pointer_(course_.stage()) {
+          input_(course_.stage()) {
         audio_.addSounds(package);
     }
 
@@ -103,8 +91,8 @@ private:
     }
 
     render::Point toStage(double windowX, double windowY) const {
-        const render::Point pixels = window_.toPixels(windowX, windowY);
-        return renderer_.viewport(window_.pixelWidth(), window_.pixelHeight()).toStage(pixels);
+        const sdl::WindowPoint pixels = window_.toPixels(windowX, windowY);
+        return renderer_.viewport(window_.pixelWidth(), window_.pixelHeight()).toStage({pixels.x, pixels.y});
     }
 
     render::Point fingerToStage(float x, float y) const {
@@ -120,23 +108,23 @@ private:
             case SDL_APP_DIDENTERFOREGROUND: course_.stage().activate(); break;
             case SDL_MOUSEMOTION:
                 if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // the finger itself is handled
-                pointer(&PointerInput::moveTo, toStage(event.motion.x, event.motion.y));
+                pointer(&input::InputRouter::moveTo, toStage(event.motion.x, event.motion.y));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-                pointer(event.type == SDL_MOUSEBUTTONDOWN ? &PointerInput::press : &PointerInput::release,
+                pointer(event.type == SDL_MOUSEBUTTONDOWN ? &input::InputRouter::press : &input::InputRouter::release,
                         toStage(event.button.x, event.button.y));
                 break;
             case SDL_FINGERDOWN:
-                pointer(&PointerInput::press, fingerToStage(event.tfinger.x, event.tfinger.y));
+                pointer(&input::InputRouter::press, fingerToStage(event.tfinger.x, event.tfinger.y));
                 break;
             case SDL_FINGERMOTION:
-                pointer(&PointerInput::moveTo, fingerToStage(event.tfinger.x, event.tfinger.y));
+                pointer(&input::InputRouter::moveTo, fingerToStage(event.tfinger.x, event.tfinger.y));
                 break;
             case SDL_FINGERUP:
-                pointer(&PointerInput::release, fingerToStage(event.tfinger.x, event.tfinger.y));
-                pointer_.leaveAll();  // a finger has no hover once lifted
+                pointer(&input::InputRouter::release, fingerToStage(event.tfinger.x, event.tfinger.y));
+                input_.leaveAll();  // a finger has no hover once lifted
                 break;
             case SDL_TEXTINPUT: typed(event.text.text); break;
             case SDL_KEYDOWN: key(event.key.keysym); break;
@@ -148,60 +136,46 @@ private:
         switch (event.event) {
             case SDL_WINDOWEVENT_FOCUS_GAINED: course_.stage().activate(); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: course_.stage().deactivate(); break;
-            case SDL_WINDOWEVENT_LEAVE: pointer_.leaveAll(); break;
+            case SDL_WINDOWEVENT_LEAVE: input_.leaveAll(); break;
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SIZE_CHANGED: renderer_.invalidate(); break;
             default: break;
         }
     }
 
-    void pointer(void (PointerInput::*action)(double, double), render::Point at) {
-        (pointer_.*action)(at.x, at.y);
-        window_.setHandCursor(pointer_.handCursor());
-        if (pointer_.focusChanged()) focusField();
+    void pointer(void (input::InputRouter::*action)(double, double), render::Point at) {
+        (input_.*action)(at.x, at.y);
+        window_.setHandCursor(input_.handCursor());
+        // A tapped text field takes the keyboard (the on-screen one where the device has one).
+        if (input_.focusChanged()) {
+            input_.focus() ? SDL_StartTextInput() : SDL_StopTextInput();
+            showCaret();
+        }
     }
 
-    // A tapped text field takes the keyboard (the on-screen one where the device has one).
-    void focusField() {
-        const auto field = pointer_.focusedField();
-        if (field) {
-            entry_ = TextEntry{field->text(), field->text().size()};
-            SDL_StartTextInput();
-            renderer_.setFocus(field->id(), entry_.caret);
-        } else {
-            SDL_StopTextInput();
-            renderer_.setFocus(std::nullopt);
-        }
+    void showCaret() {
+        const auto focus = input_.focus();
+        focus ? renderer_.setFocus(focus->field, focus->caret) : renderer_.setFocus(std::nullopt);
     }
 
     void typed(const char* text) {
-        const auto field = pointer_.focusedField();
-        if (!field) return;
-        entry_.insert(text);
-        field->setText(entry_.text);
-        renderer_.setFocus(field->id(), entry_.caret);
+        if (input_.type(text)) showCaret();
     }
 
     void key(const SDL_Keysym& keysym) {
-        if (const auto field = pointer_.focusedField()) {
-            if (const auto edit = editKey(keysym.sym)) {
-                if (entry_.press(*edit)) field->setText(entry_.text);
-                renderer_.setFocus(field->id(), entry_.caret);
-                return;
-            }
-        }
         const std::string name = keyName(keysym);
+        if (const auto edit = input::editKeyNamed(name); edit && input_.edit(*edit)) return showCaret();
         course_.keyDown(name);
         // The back key leaves the application unless a handler cancelled that.
         if (name == "back" && !platform_.takeCancelled(name)) quitRequested_ = true;
     }
 
     void draw() {
-        cairo_surface_t* surface = window_.surface();
+        cairo_surface_t* surface = canvas_.surface();
         if (window_.resized()) renderer_.invalidate();
         if (!renderer_.stale(course_.stage())) return;
         const auto& changed = renderer_.draw(course_.stage(), surface, window_.pixelWidth(), window_.pixelHeight());
-        if (!changed.empty()) window_.present(changed);
+        if (!changed.empty()) canvas_.present(changed);
     }
 
     void reportSoundProblems() {
@@ -209,13 +183,13 @@ private:
     }
 
     const content::Package& package_;
-    Window window_;
-    audio::AudioDevice audio_;
-    SdlPlatform platform_;
+    sdl::Window window_;
+    WindowCanvas canvas_{window_};
+    SoundDevice audio_;
+    sdl::SdlPlatform platform_;
     course::Course course_;
     render::Renderer renderer_;
-    PointerInput pointer_;
-    TextEntry entry_;
+    input::InputRouter input_;
     std::vector<stage::SoundingClip> sounding_;
     bool quitRequested_ = false;
 };
@@ -245,4 +219,4 @@ int runCourse(const content::Package& package, const HostOptions& options) {
     return code;
 }
 
-}  // namespace sdl
+}  // namespace window

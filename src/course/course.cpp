@@ -1,7 +1,7 @@
 // Building the stage from the package with every subsystem's behaviour installed.
-#include "app/course.h"
+#include "course/course.h"
 
-#include "app/subsystems.h"
+#include "course/subsystems.h"
 
 namespace course {
 

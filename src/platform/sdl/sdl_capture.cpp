@@ -1,9 +1,9 @@
-// Opening and closing the capture device; its callback only moves samples into the ring.
-#include "audio/sdl_capture.h"
+// Opening and closing the capture device; its callback only hands the samples on.
+#include "platform/sdl/sdl_capture.h"
 
 #include <span>
 
-namespace audio {
+namespace sdl {
 
 bool SdlCapture::available() {
     // -1 means SDL cannot list the devices, not that there is none.
@@ -35,11 +35,9 @@ void SdlCapture::close() {
     rate_ = 0;
 }
 
-// Samples that do not fit are dropped: a stalled logic thread loses input, never blocks capture.
 void SDLCALL SdlCapture::onCaptured(void* self, Uint8* stream, int length) {
     const auto* samples = reinterpret_cast<const float*>(stream);
-    static_cast<SdlCapture*>(self)->ring_.push(
-        std::span<const float>(samples, static_cast<std::size_t>(length) / sizeof(float)));
+    static_cast<SdlCapture*>(self)->sink_(std::span<const float>(samples, static_cast<std::size_t>(length) / sizeof(float)));
 }
 
-}  // namespace audio
+}  // namespace sdl

@@ -4,7 +4,7 @@
 
 #include "content/package.h"
 
-namespace sdl {
+namespace window {
 
 struct HostOptions {
     bool fullScreen = true;
@@ -13,4 +13,4 @@ struct HostOptions {
 // Runs until the course ends or the desktop asks the window to close; returns the exit code.
 int runCourse(const content::Package& package, const HostOptions& options);
 
-}  // namespace sdl
+}  // namespace window

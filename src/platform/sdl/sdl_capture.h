@@ -1,16 +1,20 @@
 // The default capture device, opened only while the course listens: float mono samples at the
-// asked rate, pushed by SDL's capture thread into a ring and nothing more.
+// asked rate, handed by SDL's capture thread to a sink that must only store them.
 #pragma once
 
 #include <SDL.h>
 
-#include "audio/spsc_ring.h"
+#include <functional>
+#include <span>
 
-namespace audio {
+namespace sdl {
 
 class SdlCapture {
 public:
-    explicit SdlCapture(SpscRing<float>& ring) : ring_(ring) {}
+    // Called on the capture thread; it must neither block nor allocate.
+    using Sink = std::function<void(std::span<const float> samples)>;
+
+    explicit SdlCapture(Sink sink) : sink_(std::move(sink)) {}
     ~SdlCapture() { close(); }
     SdlCapture(const SdlCapture&) = delete;
     SdlCapture& operator=(const SdlCapture&) = delete;
@@ -26,9 +30,9 @@ public:
 private:
     static void SDLCALL onCaptured(void* self, Uint8* stream, int length);
 
-    SpscRing<float>& ring_;
+    Sink sink_;
     SDL_AudioDeviceID device_ = 0;
     int rate_ = 0;
 };
 
-}  // namespace audio
+}  // namespace sdl

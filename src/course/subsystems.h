@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/services.h"
+#include "behaviour/services.h"
 #include "content/contract.h"
 #include "stage/script_book.h"
 

@@ -1,6 +1,6 @@
 // Control handlers by instance name and event; the handler's identity is the pair, so a
 // control wired again by a frame that runs again keeps one handler.
-#include "app/control_handlers.h"
+#include "behaviour/control_handlers.h"
 
 #include <stdexcept>
 

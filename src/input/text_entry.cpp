@@ -1,7 +1,7 @@
 // Caret movement and deletion by whole UTF-8 characters.
-#include "platform/sdl/text_entry.h"
+#include "input/text_entry.h"
 
-namespace sdl {
+namespace input {
 
 namespace {
 
@@ -52,4 +52,4 @@ bool TextEntry::press(EditKey key) {
     return false;
 }
 
-}  // namespace sdl
+}  // namespace input

@@ -2,10 +2,10 @@
 // cursor and text-field focus, from positions in stage coordinates.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/pointer_input.h"
+#include "input/pointer_router.h"
 #include "stage/fixture.h"
 
-namespace sdl {
+namespace input {
 namespace {
 
 using stage::testing::Fixture;
@@ -30,7 +30,7 @@ struct Pointer : ::testing::Test {
     stage::Symbol& small = f.symbol("small", 1, stage::SymbolKind::Drawing);
     stage::Symbol& slider = f.symbol("slider", 1, stage::SymbolKind::Slider);
     stage::Symbol& field = f.symbol("field", 1, stage::SymbolKind::Text);
-    std::unique_ptr<PointerInput> pointer;
+    std::unique_ptr<PointerRouter> pointer;
 
     void SetUp() override {
         big.primitives.push_back(square(100));
@@ -58,7 +58,7 @@ struct Pointer : ::testing::Test {
             f.at(path).on(stage::EventType::PointerLeave, "log", [this, name](const stage::Event&) { f.note("leave " + name); });
             f.at(path).on(stage::EventType::Click, "log", [this, name](const stage::Event&) { f.note("click " + name); });
         }
-        pointer = std::make_unique<PointerInput>(f.stage());
+        pointer = std::make_unique<PointerRouter>(f.stage());
     }
 };
 
@@ -121,4 +121,4 @@ TEST_F(Pointer, ATappedInputFieldTakesTheKeyboardUntilATapElsewhere) {
 }
 
 }  // namespace
-}  // namespace sdl
+}  // namespace input

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace sdl {
+namespace input {
 
 enum class EditKey { Backspace, Delete, Left, Right, Home, End };
 
@@ -19,4 +19,4 @@ struct TextEntry {
     bool press(EditKey key);
 };
 
-}  // namespace sdl
+}  // namespace input

@@ -2,7 +2,7 @@
 // loaded package (its settings and tables).
 #pragma once
 
-#include "app/control_handlers.h"
+#include "behaviour/control_handlers.h"
 #include "content/package.h"
 #include "platform/platform.h"
 

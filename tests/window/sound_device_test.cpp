@@ -11,14 +11,14 @@
 #include <thread>
 #include <vector>
 
-#include "audio/sdl_audio_device.h"
-#include "scratch_folder.h"
+#include "sound_device.h"
+#include "audio/scratch_folder.h"
 
-namespace audio {
+namespace window {
 namespace {
 
 // Pumps as the logic loop would until `done` holds; a generous bound only for a stuck device.
-void pumpUntil(AudioDevice& device, const std::function<bool()>& done) {
+void pumpUntil(SoundDevice& device, const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done() && std::chrono::steady_clock::now() < deadline) {
         device.pump();
@@ -26,10 +26,10 @@ void pumpUntil(AudioDevice& device, const std::function<bool()>& done) {
     }
 }
 
-class SdlAudioDeviceTest : public ::testing::Test {
+class SdlSoundDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = testing::scratchFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = audio::testing::scratchFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     void TearDown() override {
         unsetenv("SDL_AUDIODRIVER");
@@ -48,9 +48,9 @@ protected:
     std::filesystem::path folder;
 };
 
-TEST_F(SdlAudioDeviceTest, RunsSilentUnderTheDummyDriverAndStillCompletesSounds) {
+TEST_F(SdlSoundDeviceTest, RunsSilentUnderTheDummyDriverAndStillCompletesSounds) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    AudioDevice device;
+    SoundDevice device;
     EXPECT_TRUE(device.silent());
     std::size_t given = 0;
     int notices = 0;
@@ -60,13 +60,13 @@ TEST_F(SdlAudioDeviceTest, RunsSilentUnderTheDummyDriverAndStillCompletesSounds)
     EXPECT_EQ(given, 2205u);
 }
 
-TEST_F(SdlAudioDeviceTest, PlaysTheMixedFramesThroughThePlaybackDevice) {
+TEST_F(SdlSoundDeviceTest, PlaysTheMixedFramesThroughThePlaybackDevice) {
     const std::filesystem::path written = folder / "out.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", written.c_str(), 1);
     constexpr std::size_t kFrames = 4410;
     {
-        AudioDevice device;
+        SoundDevice device;
         ASSERT_FALSE(device.silent());
         device.setVolume(0.5);
         std::size_t given = 0;
@@ -86,7 +86,7 @@ TEST_F(SdlAudioDeviceTest, PlaysTheMixedFramesThroughThePlaybackDevice) {
         ASSERT_EQ(samples[i], 0.0f) << "sample " << i;
 }
 
-TEST_F(SdlAudioDeviceTest, DeliversCapturedSamplesWhileAttachedWithTheGain) {
+TEST_F(SdlSoundDeviceTest, DeliversCapturedSamplesWhileAttachedWithTheGain) {
     const std::filesystem::path input = folder / "in.raw";
     std::vector<float> recorded(8000);
     for (std::size_t i = 0; i < recorded.size(); ++i) recorded[i] = static_cast<float>(i % 100) / 256.0f;
@@ -97,7 +97,7 @@ TEST_F(SdlAudioDeviceTest, DeliversCapturedSamplesWhileAttachedWithTheGain) {
     setenv("SDL_DISKAUDIOFILE", (folder / "out.raw").c_str(), 1);
     setenv("SDL_DISKAUDIOFILEIN", input.c_str(), 1);
 
-    AudioDevice device;
+    SoundDevice device;
     ASSERT_TRUE(device.hasMicrophone());
     EXPECT_EQ(device.micPermission(), platform::MicPermission::Granted);
     device.setMicSettings({0, 100, 44});
@@ -119,4 +119,4 @@ TEST_F(SdlAudioDeviceTest, DeliversCapturedSamplesWhileAttachedWithTheGain) {
 }
 
 }  // namespace
-}  // namespace audio
+}  // namespace window

@@ -1,5 +1,5 @@
 // Every subsystem of the course, in one place.
-#include "app/subsystems.h"
+#include "course/subsystems.h"
 
 #include "app/install.h"
 #include "conversation/install.h"

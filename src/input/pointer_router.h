@@ -9,11 +9,11 @@
 
 #include "stage/stage.h"
 
-namespace sdl {
+namespace input {
 
-class PointerInput {
+class PointerRouter {
 public:
-    explicit PointerInput(stage::Stage& stage) : stage_(stage) {}
+    explicit PointerRouter(stage::Stage& stage) : stage_(stage) {}
 
     // The pointer moved to a stage point (mouse motion, or a finger touching down or moving).
     void moveTo(double x, double y);
@@ -39,4 +39,4 @@ private:
     bool focusChanged_ = false;
 };
 
-}  // namespace sdl
+}  // namespace input

@@ -1,11 +1,11 @@
 // Hover chains, taps, slider drags and text-field focus from the renderer's hit testing.
-#include "platform/sdl/pointer_input.h"
+#include "input/pointer_router.h"
 
 #include <algorithm>
 
 #include "render/hit_test.h"
 
-namespace sdl {
+namespace input {
 
 namespace {
 
@@ -15,7 +15,7 @@ bool contains(const std::vector<stage::ClipId>& chain, stage::ClipId id) {
 
 }  // namespace
 
-std::vector<stage::ClipId> PointerInput::chainAt(double x, double y) {
+std::vector<stage::ClipId> PointerRouter::chainAt(double x, double y) {
     std::vector<stage::ClipId> chain;
     const auto hit = render::hitTest(stage_, x, y);
     for (const stage::Clip* clip = hit ? stage_.get(*hit) : nullptr; clip; clip = stage_.get(clip->parent))
@@ -23,7 +23,7 @@ std::vector<stage::ClipId> PointerInput::chainAt(double x, double y) {
     return chain;
 }
 
-void PointerInput::hover(const std::vector<stage::ClipId>& chain) {
+void PointerRouter::hover(const std::vector<stage::ClipId>& chain) {
     const std::vector<stage::ClipId> before = hovered_;
     hovered_ = chain;
     for (const stage::ClipId id : before)
@@ -32,7 +32,7 @@ void PointerInput::hover(const std::vector<stage::ClipId>& chain) {
         if (!contains(before, *id) && stage_.get(*id)) stage_.pointerEnter(stage::ClipRef(&stage_, *id));
 }
 
-void PointerInput::moveTo(double x, double y) {
+void PointerRouter::moveTo(double x, double y) {
     if (dragging_) {
         if (const auto value = render::sliderValueAt(stage_, *dragging_, x, y))
             stage_.dragThumb(stage::ClipRef(&stage_, *dragging_), *value);
@@ -41,7 +41,7 @@ void PointerInput::moveTo(double x, double y) {
     hover(chainAt(x, y));
 }
 
-void PointerInput::press(double x, double y) {
+void PointerRouter::press(double x, double y) {
     hover(chainAt(x, y));
     pressed_.reset();
     const std::optional<stage::ClipId> before = focus_;
@@ -62,7 +62,7 @@ void PointerInput::press(double x, double y) {
     focusChanged_ = focusChanged_ || before != focus_;
 }
 
-void PointerInput::release(double x, double y) {
+void PointerRouter::release(double x, double y) {
     const std::optional<stage::ClipId> pressed = pressed_;
     pressed_.reset();
     if (dragging_) {
@@ -75,28 +75,28 @@ void PointerInput::release(double x, double y) {
         stage_.click(stage::ClipRef(&stage_, *pressed));
 }
 
-void PointerInput::leaveAll() {
+void PointerRouter::leaveAll() {
     dragging_.reset();
     pressed_.reset();
     hover({});
 }
 
-bool PointerInput::handCursor() {
+bool PointerRouter::handCursor() {
     return std::any_of(hovered_.begin(), hovered_.end(), [this](stage::ClipId id) {
         const stage::Clip* clip = stage_.get(id);
         return clip && clip->handCursor && stage_.takesPointer(stage::ClipRef(&stage_, id));
     });
 }
 
-std::optional<stage::ClipRef> PointerInput::focusedField() {
+std::optional<stage::ClipRef> PointerRouter::focusedField() {
     if (!focus_ || !stage_.get(*focus_)) return std::nullopt;
     return stage::ClipRef(&stage_, *focus_);
 }
 
-bool PointerInput::focusChanged() {
+bool PointerRouter::focusChanged() {
     const bool changed = focusChanged_;
     focusChanged_ = false;
     return changed;
 }
 
-}  // namespace sdl
+}  // namespace input

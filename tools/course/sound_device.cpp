@@ -1,0 +1,55 @@
+// Joining the mixer and the microphone's delivery to SDL's devices.
+#include "sound_device.h"
+
+#include <filesystem>
+
+namespace window {
+
+SoundDevice::SoundDevice(std::size_t soundBudgetBytes)
+    : engine_(soundBudgetBytes),
+      playback_(audio::kMixRate, [this](float* samples, std::size_t frames) { engine_.mixer().render(samples, frames); }),
+      // Samples that do not fit are dropped: a stalled logic thread loses input, never blocks capture.
+      capture_([this](std::span<const float> samples) { mic_.ring().push(samples); }) {
+    if (!playback_.playing()) silentClock_ = std::make_unique<audio::SilentClock>(engine_.mixer());
+}
+
+SoundDevice::~SoundDevice() {
+    capture_.close();
+    silentClock_.reset();
+}
+
+void SoundDevice::addSounds(const content::Package& package) {
+    for (const auto& [name, asset] : package.sounds) {
+        const std::filesystem::path file = asset.file.is_absolute() ? asset.file : package.folder / asset.file;
+        // Narration not yet built is silence, not a fault.
+        if (asset.narration && (asset.file.empty() || !std::filesystem::exists(file))) {
+            engine_.sounds().add(name, audio::SoundData{});
+            continue;
+        }
+        engine_.sounds().add(name, file);
+    }
+}
+
+void SoundDevice::pump() {
+    engine_.pump();
+    mic_.pump();
+}
+
+void SoundDevice::setMicSettings(const platform::MicSettings& settings) {
+    mic_.setSettings(settings);
+    if (capture_.isOpen() && capture_.rate() != audio::captureRate(settings.rateKhz)) {
+        capture_.open(audio::captureRate(settings.rateKhz));
+    }
+}
+
+void SoundDevice::attachMic(platform::MicReceiver receiver) {
+    mic_.attach(std::move(receiver));
+    if (!capture_.isOpen() && playback_.audioStarted()) capture_.open(audio::captureRate(mic_.settings().rateKhz));
+}
+
+void SoundDevice::detachMic() {
+    capture_.close();
+    mic_.detach();
+}
+
+}  // namespace window

@@ -1,0 +1,64 @@
+// The course's sound and microphone in the window: the mixer played through SDL's default
+// playback device at 44,100 Hz float stereo (or, with no device or the dummy driver, a silent
+// clock that plays nothing but loses nothing), and the default capture device feeding the
+// microphone's delivery. The window loop calls pump() once per pass; all of it runs on that
+// thread but the device callbacks, which only move samples.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "audio/audio_engine.h"
+#include "audio/mic_delivery.h"
+#include "audio/silent_clock.h"
+#include "content/package.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_capture.h"
+#include "platform/sdl/sdl_playback.h"
+#include "stage/stage.h"
+
+namespace window {
+
+class SoundDevice final : public platform::SoundPort {
+public:
+    explicit SoundDevice(std::size_t soundBudgetBytes = audio::SoundBank::kDefaultBudgetBytes);
+    ~SoundDevice() override;
+    SoundDevice(const SoundDevice&) = delete;
+    SoundDevice& operator=(const SoundDevice&) = delete;
+
+    // True when nothing is heard: no playback device, or the dummy driver.
+    bool silent() const { return !playback_.playing(); }
+    // Registers every sound asset of the package; each is decoded when it first sounds.
+    void addSounds(const content::Package& package);
+
+    void setVolume(double factor) override { engine_.setVolume(factor); }
+    platform::ChannelId startSound(platform::SoundFeeder feeder, platform::SoundCompletion done) override {
+        return engine_.startSound(std::move(feeder), std::move(done));
+    }
+    void stopSound(platform::ChannelId channel) override { engine_.stopSound(channel); }
+    void syncTimeline(std::span<const stage::SoundingClip> clips) { engine_.syncTimeline(clips); }
+    // Completion notices, channel feeding and microphone blocks.
+    void pump();
+    std::vector<std::string> takeProblems() { return engine_.takeProblems(); }
+
+    // A desktop grants the microphone without asking.
+    platform::MicPermission micPermission() override { return platform::MicPermission::Granted; }
+    void requestMicPermission() override {}
+    bool hasMicrophone() override { return sdl::SdlCapture::available(); }
+    void setMicSettings(const platform::MicSettings& settings) override;
+    // The capture device is open exactly while a receiver is attached.
+    void attachMic(platform::MicReceiver receiver) override;
+    void detachMic() override;
+
+private:
+    audio::AudioEngine engine_;
+    audio::MicDelivery mic_;
+    // Declared in the order they must start; they stop in reverse, the capture device first.
+    sdl::SdlPlayback playback_;
+    sdl::SdlCapture capture_;
+    std::unique_ptr<audio::SilentClock> silentClock_;
+};
+
+}  // namespace window
