@@ -1,54 +1,55 @@
 // What the application shell needs of the content: the root's controls from the frame that
-// wires each, the about panel, the volume slider, the lifecycle clips and the two addresses.
+// wires each, the lifecycle clips, the about panel, the volume slider, the lesson movie and
+// the two addresses.
+#include <algorithm>
+#include <map>
+
 #include "app/install.h"
+#include "app/names.h"
 
-namespace course {
+namespace app {
 
-namespace {
-
-constexpr int kMainScreen = 201;
-
-struct WiredFrom {
-    int frame;
-    std::initializer_list<const char*> controls;
-};
-
-// Every control exists on the root from the frame whose action first addresses it.
-const WiredFrom kRootControls[] = {
-    {1, {"movieClip_5", "movieClip_6", "timerr", "a1", "facebook", "about", "playb", "stopb", "puseb", "nextb",
-         "prevb", "clock", "pervl", "nextl", "exitb", "orangecolor", "bluecolor", "witecolor", "color"}},
-    {2, {"quizee"}},
-    {10, {"s1a"}},
-    {35, {"vocabulary"}},
-    {41, {"record"}},
-    {kMainScreen, {"website"}},
-};
-
-}  // namespace
-
-content::Contract shellContract(const std::string& rootSymbol) {
+content::Contract shellContract(const content::Package& package) {
+    using course::kMainScreenFrame;
     content::Contract c("application shell");
-    c.symbol("", rootSymbol).frames("", kMainScreen);
-    for (const WiredFrom& wired : kRootControls)
-        for (const char* control : wired.controls) c.child(control).onFrames(wired.frame, kMainScreen);
+    c.symbol("", package.rootSymbol).frames("", kMainScreenFrame);
 
-    c.child("soundbackground/soundown");
-    c.child("soundbackground/soundup");
+    // Each root control stands there from the first frame whose action addresses it.
+    std::map<std::string_view, int> firstAddressed;
+    auto addressed = [&firstAddressed](int frame, std::string_view control) {
+        auto [at, fresh] = firstAddressed.emplace(control, frame);
+        if (!fresh) at->second = std::min(at->second, frame);
+    };
+    const int startUp = names::kStartUpClicks.frame;
+    addressed(startUp, names::kGrammarButton);
+    addressed(startUp, names::kPaletteButton);
+    for (const std::string_view name : names::kHiddenAtStart) addressed(startUp, name);
+    for (const std::string_view name : names::kSwatches) addressed(startUp, name);
+    for (const std::string_view name : names::kStartUpClicks.clicks) addressed(startUp, name);
+    for (const names::RootWiring& wiring : names::kIntroClicks)
+        for (const std::string_view name : wiring.clicks) addressed(wiring.frame, name);
+    for (const auto& [control, frame] : firstAddressed) c.child(control).onFrames(frame, kMainScreenFrame);
 
-    c.child("aboutt").onFrames(kMainScreen, kMainScreen);
-    c.symbol("aboutt", "aboutt").frames("aboutt", 18);
-    c.child("aboutt/exitt3").onFrames(17, 17);
+    const std::string background(names::kSoundBackground);
+    for (const std::string_view sound : names::kBackgroundSounds) c.child(background + "/" + std::string(sound));
 
-    c.child("volumc").onFrames(kMainScreen, kMainScreen);
-    c.symbol("volumc", "volume");
-    c.child("volumc/sc");
-    c.kind("volumc/sc", stage::SymbolKind::Slider);
+    const std::string about(names::kAboutPanel);
+    c.child(about).onFrames(kMainScreenFrame, kMainScreenFrame);
+    c.symbol(about, about).frames(about, names::kAboutFrames);
+    c.child(about + "/" + std::string(names::kAboutExit)).onFrames(names::kAboutOpen, names::kAboutOpen);
 
-    c.child("lessonmovie").onFrames(kMainScreen, kMainScreen);
-    c.symbol("lessonmovie", "lessonmovie");
+    const std::string volume(names::kVolumeClip);
+    const std::string slider = volume + "/" + std::string(names::kVolumeSlider);
+    c.child(volume).onFrames(kMainScreenFrame, kMainScreenFrame);
+    c.symbol(volume, names::kVolumeSymbol);
+    c.child(slider);
+    c.kind(slider, stage::SymbolKind::Slider);
 
-    c.setting("website").setting("facebook");
+    c.child(names::kLessonMovie).onFrames(kMainScreenFrame, kMainScreenFrame);
+    c.symbol(names::kLessonMovie, names::kLessonMovie);
+
+    for (const names::Link& link : names::kLinks) c.setting(link.setting);
     return c;
 }
 
-}  // namespace course
+}  // namespace app

@@ -6,13 +6,16 @@
 #include "content/contract.h"
 #include "stage/script_book.h"
 
-namespace course {
+namespace app {
 
-void installShell(stage::ScriptBook& scripts, const Services& services);
-content::Contract shellContract(const std::string& rootSymbol);
+void installShell(stage::ScriptBook& scripts, const course::Services& services);
+content::Contract shellContract(const content::Package& package);
 
-void installStartUp(stage::ScriptBook& scripts, const Services& services);
-void installVolume(stage::ScriptBook& scripts, const Services& services);
-void installAboutAndLinks(stage::ScriptBook& scripts, const Services& services);
+// The parts, each in its own file.
+void installRootTimeline(stage::ScriptBook& scripts, const course::Services& services);
+void installVolume(stage::ScriptBook& scripts, const course::Services& services);
+void installAboutPanel(stage::ScriptBook& scripts, const course::Services& services);
+void installLinks(const course::Services& services);
+void installLessonMovie(stage::ScriptBook& scripts, const course::Services& services);
 
-}  // namespace course
+}  // namespace app

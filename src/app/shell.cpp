@@ -1,12 +1,14 @@
 // Installs every part of the application shell.
 #include "app/install.h"
 
-namespace course {
+namespace app {
 
-void installShell(stage::ScriptBook& scripts, const Services& services) {
-    installStartUp(scripts, services);
+void installShell(stage::ScriptBook& scripts, const course::Services& services) {
+    installRootTimeline(scripts, services);
     installVolume(scripts, services);
-    installAboutAndLinks(scripts, services);
+    installAboutPanel(scripts, services);
+    installLinks(services);
+    installLessonMovie(scripts, services);
 }
 
-}  // namespace course
+}  // namespace app

@@ -10,48 +10,53 @@ Contract::ChildNeedRef& Contract::ChildNeedRef::onFrames(int first, int last) {
     return *this;
 }
 
-Contract::ChildNeedRef Contract::child(std::string path) {
-    needs_.push_back(ChildNeed{std::move(path), std::nullopt});
+Contract::ChildNeedRef Contract::child(std::string_view path) {
+    needs_.push_back(ChildNeed{std::string(path), std::nullopt});
     return ChildNeedRef(*this, needs_.size() - 1);
 }
 
-Contract& Contract::symbol(std::string path, std::string symbol) {
-    needs_.push_back(SymbolNeed{std::move(path), std::move(symbol)});
+Contract& Contract::symbol(std::string_view path, std::string_view symbol) {
+    needs_.push_back(SymbolNeed{std::string(path), std::string(symbol)});
     return *this;
 }
 
-Contract& Contract::frames(std::string path, int count) {
-    needs_.push_back(FramesNeed{std::move(path), count});
+Contract& Contract::frames(std::string_view path, int count) {
+    needs_.push_back(FramesNeed{std::string(path), count});
     return *this;
 }
 
-Contract& Contract::label(std::string path, std::string label) {
-    needs_.push_back(LabelNeed{std::move(path), std::move(label), std::nullopt});
+Contract& Contract::label(std::string_view path, std::string_view label) {
+    needs_.push_back(LabelNeed{std::string(path), std::string(label), std::nullopt});
     return *this;
 }
 
-Contract& Contract::labelOn(std::string path, std::string label, int frame) {
-    needs_.push_back(LabelNeed{std::move(path), std::move(label), frame});
+Contract& Contract::labelOn(std::string_view path, std::string_view label, int frame) {
+    needs_.push_back(LabelNeed{std::string(path), std::string(label), frame});
     return *this;
 }
 
-Contract& Contract::kind(std::string path, stage::SymbolKind kind) {
-    needs_.push_back(KindNeed{std::move(path), kind});
+Contract& Contract::kind(std::string_view path, stage::SymbolKind kind) {
+    needs_.push_back(KindNeed{std::string(path), kind});
     return *this;
 }
 
-Contract& Contract::table(std::string name, std::vector<std::string> columns) {
-    needs_.push_back(TableNeed{std::move(name), std::move(columns)});
+Contract& Contract::table(std::string_view name, std::vector<TypedColumn> columns) {
+    needs_.push_back(TableNeed{std::string(name), std::move(columns)});
     return *this;
 }
 
-Contract& Contract::setting(std::string name) {
-    needs_.push_back(SettingNeed{std::move(name)});
+Contract& Contract::setting(std::string_view name) {
+    needs_.push_back(SettingNeed{std::string(name)});
     return *this;
 }
 
-Contract& Contract::sound(std::string name) {
-    needs_.push_back(SoundNeed{std::move(name)});
+Contract& Contract::sound(std::string_view name) {
+    needs_.push_back(SoundNeed{std::string(name)});
+    return *this;
+}
+
+Contract& Contract::problems(std::vector<Problem> found) {
+    if (!found.empty()) needs_.push_back(FoundProblems{std::move(found)});
     return *this;
 }
 

@@ -11,10 +11,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "content/package.h"
+#include "content/table_reader.h"
 
 namespace content {
 
@@ -41,7 +43,7 @@ struct KindNeed {
 };
 struct TableNeed {
     std::string table;
-    std::vector<std::string> columns;
+    std::vector<TypedColumn> columns;  // every cell of each reads as the column's type
 };
 struct SettingNeed {
     std::string setting;
@@ -49,8 +51,14 @@ struct SettingNeed {
 struct SoundNeed {
     std::string sound;
 };
+// What the subsystem found wrong itself while reading its tables (rows out of order, a
+// sentence missing), reported as it stands.
+struct FoundProblems {
+    std::vector<Problem> problems;
+};
 
-using Need = std::variant<ChildNeed, SymbolNeed, FramesNeed, LabelNeed, KindNeed, TableNeed, SettingNeed, SoundNeed>;
+using Need = std::variant<ChildNeed, SymbolNeed, FramesNeed, LabelNeed, KindNeed, TableNeed, SettingNeed, SoundNeed,
+                          FoundProblems>;
 
 class Contract {
 public:
@@ -70,21 +78,22 @@ public:
     };
 
     // A child exists at `path`.
-    ChildNeedRef child(std::string path);
+    ChildNeedRef child(std::string_view path);
     // The clip at `path` is of the symbol `symbol` (behaviour is attached per symbol name).
-    Contract& symbol(std::string path, std::string symbol);
+    Contract& symbol(std::string_view path, std::string_view symbol);
     // The clip at `path` has at least `count` frames.
-    Contract& frames(std::string path, int count);
+    Contract& frames(std::string_view path, int count);
     // The clip at `path` carries `label` on some frame.
-    Contract& label(std::string path, std::string label);
+    Contract& label(std::string_view path, std::string_view label);
     // The clip at `path` carries `label` on `frame`.
-    Contract& labelOn(std::string path, std::string label, int frame);
+    Contract& labelOn(std::string_view path, std::string_view label, int frame);
     // The thing at `path` is of this kind (a slider, a text...).
-    Contract& kind(std::string path, stage::SymbolKind kind);
-    // The package has this table, with at least these columns.
-    Contract& table(std::string name, std::vector<std::string> columns);
-    Contract& setting(std::string name);
-    Contract& sound(std::string name);
+    Contract& kind(std::string_view path, stage::SymbolKind kind);
+    // The package has this table, with at least these columns, each cell of its column's type.
+    Contract& table(std::string_view name, std::vector<TypedColumn> columns);
+    Contract& setting(std::string_view name);
+    Contract& sound(std::string_view name);
+    Contract& problems(std::vector<Problem> found);
 
     const std::string& owner() const { return owner_; }
     const std::vector<Need>& needs() const { return needs_; }

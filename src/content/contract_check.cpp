@@ -170,10 +170,23 @@ private:
     void check(const TableNeed& need) {
         const Table* table = package_.table(need.table);
         if (table == nullptr) return report(kCourseFile, "table \"" + need.table + "\"");
-        for (const std::string& column : need.columns) {
-            if (!table->columnIndex(column))
-                report(table->origin, "column \"" + column + "\" in table \"" + need.table + "\"");
+        std::vector<const TypedColumn*> present;
+        for (const TypedColumn& column : need.columns) {
+            if (table->columnIndex(column.name)) {
+                present.push_back(&column);
+            } else {
+                report(table->origin, "column \"" + column.name + "\" in table \"" + need.table + "\"");
+            }
         }
+        // Each bad cell once, however many contracts read its table.
+        if (!checkedTables_.insert(need.table).second) return;
+        const TableReader reader(*table, &problems_);
+        for (std::size_t row = 0; row < reader.rowCount(); ++row)
+            for (const TypedColumn* column : present) reader.read(row, *column);
+    }
+
+    void check(const FoundProblems& need) {
+        problems_.insert(problems_.end(), need.problems.begin(), need.problems.end());
     }
 
     void check(const SettingNeed& need) {
@@ -191,6 +204,7 @@ private:
     FrameWindows windows_;
     std::map<std::string, PathResolution, std::less<>> resolved_;
     std::set<std::string, std::less<>> reportedMissing_;
+    std::set<std::string, std::less<>> checkedTables_;
 };
 
 }  // namespace

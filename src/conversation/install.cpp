@@ -4,13 +4,13 @@
 namespace conversation {
 
 void installConversation(stage::ScriptBook& scripts, const course::Services& services) {
-    installSentences(scripts);
-    // The narration table is read once; the stop points and the play button share it.
+    const auto script = std::make_shared<const SentenceScript>(SentenceScript::fromPackage(services.package));
     const auto table = std::make_shared<const NarrationTable>(NarrationTable::fromPackage(services.package));
+    installSentences(scripts, script);
     installNarrationTracks(scripts, *table);
     installDelay(scripts, services);
-    installTransport(services, table);
-    installTextDisplay(services);
+    installTransport(services, script, table);
+    installTextControls(services);
 }
 
 }  // namespace conversation

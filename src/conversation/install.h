@@ -7,19 +7,26 @@
 #include "behaviour/services.h"
 #include "content/contract.h"
 #include "conversation/narration.h"
+#include "conversation/sentence_script.h"
 #include "stage/script_book.h"
 #include "stage/stage.h"
 
 namespace conversation {
 
 void installConversation(stage::ScriptBook& scripts, const course::Services& services);
-content::Contract conversationContract();
+// What the conversation needs of `package`, whose sentence table also says which speakers,
+// lessons and cues there are.
+content::Contract conversationContract(const content::Package& package);
 
-// The parts, each in its own file.
-void installSentences(stage::ScriptBook& scripts);
+// The parts, each in its own file. The script and the narration table are read once from the
+// package and shared by the parts that use them.
+using Script = std::shared_ptr<const SentenceScript>;
+using Narration = std::shared_ptr<const NarrationTable>;
+
+void installSentences(stage::ScriptBook& scripts, const Script& script);
 void installNarrationTracks(stage::ScriptBook& scripts, const NarrationTable& table);
 void installDelay(stage::ScriptBook& scripts, const course::Services& services);
-void installTransport(const course::Services& services, std::shared_ptr<const NarrationTable> table);
-void installTextDisplay(const course::Services& services);
+void installTransport(const course::Services& services, const Script& script, const Narration& table);
+void installTextControls(const course::Services& services);
 
 }  // namespace conversation

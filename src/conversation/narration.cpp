@@ -1,36 +1,23 @@
 // The narration table and the named narration operations.
 #include "conversation/narration.h"
 
-#include <charconv>
-
+#include "content/table_reader.h"
+#include "conversation/names.h"
 #include "conversation/sentence_script.h"
 
 namespace conversation {
 
-namespace {
-
-std::optional<int> number(const std::string& cell) {
-    int value = 0;
-    const auto result = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-    if (result.ec != std::errc() || result.ptr != cell.data() + cell.size()) return std::nullopt;
-    return value;
-}
-
-}  // namespace
-
 NarrationTable NarrationTable::fromPackage(const content::Package& package) {
+    namespace column = names::narration;
     NarrationTable table;
     table.slots_.resize(kSentenceCount);
-    const content::Table* rows = package.table("narration");
+    const content::Table* rows = package.table(column::kTable);
     if (!rows) return table;
-    const auto sentenceColumn = rows->columnIndex("sentence");
-    const auto cueColumn = rows->columnIndex("cueframe");
-    const auto stopColumn = rows->columnIndex("stopframe");
-    if (!sentenceColumn || !cueColumn || !stopColumn) return table;
-    for (const auto& row : rows->rows) {
-        const auto sentence = number(row[*sentenceColumn]);
-        const auto cue = number(row[*cueColumn]);
-        const auto stop = number(row[*stopColumn]);
+    const content::TableReader cells(*rows);
+    for (std::size_t i = 0; i < cells.rowCount(); ++i) {
+        const auto sentence = cells.integer(i, column::kSentence);
+        const auto cue = cells.integer(i, column::kCueFrame);
+        const auto stop = cells.integer(i, column::kStopFrame);
         if (!sentence || !cue || !stop || *sentence < 1 || *sentence > kSentenceCount) continue;
         table.slots_[static_cast<std::size_t>(*sentence - 1)] = NarrationSlot{*cue, *stop};
     }
@@ -55,8 +42,8 @@ void startCue(stage::Stage& stage, std::string_view track, std::string_view cue)
 }
 
 void haltNarration(stage::Stage& stage) {
-    stage.at("mysound").stop();
-    stage.at("mysound2").stop();
+    stage.at(names::kFirstHalfTrack).stop();
+    stage.at(names::kSecondHalfTrack).stop();
 }
 
 void rewindTrack(stage::Stage& stage, std::string_view track) { stage.at(track).stopAt(1); }

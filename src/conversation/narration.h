@@ -19,8 +19,9 @@ struct NarrationSlot {
 
 class NarrationTable {
 public:
-    // Reads the package's table "narration" (track, sentence, cue, cueframe, stopframe).
-    // Rows that do not read as numbers are left out; the content check reports them.
+    // Reads the package's narration table. A row with a cell that does not read, or with a
+    // sentence outside the course, is left out: the contract check reports it, and the course
+    // does not start on a package that has problems.
     static NarrationTable fromPackage(const content::Package& package);
 
     std::optional<NarrationSlot> slotOf(int sentence) const;

@@ -2,6 +2,7 @@
 // each sentence's narration that hands over to the pause between sentences.
 #include "conversation/delay.h"
 #include "conversation/install.h"
+#include "conversation/names.h"
 #include "conversation/narration.h"
 
 namespace conversation {
@@ -17,7 +18,7 @@ void stopPoint(stage::ClipRef track) {
 }  // namespace
 
 void installNarrationTracks(stage::ScriptBook& scripts, const NarrationTable& table) {
-    for (const char* name : {"mysound", "mysound2"}) {
+    for (const std::string_view name : names::kTracks) {
         stage::FrameActions& track = scripts.script(name);
         track.frame(1, [](stage::ClipRef self) { self.stop(); });
         for (const int frame : table.stopPoints(name))

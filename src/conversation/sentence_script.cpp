@@ -1,46 +1,24 @@
-// The script as data: the lesson table and each lesson's speaker sequence, expanded into one
-// row per sentence.
+// The script from the sentence table: each row gives a sentence its lesson and speaker; the
+// lesson ranges, tracks, cues, titles and step orders follow.
 #include "conversation/sentence_script.h"
 
-#include <algorithm>
-#include <initializer_list>
-#include <utility>
+#include "content/table_reader.h"
+#include "conversation/names.h"
 
 namespace conversation {
 
 namespace {
 
-struct LessonSpeakers {
-    LessonRange range;
-    const char* evenSpeaker;  // speaker of the even sentences, unless listed below
-    const char* oddSpeaker;
-    std::initializer_list<std::pair<int, const char*>> listed;
-};
-
-const LessonSpeakers kLessons[] = {
-    {{1, 1, 43}, "l1susan", "l1John ", {{1, "l1susan"}, {2, "l1John "}, {3, "l1susan"}, {4, "l1susan"}}},
-    {{2, 44, 101}, "l2mary", "l2Bin", {}},
-    {{3, 102, 151}, "l3Mark", "l3Tom", {}},
-    {{4, 152, 173}, "l4Dary", "l4San ", {{173, "l4Dary"}}},
-    {{5, 174, 190}, "l5Seller", "l5Buyer", {}},
-    {{6, 191, 234}, "l6Sally", "l6John", {}},
-    {{7, 235, 250}, nullptr, nullptr,
-     {{235, "l7mother"}, {237, "l7mother"}, {241, "l7mother"}, {243, "l7mother"}, {248, "l7mother"},
-      {236, "l7Father"}, {239, "l7Father"}, {249, "l7Father"},
-      {238, "l7Ravy"}, {244, "l7Ravy"}, {246, "l7Ravy"},
-      {240, "l7Dara"}, {242, "l7Dara"}, {245, "l7Dara"}, {247, "l7Dara"}, {250, "l7Dara"}}},
-    {{8, 251, 267}, nullptr, nullptr,
-     {{251, "l8Mother"}, {253, "l8Mother"}, {258, "l8Mother"}, {260, "l8Mother"}, {262, "l8Mother"},
-      {264, "l8Mother"}, {267, "l8Mother"},
-      {252, "l8Dara"}, {255, "l8Dara"}, {257, "l8Dara"}, {259, "l8Dara"}, {261, "l8Dara"}, {265, "l8Dara"},
-      {254, "l8Ravy"}, {263, "l8Ravy"},
-      {256, "l8Father"}, {266, "l8Father"}}},
-    {{9, 268, 285}, "l9Mey Mey", "l9Sinuon", {}},
-    {{10, 286, 302}, "l10Theary", "l10Vanak", {}},
-};
-
 using Step = SentenceStep;
 
+// Within one tick every step takes effect together, so the order shows only when the content
+// lacks a label: the steps before the missing one stay done, the rest are abandoned. Most
+// sentences stop `txtcon` and start their narration before showing the speaker, so a missing
+// speaker picture costs only the picture. Sentence 1 shows its title and speaker before it
+// even stops, so the opening screen is complete whatever its narration lacks; sentence 44
+// shows Mary before its narration, whose cue "s449" is the one cue not named after its
+// sentence; sentences 45 and 203 to 208 show their speaker before the narration too. A
+// sentence that sets its lesson's title does that first.
 std::vector<Step> orderOf(int sentence, bool setsTitle) {
     if (sentence == 1) return {Step::Title, Step::Speaker, Step::Stop, Step::Narration};
     if (sentence == 44) return {Step::Title, Step::Stop, Step::Speaker, Step::Narration};
@@ -49,47 +27,100 @@ std::vector<Step> orderOf(int sentence, bool setsTitle) {
     return {Step::Stop, Step::Narration, Step::Speaker};
 }
 
-std::vector<SentenceRow> buildScript() {
-    std::vector<SentenceRow> rows;
-    rows.reserve(kSentenceCount);
-    for (const LessonSpeakers& lesson : kLessons) {
-        const LessonRange& range = lesson.range;
-        for (int n = range.first; n <= range.last; ++n) {
-            SentenceRow row;
-            row.sentence = n;
-            row.lesson = range.lesson;
-            row.track = trackOf(n);
-            row.cue = n == 44 ? "s449" : "s" + std::to_string(n);
-            auto listed = std::find_if(lesson.listed.begin(), lesson.listed.end(),
-                                       [n](const auto& entry) { return entry.first == n; });
-            row.speaker = listed != lesson.listed.end() ? listed->second
-                                                       : (n % 2 == 0 ? lesson.evenSpeaker : lesson.oddSpeaker);
-            // Every lesson sets its title on its first and last sentence; lesson 10 on its first only.
-            row.setsTitle = n == range.first || (n == range.last && range.lesson != 10);
-            if (row.setsTitle) row.title = {"l" + std::to_string(range.lesson), n == 44 ? 2 : 0};
-            row.order = orderOf(n, row.setsTitle);
-            rows.push_back(std::move(row));
+struct TableRow {
+    std::size_t row;
+    int sentence;
+    int lesson;
+    std::string speaker;
+};
+
+// The rows that read, each sentence once and in order, each lesson after the one before.
+std::vector<TableRow> readRows(const content::Table& table, std::vector<content::Problem>* problems) {
+    namespace column = names::sentences;
+    // Cells that do not read are reported by the contract check, which reads the same table.
+    const content::TableReader cells(table);
+    const content::TableReader rules(table, problems);
+    std::vector<TableRow> rows;
+    for (std::size_t i = 0; i < cells.rowCount(); ++i) {
+        const auto sentence = cells.integer(i, column::kSentence);
+        const auto lesson = cells.integer(i, column::kLesson);
+        const auto speaker = cells.label(i, column::kSpeaker);
+        if (!sentence || !lesson || !speaker) continue;
+        const int expected = rows.empty() ? 1 : rows.back().sentence + 1;
+        if (*sentence != expected) {
+            rules.report(i, "sentence " + std::to_string(*sentence) + " where sentence " + std::to_string(expected) +
+                                " comes next; the sentences run from 1 to " + std::to_string(kSentenceCount) +
+                                " in order");
+            continue;
         }
+        const int lastLesson = rows.empty() ? 1 : rows.back().lesson;
+        if (*lesson != lastLesson && *lesson != lastLesson + 1) {
+            rules.report(i, "sentence " + std::to_string(*sentence) + " is in lesson " + std::to_string(*lesson) +
+                                " after lesson " + std::to_string(lastLesson) +
+                                "; the lessons run from 1 to 10 in order");
+            continue;
+        }
+        rows.push_back({i, *sentence, *lesson, *speaker});
     }
+    if (!rows.empty() && rows.back().sentence > kSentenceCount)
+        rules.report(rows.back().row, "the table has " + std::to_string(rows.back().sentence) + " sentences; the course has " +
+                                          std::to_string(kSentenceCount));
     return rows;
 }
 
 }  // namespace
 
-const char* trackOf(int sentence) { return sentence <= kLastSentenceOfFirstHalf ? "mysound" : "mysound2"; }
-
-const std::vector<SentenceRow>& sentenceScript() {
-    static const std::vector<SentenceRow> rows = buildScript();
-    return rows;
+const char* trackOf(int sentence) {
+    return sentence <= kLastSentenceOfFirstHalf ? names::kFirstHalfTrack.data() : names::kSecondHalfTrack.data();
 }
 
-const std::array<LessonRange, 10>& lessonRanges() {
-    static const std::array<LessonRange, 10> ranges = [] {
-        std::array<LessonRange, 10> out{};
-        for (std::size_t i = 0; i < out.size(); ++i) out[i] = kLessons[i].range;
-        return out;
-    }();
-    return ranges;
+SentenceScript SentenceScript::fromPackage(const content::Package& package, std::vector<content::Problem>* problems) {
+    SentenceScript script;
+    script.index_.resize(kSentenceCount);
+    const content::Table* table = package.table(names::sentences::kTable);
+    if (!table) return script;  // the contract check reports the missing table
+    std::vector<TableRow> rows = readRows(*table, problems);
+    while (!rows.empty() && rows.back().sentence > kSentenceCount) rows.pop_back();
+    if (problems && !rows.empty() && rows.back().sentence < kSentenceCount)
+        problems->push_back({{table->origin.file, table->origin.line},
+                             "the table ends with sentence " + std::to_string(rows.back().sentence) +
+                                 "; the course has " + std::to_string(kSentenceCount) + " sentences"});
+
+    for (const TableRow& row : rows) {
+        if (script.lessons_.empty() || script.lessons_.back().lesson != row.lesson)
+            script.lessons_.push_back({row.lesson, row.sentence, row.sentence});
+        script.lessons_.back().last = row.sentence;
+    }
+    if (problems && !script.lessons_.empty() && script.lessons_.back().lesson != kLessonCount)
+        problems->push_back({{table->origin.file, table->origin.line},
+                             "the table's last lesson is " + std::to_string(script.lessons_.back().lesson) +
+                                 "; the course has " + std::to_string(kLessonCount) + " lessons"});
+
+    for (const LessonRange& lesson : script.lessons_) {
+        for (int n = lesson.first; n <= lesson.last; ++n) {
+            const TableRow& from = rows[static_cast<std::size_t>(n - 1)];
+            SentenceRow row;
+            row.sentence = n;
+            row.lesson = lesson.lesson;
+            row.track = trackOf(n);
+            row.cue = names::cueLabel(n);
+            row.speaker = from.speaker;
+            // Every lesson sets its title on its first and last sentence; lesson 10 on its first only.
+            row.setsTitle = n == lesson.first || (n == lesson.last && lesson.lesson != kLessonCount);
+            // Sentence 44 reaches lesson 2's title by its frame number.
+            if (row.setsTitle) row.title = {names::lessonLabel(lesson.lesson), n == 44 ? 2 : 0};
+            row.order = orderOf(n, row.setsTitle);
+            script.index_[static_cast<std::size_t>(n - 1)] = script.rows_.size();
+            script.rows_.push_back(std::move(row));
+        }
+    }
+    return script;
+}
+
+const SentenceRow* SentenceScript::row(int sentence) const {
+    if (sentence < 1 || sentence > kSentenceCount) return nullptr;
+    const auto& at = index_[static_cast<std::size_t>(sentence - 1)];
+    return at ? &rows_[*at] : nullptr;
 }
 
 }  // namespace conversation

@@ -1,15 +1,20 @@
 // The conversation script: for each of the 302 sentences, its lesson, narration track and
 // cue, the speaker picture it shows, the lesson title it sets, and the order of its steps.
+// Lessons and speakers come from the package's sentence table; the rest follows from them.
 #pragma once
 
-#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "content/package.h"
+
 namespace conversation {
 
+// `txtcon` has one frame per sentence; the first half of the course ends with lesson 5.
 constexpr int kSentenceCount = 302;
 constexpr int kLastSentenceOfFirstHalf = 190;
+constexpr int kLessonCount = 10;
 
 enum class SentenceStep { Title, Stop, Narration, Speaker };
 
@@ -35,9 +40,24 @@ struct LessonRange {
     int last = 0;
 };
 
-// Rows 1 to 302, indexed by sentence number - 1.
-const std::vector<SentenceRow>& sentenceScript();
-const std::array<LessonRange, 10>& lessonRanges();
+class SentenceScript {
+public:
+    // The script of the package's sentence table. It must hold sentences 1 to 302 in order,
+    // each lesson's sentences in one run and lessons 1 to 10 in order; what does not is
+    // reported to `problems` (when given) and leaves the script without those sentences.
+    static SentenceScript fromPackage(const content::Package& package, std::vector<content::Problem>* problems = nullptr);
+
+    // Sentence `sentence`'s row, or none when the table lacks it.
+    const SentenceRow* row(int sentence) const;
+    const std::vector<SentenceRow>& rows() const { return rows_; }
+    const std::vector<LessonRange>& lessons() const { return lessons_; }
+
+private:
+    std::vector<SentenceRow> rows_;       // in sentence order
+    std::vector<std::optional<std::size_t>> index_;  // sentence - 1 to its row
+    std::vector<LessonRange> lessons_;
+};
+
 // The track of a sentence's half of the course.
 const char* trackOf(int sentence);
 

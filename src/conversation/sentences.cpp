@@ -1,8 +1,7 @@
 // The sentence actions of `txtcon` and the title clip's frames: moving `txtcon` to a sentence,
 // by whatever means, shows its speaker and title and starts its narration.
 #include "conversation/install.h"
-#include "conversation/narration.h"
-#include "conversation/sentence_script.h"
+#include "conversation/names.h"
 
 namespace conversation {
 
@@ -12,31 +11,31 @@ void runStep(stage::ClipRef txtcon, const SentenceRow& row, SentenceStep step) {
     stage::Stage& stage = txtcon.stage();
     switch (step) {
         case SentenceStep::Title: {
-            stage::ClipRef title = stage.at("lessontitel");
+            stage::ClipRef title = stage.at(names::kTitle);
             row.title.frame ? title.stopAt(row.title.frame) : title.stopAt(row.title.label);
             break;
         }
         case SentenceStep::Stop: txtcon.stop(); break;
         case SentenceStep::Narration: startCue(stage, row.track, row.cue); break;
-        case SentenceStep::Speaker: stage.at("persons").stopAt(row.speaker); break;
+        case SentenceStep::Speaker: stage.at(names::kSpeaker).stopAt(row.speaker); break;
     }
 }
 
 }  // namespace
 
-void installSentences(stage::ScriptBook& scripts) {
-    stage::FrameActions& txtcon = scripts.script("txtcon");
-    for (const SentenceRow& row : sentenceScript())
-        txtcon.frame(row.sentence, [&row](stage::ClipRef self) {
+void installSentences(stage::ScriptBook& scripts, const Script& script) {
+    stage::FrameActions& txtcon = scripts.script(names::kConversation);
+    for (const SentenceRow& row : script->rows())
+        txtcon.frame(row.sentence, [script, &row](stage::ClipRef self) {
             for (const SentenceStep step : row.order) runStep(self, row, step);
         });
 
     // Frame L of the title clip shows lesson L's title and points the heading at it.
-    stage::FrameActions& title = scripts.script("lessontitel");
-    for (int lesson = 1; lesson <= 10; ++lesson)
-        title.frame(lesson, [lesson](stage::ClipRef self) {
+    stage::FrameActions& title = scripts.script(names::kTitle);
+    for (int lesson = 1; lesson <= names::kTitleFrames; ++lesson)
+        title.frame(lesson, [label = names::lessonLabel(lesson)](stage::ClipRef self) {
             self.stop();
-            self.stage().at("conver1").stopAt("l" + std::to_string(lesson));
+            self.stage().at(names::kHeading).stopAt(label);
         });
 }
 

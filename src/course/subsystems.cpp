@@ -7,12 +7,12 @@
 namespace course {
 
 void installBehaviour(stage::ScriptBook& scripts, const Services& services) {
-    installShell(scripts, services);
+    app::installShell(scripts, services);
     conversation::installConversation(scripts, services);
 }
 
-std::vector<content::Contract> contentContracts(const std::string& rootSymbol) {
-    return {shellContract(rootSymbol), conversation::conversationContract()};
+std::vector<content::Contract> contentContracts(const content::Package& package) {
+    return {app::shellContract(package), conversation::conversationContract(package)};
 }
 
 }  // namespace course

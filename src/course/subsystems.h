@@ -11,6 +11,6 @@
 namespace course {
 
 void installBehaviour(stage::ScriptBook& scripts, const Services& services);
-std::vector<content::Contract> contentContracts(const std::string& rootSymbol);
+std::vector<content::Contract> contentContracts(const content::Package& package);
 
 }  // namespace course

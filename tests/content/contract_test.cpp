@@ -9,6 +9,7 @@
 
 namespace {
 
+using content::CellType;
 using content_test::fixture;
 
 const content::Package& minimal() {
@@ -31,7 +32,9 @@ TEST(Contract, NeedsThatHoldReportNothing) {
     c.kind("volume", stage::SymbolKind::Slider).kind("txtcon/line", stage::SymbolKind::Text);
     c.kind("nextb", stage::SymbolKind::Button).kind("txtcon/speaker", stage::SymbolKind::Drawing);
     c.frames("", 12).labelOn("", "main", 10);
-    c.table("sentences", {"sentence", "speaker", "text"}).setting("website").sound("voice");
+    c.table("sentences", {{"sentence", CellType::Integer}, {"speaker", CellType::Label}, {"text", CellType::Text}})
+        .setting("website")
+        .sound("voice");
     EXPECT_EQ(described(content::checkContracts(minimal(), {c}, {{"root"}, {"talk"}})), std::vector<std::string>{});
 }
 
@@ -67,11 +70,11 @@ TEST(Contract, ReportsEachViolationAtTheSymbolWithItsOwner) {
          "scene/root.scene:2: quiz needs label \"end\" on frame 20 of the root `root`, which has only 12 frames"},
         {"wrong kind", [](auto& c) { c.kind("volume", stage::SymbolKind::Text); },
          "scene/parts.scene:35: quiz needs `volume` (symbol `volumeSlider`) to be a text, not a slider"},
-        {"missing table", [](auto& c) { c.table("questions", {"question"}); },
+        {"missing table", [](auto& c) { c.table("questions", {{"question", CellType::Text}}); },
          "package.course: quiz needs table \"questions\""},
         {"missing column",
          [](auto& c) {
-             c.table("sentences", {"text", "answer"});
+             c.table("sentences", {{"text", CellType::Text}, {"answer", CellType::Text}});
          },
          "tables/sentences.tsv:2: quiz needs column \"answer\" in table \"sentences\""},
         {"missing setting", [](auto& c) { c.setting("facebook"); }, "package.course: quiz needs setting \"facebook\""},
@@ -83,6 +86,22 @@ TEST(Contract, ReportsEachViolationAtTheSymbolWithItsOwner) {
         EXPECT_EQ(described(content::checkContracts(minimal(), {contract})), std::vector<std::string>{c.expected})
             << c.need;
     }
+}
+
+// Each cell that does not read as its column's type is named with its line and column; the
+// fixture's texts read as labels, but no text reads as a whole number.
+TEST(Contract, EveryBadCellOfADeclaredColumnIsReportedAtItsLine) {
+    content::Contract c("conversation");
+    c.table("sentences", {{"text", CellType::Integer}, {"lesson", CellType::Label}});
+    c.table("cues", {{"label", CellType::Integer}});
+    EXPECT_EQ(described(content::checkContracts(minimal(), {c})),
+              (std::vector<std::string>{
+                  "tables/sentences.tsv:3: text: \"Hello, my name is John. \" is not a whole number",
+                  "tables/sentences.tsv:4: text: \"Hi John.\" is not a whole number",
+                  "tables/sentences.tsv:6: text: \"How are you?\" is not a whole number",
+                  "tables/cues.tsv:2: label: \"l1John \" is not a whole number",
+                  "tables/cues.tsv:3: label: \"last\" is not a whole number",
+              }));
 }
 
 TEST(Contract, AMissingPathIsReportedOnceForAllItsNeeds) {

@@ -50,7 +50,7 @@ TEST(NarrationTable, EveryCueLiesAfterThePreviousStopPointAndBeforeItsOwn) {
     CourseRun run;
     run.toMainScreen();
     for (int sentence = 1; sentence <= 302; ++sentence) {
-        const auto& row = rowOf(sentence);
+        const ExpectedSentence row = rowOf(sentence);
         const int cue = cueFrame(run, sentence);
         const bool firstOnTrack = sentence == 1 || sentence == 191;
         const int after = firstOnTrack ? 1 : table().slotOf(sentence - 1)->stopFrame;

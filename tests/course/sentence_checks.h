@@ -4,23 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include "conversation/sentence_script.h"
 #include "course/course_run.h"
+#include "course/expected_script.h"
 
 namespace course::testing {
 
-inline const conversation::SentenceRow& rowOf(int sentence) {
-    return conversation::sentenceScript()[static_cast<std::size_t>(sentence - 1)];
-}
+inline ExpectedSentence rowOf(int sentence) { return expectedSentence(sentence); }
 
 inline int cueFrame(CourseRun& run, int sentence) {
-    const auto& row = rowOf(sentence);
+    const ExpectedSentence row = rowOf(sentence);
     return *run.at(row.track).symbol().frameOfLabel(row.cue);
 }
 
 // Right after `txtcon` entered `sentence`: nothing has ticked since.
 inline void expectSentenceJustEntered(CourseRun& run, int sentence) {
-    const auto& row = rowOf(sentence);
+    const ExpectedSentence row = rowOf(sentence);
     SCOPED_TRACE("sentence " + std::to_string(sentence));
     EXPECT_EQ(run.frame("txtcon"), sentence);
     EXPECT_FALSE(run.playing("txtcon"));

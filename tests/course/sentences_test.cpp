@@ -66,7 +66,7 @@ TEST(Sentences, AGoToAnySentenceGivesTheSameScreenAsStepping) {
         // Sentences inside a lesson leave the title alone, and every route of the course enters
         // a lesson through a titled sentence; a bare go-to does not, so the test sets the title
         // the way that route would have left it.
-        const auto& row = rowOf(sentence);
+        const ExpectedSentence row = rowOf(sentence);
         run.at("lessontitel").stopAt("l" + std::to_string(row.lesson));
         run.at("txtcon").stopAt(sentence);
         expectSentenceJustEntered(run, sentence);

@@ -19,7 +19,7 @@ struct Transport : ::testing::Test {
     // Enters the sentence afresh the way a learner reaches it, through its lesson's first
     // sentence (which sets the title), and lets its narration run a little.
     void narrate(int sentence, int ticks = 10) {
-        const int first = conversation::lessonRanges()[static_cast<std::size_t>(rowOf(sentence).lesson - 1)].first;
+        const int first = rowOf(sentence).lessonFirst;
         run.at("txtcon").stopAt(first == 1 ? 2 : first - 1);
         run.at("txtcon").stopAt(first);
         if (sentence != first) run.at("txtcon").stopAt(sentence);
@@ -28,7 +28,7 @@ struct Transport : ::testing::Test {
     // The sentence's narration has ended on its stop point and the pause after it runs.
     void pauseAfter(int sentence) {
         narrate(sentence, 0);
-        const char* track = rowOf(sentence).track.c_str();
+        const std::string track = rowOf(sentence).track;
         while (run.playing(track)) run.ticks(1);
         ASSERT_EQ(run.frame(track), stopPointOf(sentence));
         ASSERT_TRUE(run.playing("timerr/delaytime"));
@@ -103,7 +103,7 @@ TEST_F(Transport, PlayNarratesTheSentenceShownOnItsOwnTrack) {
         SCOPED_TRACE(k.name);
         narrate(k.sentence);
         k.before(*this);
-        const auto& row = rowOf(k.sentence);
+        const ExpectedSentence row = rowOf(k.sentence);
         const std::string other = row.track == "mysound" ? "mysound2" : "mysound";
         const int otherFrame = run.frame(other);
         const bool otherPlaying = run.playing(other);

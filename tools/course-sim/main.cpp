@@ -4,9 +4,8 @@
 #include <iostream>
 #include <string>
 
-#include "course/subsystems.h"
-#include "content/contract.h"
 #include "content/load_package.h"
+#include "course/package_check.h"
 #include "simulator.h"
 
 namespace {
@@ -24,13 +23,8 @@ int usage(const std::string& problem) {
 }
 
 int check(const content::Package& package) {
-    stage::ScriptBook scripts;
     platform::HeadlessPlatform platform;
-    course::ControlHandlers controls;
-    course::installBehaviour(scripts, course::Services{platform, package, controls});
-    std::vector<content::ScriptedSymbol> scripted;
-    for (const std::string& name : scripts.symbolNames()) scripted.push_back({name, scripts.find(name)->lastFrame()});
-    const auto problems = content::checkContracts(package, course::contentContracts(package.rootSymbol), scripted);
+    const auto problems = course::checkPackage(package, platform);
     for (const content::Problem& problem : problems) std::cout << problem.describe() << '\n';
     if (!problems.empty()) {
         std::cout << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " in "

@@ -1,0 +1,78 @@
+// Every name the conversation player relies on in the content: instance paths, symbols,
+// labels, frames and table columns. Its behaviour and its contract both read them here, so
+// the two cannot disagree.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace conversation::names {
+
+// The clips of the conversation, each an instance on the root (its path) of the symbol of the
+// same name, which carries the behaviour.
+inline constexpr std::string_view kConversation = "txtcon";  // frame N shows sentence N
+inline constexpr std::string_view kSpeaker = "persons";      // one label per speaker picture
+inline constexpr std::string_view kTitle = "lessontitel";    // frame L shows lesson L's title
+inline constexpr std::string_view kHeading = "conver1";      // labels "l1" to "l10"
+inline constexpr int kTitleFrames = 10;
+
+// The narration tracks of the first half (lessons 1 to 5) and the second (6 to 10).
+inline constexpr std::string_view kFirstHalfTrack = "mysound";
+inline constexpr std::string_view kSecondHalfTrack = "mysound2";
+inline constexpr std::array<std::string_view, 2> kTracks = {kFirstHalfTrack, kSecondHalfTrack};
+
+// The delay selector, whose current label is the delay setting, and the timer inside it.
+inline constexpr std::string_view kDelaySelector = "timerr";
+inline constexpr std::string_view kDelayTimerName = "delaytime";
+inline constexpr std::string_view kDelayTimer = "timerr/delaytime";
+inline constexpr std::array<std::string_view, 4> kDelaySettings = {"t1", "t2", "t3", "t4"};
+// The last frames of the timer's four runs: each stops the timer and resumes the conversation.
+inline constexpr std::array<int, 4> kDelayEndFrames = {25, 97, 215, 385};
+inline constexpr int kDelayTimerFrames = 385;
+
+// The delay selector's arrows (to its next and previous setting) and its show/hide button.
+inline constexpr std::string_view kDelayNextSetting = "movieClip_5";
+inline constexpr std::string_view kDelayPreviousSetting = "movieClip_6";
+inline constexpr std::string_view kDelayToggle = "clock";
+
+// Transport buttons.
+inline constexpr std::string_view kPlay = "playb";
+inline constexpr std::string_view kStop = "stopb";
+inline constexpr std::string_view kPause = "puseb";
+inline constexpr std::string_view kNext = "nextb";
+inline constexpr std::string_view kPrevious = "prevb";
+
+// Text controls: show/hide the sentence text, open the palette, and its three swatches.
+inline constexpr std::string_view kTextToggle = "s1a";
+inline constexpr std::string_view kPaletteToggle = "color";
+inline constexpr std::string_view kOrangeSwatch = "orangecolor";
+inline constexpr std::string_view kBlueSwatch = "bluecolor";
+inline constexpr std::string_view kWhiteSwatch = "witecolor";
+inline constexpr std::array<std::string_view, 3> kSwatches = {kOrangeSwatch, kWhiteSwatch, kBlueSwatch};
+
+// The label "l1" to "l10" of a lesson, on `txtcon`, `lessontitel` and `conver1`.
+inline std::string lessonLabel(int lesson) { return "l" + std::to_string(lesson); }
+// The cue label of a sentence's narration: "sN", but sentence 44 names its cue "s449".
+inline std::string cueLabel(int sentence) { return sentence == 44 ? "s449" : "s" + std::to_string(sentence); }
+
+// The sentence table: one row per sentence, in order.
+namespace sentences {
+inline constexpr std::string_view kTable = "sentences";
+inline constexpr std::string_view kSentence = "sentence";
+inline constexpr std::string_view kLesson = "lesson";
+inline constexpr std::string_view kSpeaker = "speaker";  // a label of `persons`, blanks included
+inline constexpr std::string_view kText = "text";
+}  // namespace sentences
+
+// The narration table: each sentence's cue frame and stop point on its track.
+namespace narration {
+inline constexpr std::string_view kTable = "narration";
+inline constexpr std::string_view kTrack = "track";
+inline constexpr std::string_view kSentence = "sentence";
+inline constexpr std::string_view kCue = "cue";
+inline constexpr std::string_view kCueFrame = "cueframe";
+inline constexpr std::string_view kStopFrame = "stopframe";
+}  // namespace narration
+
+}  // namespace conversation::names
