@@ -4,7 +4,8 @@ from the sentence texts and the fixed stop points, and checks every rule the tra
 
 Between two fixed stop points the frames are shared out in proportion to the time each sentence
 needs when spoken slowly, so the speech synthesiser never has to hurry. Run with --check to
-verify the committed table without rewriting it. Exits non-zero on any violation."""
+say whether the committed table is the one this would write, without rewriting it. Exits
+non-zero on any violation, and with --check when the table is out of date."""
 
 import argparse
 import math
@@ -25,7 +26,7 @@ REST_FRAME = 1
 
 COURSE = Path(__file__).resolve().parents[2] / "course"
 SENTENCES = COURSE / "tables" / "sentences.tsv"
-NARRATION = COURSE / "tables" / "narration.tsv"
+NARRATION = COURSE / "generated" / "narration.tsv"
 COLUMNS = ["track", "sentence", "cue", "cueframe", "stopframe"]
 
 
@@ -286,7 +287,7 @@ def check_narration(rows, texts, checks):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true",
-                        help="verify the committed narration.tsv instead of rewriting it")
+                        help="say whether the committed narration.tsv is up to date instead of rewriting it")
     args = parser.parse_args()
 
     checks = Checks()
@@ -296,20 +297,15 @@ def main():
     if texts is None:
         return finish(checks)
 
-    if args.check:
-        columns, rows = script.read_table(NARRATION)
-        checks.expect(columns == COLUMNS, f"narration.tsv columns {columns}, not {COLUMNS}")
-    else:
-        rows = [{k: str(v) for k, v in row.items()} for row in build_rows(texts)]
+    rows = [{k: str(v) for k, v in row.items()} for row in build_rows(texts)]
     print(f"{NARRATION.relative_to(COURSE.parent)}:")
     check_narration(rows, texts, checks)
-    if not checks.failures and not args.check:
-        script.write_table(NARRATION, COLUMNS, rows,
-                           "Narration cues and stop points of both tracks, one row per sentence.\n"
-                           "Written by tools/content/make_narration_table.py; edit the texts "
-                           "and run it again.")
-        print(f"wrote {NARRATION.relative_to(COURSE.parent)}")
-    return finish(checks)
+    if checks.failures:
+        return finish(checks)
+    comment = (script.generated_mark("tools/content/make_narration_table.py") + "\n"
+               "Narration cues and stop points of both tracks, one row per sentence, fitted to\n"
+               "the texts of tables/sentences.tsv.")
+    return script.write_or_check(NARRATION, script.table_text(COLUMNS, rows, comment), args.check)
 
 
 def finish(checks):

@@ -13,7 +13,7 @@ import course_script as script
 import hair_styles as hair
 import portrait_parts as parts
 
-SCENE = Path(__file__).resolve().parents[2] / "course" / "scene" / "persons.scene"
+SCENE = Path(__file__).resolve().parents[2] / "course" / "generated" / "persons.scene"
 
 
 @dataclass(frozen=True)
@@ -184,9 +184,9 @@ def portrait(p):
 
 
 def scene_text():
-    lines = ["# Speaker pictures: one portrait per speaker label (240x240), and the clip `persons`",
-             "# that shows them, one speaker a frame. Written by "
-             "tools/content/make_persons_scene.py.", ""]
+    lines = ["# " + script.generated_mark("tools/content/make_persons_scene.py"),
+             "# Speaker pictures: one portrait per speaker label (240x240), and the clip `persons`",
+             "# that shows them, one speaker a frame.", ""]
     for p in CAST:
         lines.append(f"# {p.who}")
         lines.append(f"symbol {symbol_name(p.label)} drawing")
@@ -222,10 +222,7 @@ def main():
         print(f"violation: {problem}", file=sys.stderr)
     if problems:
         return 1
-    SCENE.parent.mkdir(parents=True, exist_ok=True)
-    SCENE.write_text(scene_text(), encoding="utf-8")
-    print(f"wrote {len(CAST)} portraits and the clip persons to {SCENE}")
-    return 0
+    return script.write_or_check(SCENE, scene_text(), "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":
