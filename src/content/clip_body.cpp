@@ -1,5 +1,6 @@
 // The body of a clip or button: labels (written or from a table), children with their
 // transform keys, text children from a table, and timeline sound.
+#include "content/table_reader.h"
 #include "content/scene_parts.h"
 #include "content/value_syntax.h"
 
@@ -88,23 +89,26 @@ private:
                 return statement_.fail("table \"" + table->name + "\" has no column \"" + where->text.substr(0, colon) + "\"");
             whereValue = where->text.substr(colon + 1);
         }
+        std::vector<Problem> cellProblems;
+        const TableReader cells(*table, &cellProblems);
+        const std::string& frameName = table->columns[*frameColumn];
         for (std::size_t row = 0; row < table->rows.size(); ++row) {
             if (whereColumn && table->rows[row][*whereColumn] != whereValue) continue;
-            SourceLocation where{table->origin.file, table->rowLines[row]};
-            const std::string& frameText = table->rows[row][*frameColumn];
             const std::string& name = table->rows[row][*nameColumn];
-            auto frame = parseWhole(frameText);
-            if (!frame || *frame < 1 || *frame > symbol_.frameCount) {
-                state_.diagnostics.report(where, "frame \"" + frameText + "\" for label \"" + name + "\" of `" +
-                                                     symbol_.name + "` is not one of its frames 1-" +
-                                                     std::to_string(symbol_.frameCount));
+            const auto frame = cells.integer(row, frameName);
+            if (!frame) continue;
+            if (*frame < 1 || *frame > symbol_.frameCount) {
+                cells.report(row, frameName + ": frame " + std::to_string(*frame) + " for label \"" + name +
+                                      "\" is not one of the frames 1-" + std::to_string(symbol_.frameCount) +
+                                      " of `" + symbol_.name + "`");
             } else if (name.empty()) {
-                state_.diagnostics.report(where,
-                                          "a label of `" + symbol_.name + "` on frame " + frameText + " has no name");
+                cells.report(row, table->columns[*nameColumn] + ": a label of `" + symbol_.name + "` on frame " +
+                                      std::to_string(*frame) + " has no name");
             } else {
-                addLabel(*frame, name, where);
+                addLabel(*frame, name, cells.where(row));
             }
         }
+        for (Problem& problem : cellProblems) state_.diagnostics.report(problem.where, std::move(problem.message));
     }
 
     void child(bool named) {

@@ -46,17 +46,23 @@ std::vector<TableRow> readRows(const content::Table& table, std::vector<content:
         const auto lesson = cells.integer(i, column::kLesson);
         const auto speaker = cells.label(i, column::kSpeaker);
         if (!sentence || !lesson || !speaker) continue;
-        const int expected = rows.empty() ? 1 : rows.back().sentence + 1;
-        if (*sentence != expected) {
-            rules.report(i, "sentence " + std::to_string(*sentence) + " where sentence " + std::to_string(expected) +
-                                " comes next; the sentences run from 1 to " + std::to_string(kSentenceCount) +
-                                " in order");
+        const int previous = rows.empty() ? 0 : rows.back().sentence;
+        if (*sentence <= previous) {
+            rules.report(i, "sentence " + std::to_string(*sentence) + " after sentence " + std::to_string(previous) +
+                                "; the sentences run from 1 to " + std::to_string(kSentenceCount) + " in order");
             continue;
         }
-        const int lastLesson = rows.empty() ? 1 : rows.back().lesson;
-        if (*lesson != lastLesson && *lesson != lastLesson + 1) {
+        if (*sentence != previous + 1)
+            rules.report(i, "sentence " + std::to_string(*sentence) + " where sentence " + std::to_string(previous + 1) +
+                                " comes next; the table lacks " +
+                                (*sentence == previous + 2 ? "sentence " + std::to_string(previous + 1)
+                                                           : "sentences " + std::to_string(previous + 1) + " to " +
+                                                                 std::to_string(*sentence - 1)));
+        const int lastLesson = rows.empty() ? 0 : rows.back().lesson;
+        if ((*lesson != lastLesson || rows.empty()) && *lesson != lastLesson + 1) {
             rules.report(i, "sentence " + std::to_string(*sentence) + " is in lesson " + std::to_string(*lesson) +
-                                " after lesson " + std::to_string(lastLesson) +
+                                (rows.empty() ? std::string(", the first lesson of the table")
+                                              : " after lesson " + std::to_string(lastLesson)) +
                                 "; the lessons run from 1 to 10 in order");
             continue;
         }
@@ -96,9 +102,11 @@ SentenceScript SentenceScript::fromPackage(const content::Package& package, std:
                              "the table's last lesson is " + std::to_string(script.lessons_.back().lesson) +
                                  "; the course has " + std::to_string(kLessonCount) + " lessons"});
 
+    std::size_t next = 0;
     for (const LessonRange& lesson : script.lessons_) {
-        for (int n = lesson.first; n <= lesson.last; ++n) {
-            const TableRow& from = rows[static_cast<std::size_t>(n - 1)];
+        for (; next < rows.size() && rows[next].lesson == lesson.lesson; ++next) {
+            const TableRow& from = rows[next];
+            const int n = from.sentence;
             SentenceRow row;
             row.sentence = n;
             row.lesson = lesson.lesson;

@@ -2,10 +2,12 @@
 #include "course/package_check.h"
 
 #include "course/subsystems.h"
+#include "platform/headless/headless_platform.h"
 
 namespace course {
 
-std::vector<content::Problem> checkPackage(const content::Package& package, platform::Platform& platform) {
+std::vector<content::Problem> checkPackage(const content::Package& package) {
+    platform::HeadlessPlatform platform;
     stage::ScriptBook scripts;
     ControlHandlers controls;
     installBehaviour(scripts, Services{platform, package, controls});

@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "content/package.h"
-#include "platform/platform.h"
 
 namespace course {
 
 // Every problem, each at its file and line; none when the course can run on the package.
-// The behaviour is installed on a scratch script book to learn which symbols it acts on; the
-// platform is only held, never called.
-std::vector<content::Problem> checkPackage(const content::Package& package, platform::Platform& platform);
+// The behaviour is installed on a scratch script book, with a recording platform that nothing
+// calls, to learn which symbols it acts on.
+std::vector<content::Problem> checkPackage(const content::Package& package);
 
 }  // namespace course

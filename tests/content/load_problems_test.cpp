@@ -135,7 +135,7 @@ TEST(LoadProblems, ClipBodies) {
         {"unknown column", "symbol root clip frames=2\n  labels words frame name\nend\n",
          "scene/root.scene:2: table \"words\" has no column \"name\""},
         {"table label past the last frame", "symbol root clip frames=4\n  labels late frame word\nend\n",
-         "tables/late.tsv:3: frame \"99\" for label \"late\" of `root` is not one of its frames 1-4"},
+         "tables/late.tsv:3: frame: frame 99 for label \"late\" is not one of the frames 1-4 of `root`"},
         {"texts that do not fit", "symbol root clip frames=3\n  texts line words word frames=3\nend\n",
          "scene/root.scene:2: table \"words\" has 2 rows; frames 3 of `root` hold only 1"},
         {"unknown sound", "symbol root clip\n  sound 1 boom\nend\n", "scene/root.scene:2: unknown sound \"boom\""},

@@ -23,8 +23,7 @@ int usage(const std::string& problem) {
 }
 
 int check(const content::Package& package) {
-    platform::HeadlessPlatform platform;
-    const auto problems = course::checkPackage(package, platform);
+    const auto problems = course::checkPackage(package);
     for (const content::Problem& problem : problems) std::cout << problem.describe() << '\n';
     if (!problems.empty()) {
         std::cout << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " in "

@@ -1,10 +1,33 @@
 // course: the English course in its full-screen window.
 //   course [--content DIR] [--narration DIR] [--windowed]
+// A package that cannot be read, or lacks what the course needs, is refused before the
+// course starts: every problem goes to standard error and the first ones to a message box.
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "content/load_package.h"
+#include "course/package_check.h"
+#include "platform/sdl/error_box.h"
 #include "window_loop.h"
+
+namespace {
+
+// A box shows a screenful; standard error has them all.
+constexpr std::size_t kProblemsShown = 12;
+
+int refuse(const std::string& folder, const std::vector<content::Problem>& problems, const std::string& verdict) {
+    for (const content::Problem& problem : problems) std::cerr << problem.describe() << '\n';
+    std::cerr << "course: the package " << folder << " " << verdict << '\n';
+    std::string text = "The course package " + folder + " " + verdict + ":\n\n";
+    for (std::size_t i = 0; i < problems.size() && i < kProblemsShown; ++i) text += problems[i].describe() + '\n';
+    if (problems.size() > kProblemsShown)
+        text += "... and " + std::to_string(problems.size() - kProblemsShown) + " more, listed on standard error.\n";
+    sdl::showErrorBox("English for Beginners cannot start", text);
+    return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string content = COURSE_PACKAGE_DIR;
@@ -24,10 +47,10 @@ int main(int argc, char** argv) {
     }
     try {
         const content::Package package = content::loadPackage(content, {narration});
+        const std::vector<content::Problem> problems = course::checkPackage(package);
+        if (!problems.empty()) return refuse(content, problems, "lacks what the course needs");
         return window::runCourse(package, options);
     } catch (const content::LoadError& error) {
-        for (const content::Problem& problem : error.problems()) std::cerr << problem.describe() << '\n';
-        std::cerr << "course: the package " << content << " cannot be loaded\n";
-        return 1;
+        return refuse(content, error.problems(), "cannot be loaded");
     }
 }

@@ -1,0 +1,96 @@
+// Copies of the course package with one deliberate fault each, refused the same way by
+// `course-sim --check` and by the course at start-up: the problem named at its file, line
+// and column, and a non-zero exit. The course runs on SDL's dummy video driver here, where
+// its message box cannot show and only standard error carries the problems.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    std::string output;
+    int status = -1;
+};
+
+Result run(const std::string& command) {
+    Result result;
+    FILE* pipe = popen((command + " 2>&1 < /dev/null").c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+// The course package copied with the first line of `file` that holds `from` changed to `to`.
+class DamagedCopy {
+public:
+    DamagedCopy(const std::string& name, const std::string& file, const std::string& from, const std::string& to)
+        : folder_(fs::path(::testing::TempDir()) / ("damaged-" + name + "-" + std::to_string(getpid()))) {
+        fs::remove_all(folder_);
+        fs::copy(fs::path(COURSE_SOURCE_DIR) / "course", folder_, fs::copy_options::recursive);
+        std::ifstream in(folder_ / file);
+        std::stringstream text;
+        text << in.rdbuf();
+        in.close();
+        std::string content = text.str();
+        const std::size_t at = content.find(from);
+        found_ = at != std::string::npos;
+        if (found_) content.replace(at, from.size(), to);
+        std::ofstream(folder_ / file) << content;
+    }
+    ~DamagedCopy() { fs::remove_all(folder_); }
+    bool damaged() const { return found_; }
+    std::string folder() const { return folder_.string(); }
+
+private:
+    fs::path folder_;
+    bool found_ = false;
+};
+
+TEST(DamagedCourse, TheSimulatorsCheckAndTheCourseNameTheSameProblem) {
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"narration-cell", "generated/narration.tsv", "mysound\t5\ts5\t332\t", "mysound\t5\ts5\t33x\t",
+         "generated/narration.tsv:9: cueframe: \"33x\" is not a whole number"},
+        {"lesson-cell", "tables/sentences.tsv", "\n5\t1\t", "\n5\tone\t",
+         "tables/sentences.tsv:8: lesson: \"one\" is not a whole number"},
+        {"sentence-order", "tables/sentences.tsv", "\n5\t1\t", "\n6\t1\t",
+         "tables/sentences.tsv:8: sentence 6 where sentence 5 comes next"},
+        {"missing-speaker", "tables/sentences.tsv", "\n5\t1\t\"l1John \"", "\n5\t1\tl1Jon",
+         "conversation needs label \"l1Jon\" on `persons`"},
+    };
+    const std::string binaries = COURSE_BINARY_DIR;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const DamagedCopy copy(k.name, k.file, k.from, k.to);
+        ASSERT_TRUE(copy.damaged()) << "the package no longer holds the line the case damages";
+        const Result check = run(binaries + "/tools/course-sim/course-sim --check --content " + copy.folder());
+        EXPECT_EQ(check.status, 1);
+        EXPECT_NE(check.output.find(k.problem), std::string::npos) << check.output;
+        const Result course =
+            run("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + binaries + "/tools/course/course --content " + copy.folder());
+        EXPECT_EQ(course.status, 1);
+        EXPECT_NE(course.output.find(k.problem), std::string::npos) << course.output;
+    }
+}
+
+}  // namespace
