@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "mixer_harness.h"
 
@@ -41,57 +42,45 @@ public:
     std::size_t blocks = 0;
 };
 
-struct VolumeCase {
-    double factor;
-    float applied;
-};
-
+// The factors are set one after another, a block rendered between each; from the block right
+// after the last, the output is the reference scaled by `applied`, sample for sample. The reference must be heard,
+// or the comparison would prove nothing.
 TEST(Volume, ScalesSoundsAlreadyPlaying) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const VolumeCase cases[] = {{1.0, 1.0f}, {0.5, 0.5f},  {0.0, 0.0f}, {0.3, 0.3f},
-                                {2.0, 1.0f}, {-1.0, 0.0f}, {nan, 0.0f}};
-    for (const VolumeCase& c : cases) {
+    struct Case {
+        const char* name;
+        std::vector<double> factors;
+        float applied;
+    };
+    const Case cases[] = {
+        {"full", {1.0}, 1.0f},          {"half is exactly half", {0.5}, 0.5f}, {"zero is silence", {0.0}, 0.0f},
+        {"a third", {0.3}, 0.3f},       {"above full is full", {2.0}, 1.0f},   {"below zero is silence", {-1.0}, 0.0f},
+        {"not a number is silence", {nan}, 0.0f},
+        {"back up at once after silence", {0.0, 1.0}, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Scene full;
         Scene scaled;
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(full.block(), scaled.block()) << "before the change, factor " << c.factor;
-        scaled.engine.setVolume(c.factor);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(full.block(), scaled.block()) << "before the change";
+        for (std::size_t i = 0; i < c.factors.size(); ++i) {
+            if (i > 0) {
+                full.block();
+                scaled.block();
+            }
+            scaled.engine.setVolume(c.factors[i]);
+        }
+        bool heard = false;
         for (int i = 0; i < 3; ++i) {
             const std::vector<float> reference = full.block();
             const std::vector<float> out = scaled.block();
             for (std::size_t n = 0; n < out.size(); ++n) {
-                ASSERT_EQ(out[n], reference[n] * c.applied) << "factor " << c.factor << ", sample " << n;
+                ASSERT_EQ(out[n], reference[n] * c.applied) << "sample " << n;
+                heard = heard || reference[n] != 0.0f;
             }
         }
+        EXPECT_TRUE(heard);
     }
-}
-
-TEST(Volume, HalfIsExactlyHalfAndZeroIsSilence) {
-    Scene full;
-    Scene half;
-    Scene silent;
-    half.engine.setVolume(0.5);
-    silent.engine.setVolume(0);
-    const std::vector<float> reference = full.block();
-    const std::vector<float> halved = half.block();
-    const std::vector<float> nothing = silent.block();
-    bool heard = false;
-    for (std::size_t n = 0; n < reference.size(); ++n) {
-        ASSERT_EQ(halved[n] * 2, reference[n]) << "sample " << n;
-        ASSERT_EQ(nothing[n], 0.0f) << "sample " << n;
-        heard = heard || reference[n] != 0.0f;
-    }
-    EXPECT_TRUE(heard);
-}
-
-TEST(Volume, BackUpAtOnceAfterSilence) {
-    Scene full;
-    Scene dragged;
-    dragged.engine.setVolume(0);
-    full.block();
-    dragged.block();
-    dragged.engine.setVolume(1);
-    EXPECT_EQ(dragged.block(), full.block());
 }
 
 // More commands than the mixer's queue holds, sent while it does not run: none is lost, and once

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "temp_package.h"
 
 namespace {
@@ -45,10 +47,9 @@ TEST(PackagePaths, ChecksPathsAsWritten) {
     }
 }
 
-// A package whose files are symbolic links, some leading out of it.
-class LinkedPackage : public testing::Test {
-protected:
-    void SetUp() override {
+// A package whose files are symbolic links, some leading out of it to a folder beside it.
+struct LinkedPackage {
+    LinkedPackage() {
         outside_.write("secret.scene", "symbol secret clip\nend\n");
         outside_.write("pictures/p.png", "png");
         package_.write("scene/root.scene", "symbol root clip\nend\n");
@@ -61,47 +62,58 @@ protected:
     TempFolder package_;
 };
 
-TEST_F(LinkedPackage, RefusesAFileLinkLeadingOut) {
-    fs::create_symlink(outside_.path() / "secret.scene", package_.path() / "scene/secret.scene");
-    course("include scene/secret.scene\n");
-    EXPECT_EQ(
-        loadProblems(package_.path()),
-        std::vector<std::string>{
-            "package.course:3: path \"scene/secret.scene\" leads outside the package folder through a symbolic link"});
-}
-
-TEST_F(LinkedPackage, RefusesAFolderLinkLeadingOut) {
-    fs::create_directory_symlink(outside_.path() / "pictures", package_.path() / "art");
-    package_.write("scene/root.scene", "symbol root clip\nend\nsymbol p bitmap\n  file \"art/p.png\"\nend\n");
-    course("");
-    EXPECT_EQ(loadProblems(package_.path()),
-              std::vector<std::string>{
-                  "scene/root.scene:4: path \"art/p.png\" leads outside the package folder through a symbolic link"});
-}
-
-TEST_F(LinkedPackage, RefusesAPackageCourseLinkedFromOutside) {
-    outside_.write("package.course", "course-package 1.0\ninclude scene/root.scene\n");
-    fs::create_symlink(outside_.path() / "package.course", package_.path() / "package.course");
-    EXPECT_EQ(
-        loadProblems(package_.path()),
-        std::vector<std::string>{"package.course: the package has no readable package.course: path \"package.course\" "
-                                 "leads outside the package folder through a symbolic link"});
-}
-
-TEST_F(LinkedPackage, FollowsLinksThatStayInside) {
-    fs::create_directory_symlink(package_.path() / "pictures", package_.path() / "art");
-    package_.write("scene/root.scene", "symbol root clip\nend\nsymbol p bitmap\n  file \"art/inside.png\"\nend\n");
-    course("");
-    EXPECT_EQ(loadProblems(package_.path()), std::vector<std::string>{});
-}
-
-TEST_F(LinkedPackage, ANarrationLinkMayNotLeaveTheNarrationFolder) {
-    TempFolder narration;
-    fs::create_symlink(outside_.path() / "secret.scene", narration.path() / "v.wav");
-    course("sound v narration:v.wav\n");
-    EXPECT_EQ(loadProblems(package_.path(), {narration.path()}),
-              std::vector<std::string>{
-                  "package.course:3: path \"v.wav\" leads outside the narration folder through a symbolic link"});
+// Each case makes its links in a fresh pair of folders, loads the package and lists what the
+// loader refuses: every link that leads out of the package (or the narration folder) is
+// refused at the line that names it, and a link that stays inside is followed.
+TEST(LinkedPackages, RefuseEveryLinkLeadingOutAndFollowLinksInside) {
+    struct Case {
+        const char* name;
+        std::function<void(LinkedPackage& p, const fs::path& narration)> arrange;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"a file link leading out",
+         [](LinkedPackage& p, const fs::path&) {
+             fs::create_symlink(p.outside_.path() / "secret.scene", p.package_.path() / "scene/secret.scene");
+             p.course("include scene/secret.scene\n");
+         },
+         {"package.course:3: path \"scene/secret.scene\" leads outside the package folder through a symbolic link"}},
+        {"a folder link leading out",
+         [](LinkedPackage& p, const fs::path&) {
+             fs::create_directory_symlink(p.outside_.path() / "pictures", p.package_.path() / "art");
+             p.package_.write("scene/root.scene", "symbol root clip\nend\nsymbol p bitmap\n  file \"art/p.png\"\nend\n");
+             p.course("");
+         },
+         {"scene/root.scene:4: path \"art/p.png\" leads outside the package folder through a symbolic link"}},
+        {"package.course linked from outside",
+         [](LinkedPackage& p, const fs::path&) {
+             p.outside_.write("package.course", "course-package 1.0\ninclude scene/root.scene\n");
+             fs::create_symlink(p.outside_.path() / "package.course", p.package_.path() / "package.course");
+         },
+         {"package.course: the package has no readable package.course: path \"package.course\" leads outside the "
+          "package folder through a symbolic link"}},
+        {"a link that stays inside",
+         [](LinkedPackage& p, const fs::path&) {
+             fs::create_directory_symlink(p.package_.path() / "pictures", p.package_.path() / "art");
+             p.package_.write("scene/root.scene",
+                              "symbol root clip\nend\nsymbol p bitmap\n  file \"art/inside.png\"\nend\n");
+             p.course("");
+         },
+         {}},
+        {"a narration link leaving the narration folder",
+         [](LinkedPackage& p, const fs::path& narration) {
+             fs::create_symlink(p.outside_.path() / "secret.scene", narration / "v.wav");
+             p.course("sound v narration:v.wav\n");
+         },
+         {"package.course:3: path \"v.wav\" leads outside the narration folder through a symbolic link"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        LinkedPackage folders;
+        TempFolder narration;
+        k.arrange(folders, narration.path());
+        EXPECT_EQ(loadProblems(folders.package_.path(), {narration.path()}), k.problems);
+    }
 }
 
 }  // namespace

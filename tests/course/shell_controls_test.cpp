@@ -71,14 +71,17 @@ TEST_F(Shell, TheAboutPanelsEdgeCases) {
     }
 }
 
-TEST_F(Shell, TheExitControlPlaysItsHoverAnimation) {
+// Each of the two pointer events plays the hover animation by itself: the control stands
+// stopped before each, so neither passes on what the other started.
+TEST_F(Shell, TheExitControlPlaysItsHoverAnimationOnEnterAndOnLeave) {
     run.click("about");
     run.ticks(30);
-    run.at("aboutt/exitt3").stopAt(1);
-    run.enter("aboutt/exitt3");
-    EXPECT_TRUE(run.playing("aboutt/exitt3"));
-    run.leave("aboutt/exitt3");
-    EXPECT_TRUE(run.playing("aboutt/exitt3"));
+    for (const auto deliver : {&CourseRun::enter, &CourseRun::leave}) {
+        run.at("aboutt/exitt3").stopAt(1);
+        ASSERT_FALSE(run.playing("aboutt/exitt3"));
+        EXPECT_TRUE((run.*deliver)("aboutt/exitt3")) << "a handler took the event";
+        EXPECT_TRUE(run.playing("aboutt/exitt3"));
+    }
 }
 
 TEST_F(Shell, TheLinksOpenTheirAddressesInANewWindow) {

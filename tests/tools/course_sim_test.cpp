@@ -70,11 +70,37 @@ TEST(CourseSim, AnswersQueriesAsOneJsonLineEach) {
 
 TEST(CourseSim, RefusesUnknownAndMalformedCommandsWithStatusTwo) {
     for (const char* script : {"jump box", "tick many", "tick -1", "click", "drag sc", "drag sc high", "mic maybe",
-                               "micblock x", "show box extra"}) {
+                               "micblock x", "show box extra", "tap 10", "tap ten 10", "tap 10 10 10"}) {
         SCOPED_TRACE(script);
         const Result result = courseSim(kProtocol, std::string("show box\n") + script + "\nshow box");
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << "it stops at the bad line";
+    }
+}
+
+// `tap` goes through the window's hit testing: a tap on the field (10..210 x 10..40) gives it
+// the keyboard, typed text and editing keys then go to its caret, and a tap elsewhere takes
+// the keyboard away again.
+TEST(CourseSim, ATappedFieldTakesTheKeyboard) {
+    struct Case {
+        const char* script;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"tap 50 20\ninput abc", "startabc"},
+        {"tap 50 20\ninput a b  c ", "starta b  c "},
+        {"tap 50 20\ninput \u00fc\u20ac\nkey backspace", "start\u00fc"},
+        {"tap 50 20\nkey home\nkey delete\ninput S", "Start"},
+        {"input abc\nkey backspace", "start"},
+        {"tap 50 20\ntap 300 200\ninput x", "start"},
+        {"tap 50 20\ntype field new\ninput !", "new!"},
+        {"tap 50 20\nkey left\nkey left\ninput _", "sta_rt"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.script);
+        const Result result = courseSim(kProtocol, std::string(k.script) + "\ntext field");
+        EXPECT_EQ(result.out, std::string("{\"path\":\"field\",\"text\":\"") + k.text + "\"}\n");
+        EXPECT_EQ(result.status, 0);
     }
 }
 
