@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "behaviour/root_controls.h"
 #include "behaviour/root_frames.h"
 
 namespace app::names {
@@ -18,24 +19,29 @@ struct RootWiring {
     std::span<const std::string_view> clicks;
 };
 
+namespace root = course::root;
+
 // Frame 1 also wires the grammar button's hover and click and the palette button, after it
 // has hidden the swatches.
-inline constexpr std::string_view kGrammarButton = "a1";
-inline constexpr std::string_view kPaletteButton = "color";
-inline constexpr std::array<std::string_view, 3> kSwatches = {"orangecolor", "witecolor", "bluecolor"};
+inline constexpr std::string_view kGrammarButton = root::kGrammarOpener;
+inline constexpr std::string_view kPaletteButton = root::kPaletteToggle;
+inline constexpr std::array<std::string_view, 3> kSwatches = {root::kOrangeSwatch, root::kWhiteSwatch,
+                                                              root::kBlueSwatch};
 // Hidden at start-up: the delay selector and its arrows.
-inline constexpr std::array<std::string_view, 3> kHiddenAtStart = {"movieClip_5", "movieClip_6", "timerr"};
+inline constexpr std::array<std::string_view, 3> kHiddenAtStart = {root::kDelayNextSetting,
+                                                                   root::kDelayPreviousSetting, root::kDelaySelector};
 
 namespace wired {
-inline constexpr std::string_view kAtStartUp[] = {"facebook", "about", "playb",  "stopb",       "puseb",
-                                                  "nextb",    "prevb", "clock",  "pervl",       "nextl",
-                                                  "exitb",    "orangecolor", "bluecolor", "witecolor"};
-inline constexpr std::string_view kQuizOpener[] = {"quizee"};
-inline constexpr std::string_view kTextToggle[] = {"s1a"};
-inline constexpr std::string_view kVocabularyOpener[] = {"vocabulary"};
-inline constexpr std::string_view kRecorderOpener[] = {"record"};
-inline constexpr std::string_view kDelayArrows[] = {"movieClip_5", "movieClip_6"};
-inline constexpr std::string_view kWebsite[] = {"website"};
+inline constexpr std::string_view kAtStartUp[] = {
+    root::kFacebook, root::kAbout,    root::kPlay,        root::kStop,          root::kPause,
+    root::kNext,     root::kPrevious, root::kDelayToggle, root::kLessonMoviePrevious, root::kLessonMovieNext,
+    root::kExit,     root::kOrangeSwatch, root::kBlueSwatch, root::kWhiteSwatch};
+inline constexpr std::string_view kQuizOpener[] = {root::kQuizOpener};
+inline constexpr std::string_view kTextToggle[] = {root::kTextToggle};
+inline constexpr std::string_view kVocabularyOpener[] = {root::kVocabularyOpener};
+inline constexpr std::string_view kRecorderOpener[] = {root::kRecorderOpener};
+inline constexpr std::string_view kDelayArrows[] = {root::kDelayNextSetting, root::kDelayPreviousSetting};
+inline constexpr std::string_view kWebsite[] = {root::kWebsite};
 }  // namespace wired
 
 inline constexpr RootWiring kStartUpClicks{1, wired::kAtStartUp};
@@ -48,11 +54,11 @@ inline constexpr RootWiring kIntroClicks[] = {
 inline constexpr std::string_view kSoundBackground = "soundbackground";
 inline constexpr std::array<std::string_view, 2> kBackgroundSounds = {"soundown", "soundup"};
 
-inline constexpr std::string_view kExitButton = "exitb";
+inline constexpr std::string_view kExitButton = root::kExit;
 
 // The about panel.
 inline constexpr std::string_view kAboutPanel = "aboutt";
-inline constexpr std::string_view kAboutButton = "about";
+inline constexpr std::string_view kAboutButton = root::kAbout;
 inline constexpr std::string_view kAboutExit = "exitt3";
 inline constexpr int kAboutRest = 1;
 inline constexpr int kAboutOpening = 2;
@@ -64,7 +70,7 @@ struct Link {
     std::string_view control;
     std::string_view setting;
 };
-inline constexpr Link kLinks[] = {{"facebook", "facebook"}, {"website", "website"}};
+inline constexpr Link kLinks[] = {{root::kFacebook, "facebook"}, {root::kWebsite, "website"}};
 
 // The volume control: the clip `volumc` of symbol `volume`, with its slider `sc`.
 inline constexpr std::string_view kVolumeClip = "volumc";
@@ -73,7 +79,7 @@ inline constexpr std::string_view kVolumeSlider = "sc";
 
 // The lesson movie and its two steppers.
 inline constexpr std::string_view kLessonMovie = "lessonmovie";
-inline constexpr std::string_view kLessonMoviePrevious = "pervl";
-inline constexpr std::string_view kLessonMovieNext = "nextl";
+inline constexpr std::string_view kLessonMoviePrevious = root::kLessonMoviePrevious;
+inline constexpr std::string_view kLessonMovieNext = root::kLessonMovieNext;
 
 }  // namespace app::names

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "behaviour/root_controls.h"
+
 namespace conversation::names {
 
 // The clips of the conversation, each an instance on the root (its path) of the symbol of the
@@ -23,7 +25,7 @@ inline constexpr std::string_view kSecondHalfTrack = "mysound2";
 inline constexpr std::array<std::string_view, 2> kTracks = {kFirstHalfTrack, kSecondHalfTrack};
 
 // The delay selector, whose current label is the delay setting, and the timer inside it.
-inline constexpr std::string_view kDelaySelector = "timerr";
+inline constexpr std::string_view kDelaySelector = course::root::kDelaySelector;
 inline constexpr std::string_view kDelayTimerName = "delaytime";
 inline constexpr std::string_view kDelayTimer = "timerr/delaytime";
 inline constexpr std::array<std::string_view, 4> kDelaySettings = {"t1", "t2", "t3", "t4"};
@@ -32,23 +34,23 @@ inline constexpr std::array<int, 4> kDelayEndFrames = {25, 97, 215, 385};
 inline constexpr int kDelayTimerFrames = 385;
 
 // The delay selector's arrows (to its next and previous setting) and its show/hide button.
-inline constexpr std::string_view kDelayNextSetting = "movieClip_5";
-inline constexpr std::string_view kDelayPreviousSetting = "movieClip_6";
-inline constexpr std::string_view kDelayToggle = "clock";
+inline constexpr std::string_view kDelayNextSetting = course::root::kDelayNextSetting;
+inline constexpr std::string_view kDelayPreviousSetting = course::root::kDelayPreviousSetting;
+inline constexpr std::string_view kDelayToggle = course::root::kDelayToggle;
 
 // Transport buttons.
-inline constexpr std::string_view kPlay = "playb";
-inline constexpr std::string_view kStop = "stopb";
-inline constexpr std::string_view kPause = "puseb";
-inline constexpr std::string_view kNext = "nextb";
-inline constexpr std::string_view kPrevious = "prevb";
+inline constexpr std::string_view kPlay = course::root::kPlay;
+inline constexpr std::string_view kStop = course::root::kStop;
+inline constexpr std::string_view kPause = course::root::kPause;
+inline constexpr std::string_view kNext = course::root::kNext;
+inline constexpr std::string_view kPrevious = course::root::kPrevious;
 
 // Text controls: show/hide the sentence text, open the palette, and its three swatches.
-inline constexpr std::string_view kTextToggle = "s1a";
-inline constexpr std::string_view kPaletteToggle = "color";
-inline constexpr std::string_view kOrangeSwatch = "orangecolor";
-inline constexpr std::string_view kBlueSwatch = "bluecolor";
-inline constexpr std::string_view kWhiteSwatch = "witecolor";
+inline constexpr std::string_view kTextToggle = course::root::kTextToggle;
+inline constexpr std::string_view kPaletteToggle = course::root::kPaletteToggle;
+inline constexpr std::string_view kOrangeSwatch = course::root::kOrangeSwatch;
+inline constexpr std::string_view kBlueSwatch = course::root::kBlueSwatch;
+inline constexpr std::string_view kWhiteSwatch = course::root::kWhiteSwatch;
 inline constexpr std::array<std::string_view, 3> kSwatches = {kOrangeSwatch, kWhiteSwatch, kBlueSwatch};
 
 // The label "l1" to "l10" of a lesson, on `txtcon`, `lessontitel` and `conver1`.
