@@ -1,10 +1,12 @@
 // The order of a load: package.course (refused early if it is not a package this program
-// reads), then the tables, then the scene files, then the references between symbols.
+// reads), then the tables, then the scene files, then the references between symbols, then
+// the bounds of what the root puts on the stage.
 #include "content/load_package.h"
 
 #include "content/course_file.h"
 #include "content/diagnostics.h"
 #include "content/scene_reader.h"
+#include "content/stage_bounds.h"
 #include "content/symbol_references.h"
 #include "content/table_file.h"
 
@@ -33,6 +35,9 @@ Package loadPackage(const fs::path& folder, const LoadOptions& options) {
     }
     for (const NamedFile& file : manifest.scenes) readSceneFile(file.path, scenes);
     resolveSymbolReferences(scenes, manifest.rootWhere);
+    // A package with cycles or unknown symbols has no tree to measure.
+    if (!diagnostics.empty()) throw LoadError(diagnostics.problems());
+    checkStageBounds(package, diagnostics);
     if (!diagnostics.empty()) throw LoadError(diagnostics.problems());
     return package;
 }

@@ -1,6 +1,8 @@
 // The contracts of every subsystem, and every symbol that carries behaviour.
 #include "course/package_check.h"
 
+#include <stdexcept>
+
 #include "course/subsystems.h"
 #include "platform/headless/headless_platform.h"
 
@@ -10,7 +12,16 @@ std::vector<content::Problem> checkPackage(const content::Package& package) {
     platform::HeadlessPlatform platform;
     stage::ScriptBook scripts;
     ControlHandlers controls;
-    installBehaviour(scripts, Services{platform, package, controls});
+    try {
+        installBehaviour(scripts, Services{platform, package, controls});
+    } catch (const std::logic_error& clash) {
+        // Two parts of the behaviour act on one frame of one symbol only when the package names
+        // as its root a symbol that another part drives too.
+        const auto origin = package.symbolOrigins.find(package.rootSymbol);
+        return {{origin != package.symbolOrigins.end() ? origin->second : content::SourceLocation{"package.course", 0},
+                 "the root `" + package.rootSymbol + "` is a symbol the course also drives elsewhere (" +
+                     clash.what() + "); the root needs a symbol of its own"}};
+    }
     std::vector<content::ScriptedSymbol> scripted;
     for (const std::string& name : scripts.symbolNames()) scripted.push_back({name, scripts.find(name)->lastFrame()});
     return content::checkContracts(package, contentContracts(package), scripted);

@@ -70,7 +70,8 @@ TEST(CourseSim, AnswersQueriesAsOneJsonLineEach) {
 
 TEST(CourseSim, RefusesUnknownAndMalformedCommandsWithStatusTwo) {
     for (const char* script : {"jump box", "tick many", "tick -1", "click", "drag sc", "drag sc high", "mic maybe",
-                               "micblock x", "show box extra", "tap 10", "tap ten 10", "tap 10 10 10"}) {
+                               "micblock x", "show box extra", "tap 10", "tap ten 10", "tap 10 10 10", "tick 1000000000",
+                               "micblock 9223372036854775807", "micblock 1000000000"}) {
         SCOPED_TRACE(script);
         const Result result = courseSim(kProtocol, std::string("show box\n") + script + "\nshow box");
         EXPECT_EQ(result.status, 2);

@@ -1,6 +1,8 @@
 // Copies of the course package with one deliberate fault each, refused the same way by
 // `course-sim --check` and by the course at start-up: the problem named at its file, line
-// and column, and a non-zero exit. The course runs on SDL's dummy video driver here, where
+// and column, and a non-zero exit. A simulated run of such a package may start, but a package
+// whose table cannot be read ends with the loader's error, and one the behaviour cannot be
+// installed on ends before the first line of the script. The course runs on SDL's dummy video driver here, where
 // its message box cannot show and only standard error carries the problems.
 #include <gtest/gtest.h>
 
@@ -67,16 +69,19 @@ TEST(DamagedCourse, TheSimulatorsCheckAndTheCourseNameTheSameProblem) {
         const char* from;
         const char* to;
         const char* problem;
+        bool runRefused;  // a simulated run ends before its script, rather than running on what reads
     };
     const Case cases[] = {
         {"narration-cell", "generated/narration.tsv", "mysound\t5\ts5\t332\t", "mysound\t5\ts5\t33x\t",
-         "generated/narration.tsv:9: cueframe: \"33x\" is not a whole number"},
+         "generated/narration.tsv:9: cueframe: \"33x\" is not a whole number", true},
         {"lesson-cell", "tables/sentences.tsv", "\n5\t1\t", "\n5\tone\t",
-         "tables/sentences.tsv:8: lesson: \"one\" is not a whole number"},
+         "tables/sentences.tsv:8: lesson: \"one\" is not a whole number", false},
         {"sentence-order", "tables/sentences.tsv", "\n5\t1\t", "\n6\t1\t",
-         "tables/sentences.tsv:8: sentence 6 where sentence 5 comes next"},
+         "tables/sentences.tsv:8: sentence 6 where sentence 5 comes next", false},
         {"missing-speaker", "tables/sentences.tsv", "\n5\t1\t\"l1John \"", "\n5\t1\tl1Jon",
-         "conversation needs label \"l1Jon\" on `persons`"},
+         "conversation needs label \"l1Jon\" on `persons`", false},
+        {"root-with-behaviour", "package.course", "\nroot root\n", "\nroot txtcon\n",
+         "the root `txtcon` is a symbol the course also drives elsewhere", true},
     };
     const std::string binaries = COURSE_BINARY_DIR;
     for (const Case& k : cases) {
@@ -90,6 +95,11 @@ TEST(DamagedCourse, TheSimulatorsCheckAndTheCourseNameTheSameProblem) {
             run("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + binaries + "/tools/course/course --content " + copy.folder());
         EXPECT_EQ(course.status, 1);
         EXPECT_NE(course.output.find(k.problem), std::string::npos) << course.output;
+        const Result simulated = run(binaries + "/tools/course-sim/course-sim --content " + copy.folder());
+        EXPECT_EQ(simulated.status, k.runRefused ? 1 : 0) << simulated.output;
+        if (k.runRefused) {
+            EXPECT_NE(simulated.output.find(k.problem), std::string::npos) << simulated.output;
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 //   course-sim [--content DIR] [--narration DIR]          run the script
 //   course-sim --check [--content DIR] [--narration DIR]  check the package, print every problem
 #include <iostream>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "content/load_package.h"
@@ -35,7 +37,16 @@ int check(const content::Package& package) {
 }
 
 int runScript(const content::Package& package) {
-    sim::Simulator simulator(package, std::cout);
+    std::unique_ptr<sim::Simulator> running;
+    try {
+        running = std::make_unique<sim::Simulator>(package, std::cout);
+    } catch (const std::logic_error&) {
+        // The behaviour cannot be installed on this package; the check says why.
+        for (const content::Problem& problem : course::checkPackage(package)) std::cerr << problem.describe() << '\n';
+        std::cerr << "course-sim: the course cannot run on the package " << package.folder.string() << '\n';
+        return 1;
+    }
+    sim::Simulator& simulator = *running;
     simulator.launch();
     std::string line;
     int lineNumber = 0;

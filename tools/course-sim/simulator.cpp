@@ -62,11 +62,20 @@ double toNumber(std::string_view word, const char* what) {
     return value;
 }
 
-long toCount(std::string_view word, const char* what) {
+// A day of the frame clock in one command, and a block of about 24 seconds of microphone
+// samples, are more than any script needs; anything larger is a slip that would hold the
+// simulator for minutes or ask for gigabytes.
+constexpr long kMostTicks = 24L * 60 * 60 * 24;
+constexpr long kMostMicSamples = 1L << 20;
+
+long toCount(std::string_view word, const char* what, long most) {
     long value = 0;
     const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
     if (result.ec != std::errc() || result.ptr != word.data() + word.size() || value < 0)
         throw ScriptError(std::string(what) + " is not a count: \"" + std::string(word) + "\"");
+    if (value > most)
+        throw ScriptError(std::string(what) + " " + std::string(word) + " is more than " + std::to_string(most) +
+                          " at once");
     return value;
 }
 
@@ -127,7 +136,7 @@ void Simulator::run(std::string_view line) {
 void Simulator::tickCommand(Arguments& args) {
     const auto n = args.next();
     args.end();
-    tick(n ? toCount(*n, "tick count") : 1);
+    tick(n ? toCount(*n, "tick count", kMostTicks) : 1);
 }
 
 template <bool (stage::Stage::*deliver)(stage::ClipRef)>
@@ -203,7 +212,7 @@ void Simulator::micCommand(Arguments& args) {
 }
 
 void Simulator::micBlockCommand(Arguments& args) {
-    const long count = toCount(args.word("N"), "N");
+    const long count = toCount(args.word("N"), "N", kMostMicSamples);
     const auto start = args.next();
     const auto step = args.next();
     args.end();
