@@ -1,7 +1,8 @@
 // The body of a clip or button: labels (written or from a table), children with their
 // transform keys, text children from a table, and timeline sound.
-#include "content/table_reader.h"
 #include "content/scene_parts.h"
+#include "content/table_reader.h"
+#include "content/text_bounds.h"
 #include "content/value_syntax.h"
 
 namespace content {
@@ -183,8 +184,15 @@ private:
                                    " rows; frames " + spanText(span) + " of `" + symbol_.name + "` hold only " +
                                    std::to_string(room));
         }
-        for (std::size_t row = 0; row < table->rows.size(); ++row)
-            addTextChild(*instance, style, table->rows[row][*column], span.first + int(row));
+        for (std::size_t row = 0; row < table->rows.size(); ++row) {
+            const std::string& text = table->rows[row][*column];
+            if (const std::string problem = textProblem(text); !problem.empty()) {
+                state_.diagnostics.report({table->origin.file, table->rowLines[row]},
+                                          table->columns[*column] + ": " + problem);
+                continue;
+            }
+            addTextChild(*instance, style, text, span.first + int(row));
+        }
     }
 
     // One text symbol, made for one row of a `texts` table, standing on one frame.

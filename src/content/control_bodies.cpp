@@ -1,6 +1,7 @@
 // The bodies of text boxes, sliders and bitmaps: each statement at most once per symbol.
 #include "content/package_paths.h"
 #include "content/scene_parts.h"
+#include "content/text_bounds.h"
 
 namespace content {
 
@@ -62,7 +63,9 @@ void readTextStatement(Statement& statement, SymbolDraft& draft) {
         }
         readTextStyle(statement, text);
     } else if (keyword == "string") {
-        if (draft.once(statement) && statement.expect(1, "string \"TEXT\"")) text.text = statement.arg(0).text;
+        if (!draft.once(statement) || !statement.expect(1, "string \"TEXT\"")) return;
+        if (const std::string problem = textProblem(statement.arg(0).text); !problem.empty()) return statement.fail(problem);
+        text.text = statement.arg(0).text;
     } else if (keyword == "input") {
         if (draft.once(statement) && statement.expect(0, "input")) text.input = true;
     } else if (keyword == "background") {
@@ -107,7 +110,8 @@ void readBitmapStatement(Statement& statement, SymbolDraft& draft, SceneState& s
         if (!draft.once(statement) || !statement.expect(1, "file \"PICTURE\"")) return;
         InsidePath path = resolveInside(state.package.folder, statement.arg(0).text);
         if (!path.error.empty()) return statement.fail(path.error);
-        if (!isExistingFile(path.file)) return statement.fail("picture \"" + path.shown + "\" does not exist");
+        if (const std::string problem = plainFileProblem(path.file); !problem.empty())
+            return statement.fail("picture \"" + path.shown + "\" " + problem);
         bitmap.file = path.file.string();
     } else if (keyword == "size") {
         if (draft.once(statement) && statement.expect(2, "size W H"))

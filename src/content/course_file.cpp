@@ -150,8 +150,8 @@ private:
             statement.fail(path.error);
             return std::nullopt;
         }
-        if (!isExistingFile(path.file)) {
-            statement.fail(std::string(what) + " \"" + path.shown + "\" does not exist");
+        if (const std::string problem = plainFileProblem(path.file); !problem.empty()) {
+            statement.fail(std::string(what) + " \"" + path.shown + "\" " + problem);
             return std::nullopt;
         }
         return path;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "text/utf8.h"
+
 namespace content {
 
 std::optional<std::size_t> Table::columnIndex(std::string_view column) const {
@@ -33,10 +35,12 @@ std::optional<std::string> Package::setting(std::string_view name) const {
     return found->second;
 }
 
+// Messages quote what the files hold, which may be any bytes: they are shown readably.
 std::string Problem::describe() const {
-    if (where.file.empty()) return message;
-    if (where.line <= 0) return where.file + ": " + message;
-    return where.file + ":" + std::to_string(where.line) + ": " + message;
+    const std::string said = text::shown(message);
+    if (where.file.empty()) return said;
+    if (where.line <= 0) return text::shown(where.file) + ": " + said;
+    return text::shown(where.file) + ":" + std::to_string(where.line) + ": " + said;
 }
 
 std::string formatProblems(const std::vector<Problem>& problems) {

@@ -56,9 +56,13 @@ InsidePath resolveInside(const fs::path& base, std::string_view written, std::st
     return InsidePath{resolved, shown, {}};
 }
 
-bool isExistingFile(const fs::path& file) {
+std::string plainFileProblem(const fs::path& file) {
     std::error_code error;
-    return fs::is_regular_file(file, error);
+    const fs::file_status status = fs::status(file, error);
+    if (status.type() == fs::file_type::not_found || status.type() == fs::file_type::none) return "does not exist";
+    if (status.type() == fs::file_type::directory) return "is a folder, not a file";
+    if (status.type() != fs::file_type::regular) return "is not a plain file (a pipe, a device or a socket)";
+    return "";
 }
 
 }  // namespace content

@@ -23,7 +23,9 @@ InsidePath checkRelative(std::string_view written, std::string_view folder = "pa
 InsidePath resolveInside(const std::filesystem::path& base, std::string_view written,
                          std::string_view folder = "package");
 
-// Whether `file` is an existing regular file (after links), without throwing.
-bool isExistingFile(const std::filesystem::path& file);
+// What keeps `file` from being read as a plain file (after links): "does not exist", "is a
+// folder, not a file", or "is not a plain file" for a pipe, a device or a socket, which a read
+// could wait on for ever; "" when it is one. Never throws, never opens the file.
+std::string plainFileProblem(const std::filesystem::path& file);
 
 }  // namespace content

@@ -24,7 +24,8 @@ private:
     std::vector<Extent> lines_;  // offsets, not views: they survive moving the text
 };
 
-// The file's lines (a CR before each LF is dropped), or nullopt with `error` set.
+// The file's lines, without a byte-order mark at its start and without their line breaks (LF,
+// CR LF or CR), or nullopt with `error` set.
 std::optional<TextFile> readTextFile(const std::filesystem::path& file, std::string& error);
 
 }  // namespace content

@@ -141,6 +141,8 @@ std::optional<ClipRef> ClipRef::findChild(std::string_view instanceName) const {
 }
 
 ClipRef ClipRef::child(std::string_view instanceName) const {
+    // A child placed without a name cannot be addressed: an empty name finds nothing.
+    if (instanceName.empty()) throw MissingTarget("an empty name in a path names no child of `" + path() + "`");
     if (auto found = findChild(instanceName)) return *found;
     throw MissingTarget("no child `" + std::string(instanceName) + "` in `" + path() + "`");
 }

@@ -6,12 +6,14 @@ namespace stage {
 ClipRef Stage::at(std::string_view path) {
     ClipRef clip = root();
     if (!get(root_)) throw MissingTarget("the stage has not been launched");
-    while (!path.empty()) {
-        const std::size_t slash = path.find('/');
-        clip = clip.child(path.substr(0, slash));
-        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    if (path.empty()) return clip;
+    // Every name between slashes counts, so "/" and "box/" hold empty names, which name nothing.
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = path.find('/', start);
+        clip = clip.child(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        if (slash == std::string_view::npos) return clip;
+        start = slash + 1;
     }
-    return clip;
 }
 
 std::optional<ClipRef> Stage::find(std::string_view path) {

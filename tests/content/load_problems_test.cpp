@@ -1,11 +1,13 @@
 // Each fault of a package gives exactly one message naming the file, the line and the thing;
 // several faults give all their messages.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "temp_package.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using content_test::loadProblems;
 using content_test::TempFolder;
 
@@ -234,10 +236,42 @@ TEST(LoadProblems, ReportsEveryProblemInOneLoad) {
 TEST(LoadProblems, AFolderThatIsNoPackage) {
     TempFolder folder;
     EXPECT_EQ(loadProblems(folder.path()),
-              std::vector<std::string>{"package.course: the package has no readable package.course: cannot read the "
-                                       "file: No such file or directory"});
+              std::vector<std::string>{"package.course: the package has no readable package.course: the file does not "
+                                       "exist"});
     EXPECT_EQ(loadProblems(folder.path() / "absent"),
               std::vector<std::string>{(folder.path() / "absent").string() + ": not a package folder"});
+}
+
+// A scene file that is no plain file is named for what it is, and a pipe is never opened (the
+// read would wait for a writer for ever).
+TEST(LoadProblems, ASceneFileThatIsNoPlainFile) {
+    TempFolder folder;
+    folder.write("package.course", "course-package 1.0\ninclude scene/root.scene\ninclude scene/folder.scene\n"
+                                   "include scene/pipe.scene\n");
+    folder.write("scene/root.scene", "symbol root clip\nend\n");
+    fs::create_directories(folder.path() / "scene/folder.scene");
+    ASSERT_EQ(mkfifo((folder.path() / "scene/pipe.scene").c_str(), 0600), 0);
+    EXPECT_EQ(loadProblems(folder.path()),
+              (std::vector<std::string>{"package.course:3: scene file \"scene/folder.scene\" is a folder, not a file",
+                                        "package.course:4: scene file \"scene/pipe.scene\" is not a plain file (a "
+                                        "pipe, a device or a socket)"}));
+}
+
+// What other editors write: a byte-order mark at the start, and lines that end in a lone CR
+// or in CR LF, read as the same statements.
+TEST(LoadProblems, ByteOrderMarksAndEveryKindOfLineBreakRead) {
+    for (const std::string breaks : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(breaks == "\r" ? "CR" : breaks == "\n" ? "LF" : "CR LF");
+        TempFolder folder;
+        folder.write("package.course", "\xEF\xBB\xBF# a comment" + breaks + "course-package 1.0" + breaks +
+                                           "include scene/root.scene" + breaks);
+        folder.write("scene/root.scene", "\xEF\xBB\xBFsymbol root clip frames=2" + breaks + "  label 2 \"end\"" +
+                                             breaks + "end" + breaks + "symbol other clip" + breaks + "end");
+        EXPECT_EQ(loadProblems(folder.path()), std::vector<std::string>{});
+        const content::Package package = content::loadPackage(folder.path());
+        EXPECT_EQ(package.root().frameOfLabel("end"), 2);
+        EXPECT_NE(package.symbol("other"), nullptr);
+    }
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--check") {
             options.check = true;
-        } else if ((arg == "--content" || arg == "--narration") && i + 1 < argc) {
+        } else if (arg == "--content" || arg == "--narration") {
+            if (i + 1 == argc) return usage(arg + " needs a folder");
             (arg == "--content" ? options.content : options.narration) = argv[++i];
         } else {
             return usage("unknown argument \"" + arg + "\"");

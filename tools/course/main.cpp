@@ -35,7 +35,12 @@ int main(int argc, char** argv) {
     window::HostOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--content" || arg == "--narration") && i + 1 < argc) {
+        if (arg == "--content" || arg == "--narration") {
+            if (i + 1 == argc) {
+                std::cerr << "course: " << arg << " needs a folder\n"
+                          << "usage: course [--content DIR] [--narration DIR] [--windowed]\n";
+                return 2;
+            }
             (arg == "--content" ? content : narration) = argv[++i];
         } else if (arg == "--windowed") {
             options.fullScreen = false;

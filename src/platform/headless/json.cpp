@@ -5,9 +5,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "text/utf8.h"
+
 namespace platform::json {
 
-std::string quote(std::string_view text) {
+// A JSON text is UTF-8: bytes that are not are answered as U+FFFD.
+std::string quote(std::string_view raw) {
+    const std::string text = text::wellFormed(raw);
     std::string out = "\"";
     for (const char c : text) {
         switch (c) {
