@@ -1,5 +1,6 @@
 // The bodies of text boxes, sliders and bitmaps: each statement at most once per symbol.
 #include "content/package_paths.h"
+#include "content/png_check.h"
 #include "content/scene_parts.h"
 #include "content/text_bounds.h"
 
@@ -112,6 +113,8 @@ void readBitmapStatement(Statement& statement, SymbolDraft& draft, SceneState& s
         if (!path.error.empty()) return statement.fail(path.error);
         if (const std::string problem = plainFileProblem(path.file); !problem.empty())
             return statement.fail("picture \"" + path.shown + "\" " + problem);
+        if (const std::string problem = pngProblem(path.file); !problem.empty())
+            return statement.fail("picture \"" + path.shown + "\": " + problem);
         bitmap.file = path.file.string();
     } else if (keyword == "size") {
         if (draft.once(statement) && statement.expect(2, "size W H"))

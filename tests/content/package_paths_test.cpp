@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "temp_package.h"
 
@@ -47,13 +49,19 @@ TEST(PackagePaths, ChecksPathsAsWritten) {
     }
 }
 
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 // A package whose files are symbolic links, some leading out of it to a folder beside it.
 struct LinkedPackage {
     LinkedPackage() {
         outside_.write("secret.scene", "symbol secret clip\nend\n");
-        outside_.write("pictures/p.png", "png");
+        const std::string picture = contents(content_test::fixture("minimal") / "pictures/map.png");
+        outside_.write("pictures/p.png", picture);
         package_.write("scene/root.scene", "symbol root clip\nend\n");
-        package_.write("pictures/inside.png", "png");
+        package_.write("pictures/inside.png", picture);
     }
     void course(const std::string& extra) {
         package_.write("package.course", "course-package 1.0\ninclude scene/root.scene\n" + extra);
