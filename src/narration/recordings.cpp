@@ -142,10 +142,13 @@ RecordingScan findRecordings(const content::Package& package, const std::vector<
 
 std::vector<content::Problem> checkNarrationSources(const content::Package& package) {
     SegmentList list = narrationSegments(package);
-    const VoiceTable voices = readVoices(package, synthesiserVoiceNames());
     std::vector<content::Problem> problems = std::move(list.problems);
-    problems.insert(problems.end(), voices.problems.begin(), voices.problems.end());
-    checkSpeakers(voices, list.segments, problems);
+    // A package with nothing narrated needs no voices.
+    if (!list.segments.empty() || package.table(kVoicesTable)) {
+        const VoiceTable voices = readVoices(package, synthesiserVoiceNames());
+        problems.insert(problems.end(), voices.problems.begin(), voices.problems.end());
+        checkSpeakers(voices, list.segments, problems);
+    }
     RecordingScan recordings = findRecordings(package, list.segments);
     problems.insert(problems.end(), recordings.problems.begin(), recordings.problems.end());
     return problems;

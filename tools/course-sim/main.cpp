@@ -7,6 +7,7 @@
 #include "app/subsystems.h"
 #include "content/contract.h"
 #include "content/load_package.h"
+#include "narration/recordings.h"
 #include "simulator.h"
 
 namespace {
@@ -30,7 +31,10 @@ int check(const content::Package& package) {
     course::installBehaviour(scripts, course::Services{platform, package, controls});
     std::vector<content::ScriptedSymbol> scripted;
     for (const std::string& name : scripts.symbolNames()) scripted.push_back({name, scripts.find(name)->lastFrame()});
-    const auto problems = content::checkContracts(package, course::contentContracts(package.rootSymbol), scripted);
+    auto problems = content::checkContracts(package, course::contentContracts(package.rootSymbol), scripted);
+    // The narration's sources: segments, voices, recordings.
+    const std::vector<content::Problem> narration = narration::checkNarrationSources(package);
+    problems.insert(problems.end(), narration.begin(), narration.end());
     for (const content::Problem& problem : problems) std::cout << problem.describe() << '\n';
     if (!problems.empty()) {
         std::cout << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " in "

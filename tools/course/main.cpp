@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/load_package.h"
+#include "narration/recordings.h"
 #include "platform/sdl/course_host.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,13 @@ int main(int argc, char** argv) {
     }
     try {
         const content::Package package = content::loadPackage(content, {narration});
+        // A recording that cannot be played is named now, before any window opens.
+        const std::vector<content::Problem> problems = narration::checkNarrationSources(package);
+        for (const content::Problem& problem : problems) std::cerr << problem.describe() << '\n';
+        if (!problems.empty()) {
+            std::cerr << "course: the narration of " << content << " has problems\n";
+            return 1;
+        }
         return sdl::runCourse(package, options);
     } catch (const content::LoadError& error) {
         for (const content::Problem& problem : error.problems()) std::cerr << problem.describe() << '\n';
