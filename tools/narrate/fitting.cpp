@@ -14,6 +14,9 @@ namespace {
 constexpr int kSilence = 330;
 // A breath of sound kept before the first loud sample so the word's onset is not clipped.
 constexpr double kOnsetSeconds = 0.01;
+// -18 dB of full scale on average, peaks at most -3 dB.
+constexpr double kTargetRms = 0.125;
+constexpr double kHighestPeak = 0.7;
 
 std::string frames(double seconds, double frameRate) {
     return std::to_string(static_cast<int>(std::ceil(seconds * frameRate)));
@@ -36,6 +39,20 @@ Speech trimSilence(Speech speech) {
         word.start = std::clamp(word.start - shift, 0.0, length);
         word.end = std::clamp(word.end - shift, word.start, length);
     }
+    return speech;
+}
+
+Speech levelled(Speech speech) {
+    double sum = 0;
+    int peak = 0;
+    for (const short sample : speech.samples) {
+        sum += static_cast<double>(sample) * sample;
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    }
+    if (peak == 0) return speech;
+    const double rms = std::sqrt(sum / static_cast<double>(speech.samples.size()));
+    const double gain = std::min(kTargetRms * 32768.0 / rms, kHighestPeak * 32768.0 / peak);
+    for (short& sample : speech.samples) sample = static_cast<short>(std::lround(sample * gain));
     return speech;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <stdexcept>
 
 #include "flite_speech.h"
@@ -27,6 +28,9 @@ struct FittedSpeech {
 
 // The speech without the silence flite puts before the first word and after the last.
 Speech trimSilence(Speech speech);
+// Every segment at one loudness, whatever its voice, and none near clipping: flite's voices
+// differ by several decibels and some of its peaks reach full scale.
+Speech levelled(Speech speech);
 
 // `speakAt(stretch)` speaks the segment's text at that stretch of its speaker's pace.
 FittedSpeech fitSpeech(const narration::Segment& segment, double frameRate,

@@ -62,7 +62,7 @@ SegmentOutput buildSegment(const SegmentJob& job, const fs::path& folder, double
     const FittedSpeech fitted = fitSpeech(job.segment, frameRate, [&](double stretch) {
         return speak(job.segment.text, job.voice, stretch);
     });
-    writeOgg(partial, fitted.speech);
+    writeOgg(partial, levelled(fitted.speech));
     fs::rename(partial, target);
     writeWords(fs::path(folder / job.segment.track) / (job.segment.id + ".words"), fitted.speech);
     return SegmentOutput{relative, fitted.speech.seconds()};
