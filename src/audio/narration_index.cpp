@@ -79,7 +79,7 @@ std::string formatNarrationIndex(const std::vector<IndexedSegment>& segments) {
         << NarrationIndex::kHeader << '\n';
     for (const IndexedSegment& segment : segments) {
         char numbers[64];
-        std::snprintf(numbers, sizeof numbers, "%.4f\t%.4f", segment.start, segment.seconds);
+        std::snprintf(numbers, sizeof numbers, "%.6f\t%.6f", segment.start, segment.seconds);
         out << numbers << '\t' << segment.file.generic_string() << '\n';
     }
     return out.str();

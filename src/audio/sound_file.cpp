@@ -103,7 +103,10 @@ SoundData toMixRate(const std::vector<float>& samples, const SoundFileInfo& info
     const std::size_t outFrames =
         static_cast<std::size_t>(std::llround(static_cast<double>(info.frames) * kMixRate / info.rate));
     sound.samples.resize(outFrames * static_cast<std::size_t>(info.channels));
-    const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_INT16_I);
+    // No dither: the same file always decodes to the same samples, which is what lets a voice
+    // that jumps within its segment, or a segment decoded again after its release, fit on exactly.
+    soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_INT16_I);
+    io.flags |= SOXR_NO_DITHER;
     const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
     std::size_t done = 0;
     const soxr_error_t error =
