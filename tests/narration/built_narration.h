@@ -2,6 +2,9 @@
 // way a listener would meet it: through the index of each track and the files it names.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
