@@ -45,14 +45,14 @@ NarrationIndex readNarrationIndex(const std::filesystem::path& path) {
     if (!in) throw SoundError(path.string(), "cannot be opened");
     NarrationIndex index;
     std::string line;
-    int number_ = 0;
+    int lineNumber = 0;
     bool header = false;
     while (std::getline(in, line)) {
-        ++number_;
+        ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line.front() == '#') continue;
         const auto fault = [&](const std::string& what) {
-            return SoundError(path.string(), "line " + std::to_string(number_) + ": " + what);
+            return SoundError(path.string(), "line " + std::to_string(lineNumber) + ": " + what);
         };
         if (!header) {
             if (line != NarrationIndex::kHeader) throw fault("the header is not \"start, seconds, file\"");

@@ -1,6 +1,7 @@
 // Hashing jobs and keeping the manifest.
 #include "manifest.h"
 
+#include <exception>
 #include <fstream>
 #include <sstream>
 
