@@ -17,8 +17,9 @@ class Mixer {
 public:
     static constexpr std::size_t kMaxVoices = 32;   // timeline voices, fading ones included
     static constexpr std::size_t kMaxChannels = 8;  // on-demand channels
-    // 5.8 ms: heard as at once, yet long enough that a start, stop or jump does not click.
-    static constexpr std::uint32_t kFadeFrames = 256;
+    // 4.4 ms: a halted track is silent within 5 ms, yet the fade is long enough that a start,
+    // stop or jump does not click.
+    static constexpr std::uint32_t kFadeFrames = 192;
 
     Mixer();
     Mixer(const Mixer&) = delete;

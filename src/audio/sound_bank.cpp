@@ -1,62 +1,98 @@
-// Lazy decoding and budgeted release of the package's sounds.
+// Lazy decoding and budgeted release of the package's sounds and narration segments.
 #include "audio/sound_bank.h"
 
 #include <utility>
 
 #include "audio/sound_error.h"
-#include "audio/wav_reader.h"
+#include "audio/sound_file.h"
 
 namespace audio {
 
 SoundBank::SoundBank(std::size_t budgetBytes) : budgetBytes_(budgetBytes) {}
 
 void SoundBank::add(std::string name, std::filesystem::path file) {
-    put(std::move(name), Entry{std::move(file), nullptr, 0, false});
+    Entry entry;
+    entry.narration = isNarrationIndex(file);
+    entry.whole.file = std::move(file);
+    put(std::move(name), std::move(entry));
 }
 
 void SoundBank::add(std::string name, SoundData sound) {
-    put(std::move(name), Entry{{}, std::make_shared<const SoundData>(std::move(sound)), 0, false});
+    Entry entry;
+    entry.whole.sound = std::make_shared<const SoundData>(std::move(sound));
+    put(std::move(name), std::move(entry));
 }
 
 void SoundBank::put(std::string name, Entry entry) {
-    if (entry.sound) residentBytes_ += entry.sound->bytes();
+    if (entry.whole.sound) residentBytes_ += entry.whole.sound->bytes();
     const auto [at, added] = entries_.try_emplace(std::move(name));
-    if (!added && at->second.sound) residentBytes_ -= at->second.sound->bytes();
+    if (!added) {
+        if (at->second.whole.sound) residentBytes_ -= at->second.whole.sound->bytes();
+        for (const Decoded& segment : at->second.segments) {
+            if (segment.sound) residentBytes_ -= segment.sound->bytes();
+        }
+    }
     at->second = std::move(entry);
 }
 
-std::shared_ptr<const SoundData> SoundBank::get(std::string_view name) {
+LocatedSound SoundBank::locate(std::string_view name, double seconds) {
     const auto found = entries_.find(name);
     if (found == entries_.end()) {
         if (unknownReported_.emplace(name).second) {
             problems_.push_back("no sound asset is named \"" + std::string(name) + "\"");
         }
-        return nullptr;
+        return {};
     }
     Entry& entry = found->second;
-    entry.lastUse = ++uses_;
-    if (entry.sound || entry.failed) return entry.sound;
+    if (!entry.narration) return LocatedSound{decode(found->first, entry.whole), seconds};
+    const std::optional<std::size_t> at = segmentAt(found->first, entry, seconds);
+    if (!at) return {};
+    return LocatedSound{decode(found->first, entry.segments[*at]), seconds - entry.index.segments[*at].start};
+}
+
+// The index is read at the first question, so that a course whose narration is not built yet
+// starts as fast as one whose narration is.
+std::optional<std::size_t> SoundBank::segmentAt(const std::string& name, Entry& entry, double seconds) {
+    if (!entry.indexRead) {
+        entry.indexRead = true;
+        try {
+            entry.index = readNarrationIndex(entry.whole.file);
+            for (const IndexedSegment& segment : entry.index.segments)
+                entry.segments.push_back(Decoded{segment.file, nullptr, 0, false});
+        } catch (const SoundError& error) {
+            problems_.push_back("sound \"" + name + "\": " + error.what());
+        }
+    }
+    return entry.index.segmentAt(seconds);
+}
+
+std::shared_ptr<const SoundData> SoundBank::decode(const std::string& name, Decoded& decoded) {
+    decoded.lastUse = ++uses_;
+    if (decoded.sound || decoded.failed) return decoded.sound;
     try {
-        entry.sound = std::make_shared<const SoundData>(readWav(entry.file));
+        decoded.sound = std::make_shared<const SoundData>(readSoundFile(decoded.file));
     } catch (const SoundError& error) {
-        entry.failed = true;
-        problems_.push_back("sound \"" + found->first + "\": " + error.what());
+        decoded.failed = true;
+        problems_.push_back("sound \"" + name + "\": " + error.what());
         return nullptr;
     }
-    residentBytes_ += entry.sound->bytes();
-    evictFor(entry);
-    return entry.sound;
+    residentBytes_ += decoded.sound->bytes();
+    evictFor(decoded);
+    return decoded.sound;
 }
 
 // Drops the least recently used sounds that only this bank holds, until the budget is kept or
 // nothing more may go.
-void SoundBank::evictFor(const Entry& keep) {
+void SoundBank::evictFor(const Decoded& keep) {
     while (residentBytes_ > budgetBytes_) {
-        Entry* oldest = nullptr;
+        Decoded* oldest = nullptr;
+        const auto consider = [&](Decoded& decoded) {
+            const bool releasable = decoded.sound && !decoded.file.empty() && decoded.sound.use_count() == 1;
+            if (releasable && &decoded != &keep && (!oldest || decoded.lastUse < oldest->lastUse)) oldest = &decoded;
+        };
         for (auto& [name, entry] : entries_) {
-            const bool releasable = entry.sound && !entry.file.empty() && entry.sound.use_count() == 1;
-            if (releasable && &entry != &keep && (!oldest || entry.lastUse < oldest->lastUse))
-                oldest = &entry;
+            consider(entry.whole);
+            for (Decoded& segment : entry.segments) consider(segment);
         }
         if (!oldest) return;
         residentBytes_ -= oldest->sound->bytes();

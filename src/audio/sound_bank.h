@@ -1,5 +1,11 @@
 // The package's sound assets by name. A file is decoded when first asked for, and released again
 // (least recently used first) once the decoded total passes a budget and nothing plays it.
+//
+// A narration sound (a file named *.narration, see narration_index.h) is a row of short segment
+// files: asked where its sound stands at a given second, the bank decodes only the segment
+// sounding there. Segments are a few seconds long and take a few milliseconds to decode, so the
+// one a track needs is always ready the moment it needs it, after a go-to as much as in order,
+// and no narration is decoded before it is heard.
 #pragma once
 
 #include <cstddef>
@@ -7,46 +13,68 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "audio/narration_index.h"
 #include "audio/sound_data.h"
 
 namespace audio {
 
+// A decoded sound and where in it a moment of its asset falls.
+struct LocatedSound {
+    std::shared_ptr<const SoundData> sound;  // nullptr: silence here
+    double seconds = 0;                      // position inside `sound`
+};
+
 class SoundBank {
 public:
-    // Room for about three 13-minute mono narration tracks.
-    static constexpr std::size_t kDefaultBudgetBytes = std::size_t{256} << 20;
+    // Some hundred segments of narration, or a few short sounds of a minute.
+    static constexpr std::size_t kDefaultBudgetBytes = std::size_t{32} << 20;
 
     explicit SoundBank(std::size_t budgetBytes = kDefaultBudgetBytes);
 
-    // A sound read from `file` when first used.
+    // A sound read from `file` when first used; a narration index when it ends in ".narration".
     void add(std::string name, std::filesystem::path file);
     // A sound made in memory; it stays resident.
     void add(std::string name, SoundData sound);
 
-    // The decoded sound, read now if it is not resident; nullptr when no asset has that name or
-    // its file cannot be decoded. Each such failure is recorded once among the problems and the
-    // sound stays silent from then on. Holding the result keeps the sound resident.
-    std::shared_ptr<const SoundData> get(std::string_view name);
+    // What the asset sounds at `seconds` into it, decoded now if it is not resident. A plain
+    // sound gives itself and `seconds`; a narration sound gives the segment sounding there and
+    // the position inside it, or no sound between segments. No sound either when no asset has
+    // that name or its file cannot be decoded: each such failure is recorded once among the
+    // problems and that file stays silent from then on. Holding the result keeps it resident.
+    LocatedSound locate(std::string_view name, double seconds);
+    // A plain sound, whole.
+    std::shared_ptr<const SoundData> get(std::string_view name) { return locate(name, 0).sound; }
 
     // Failures since the last call, each naming the sound and what is wrong.
     std::vector<std::string> takeProblems();
     std::size_t residentBytes() const { return residentBytes_; }
 
 private:
-    struct Entry {
+    // One file that decodes to one sound.
+    struct Decoded {
         std::filesystem::path file;  // empty for sounds made in memory
         std::shared_ptr<const SoundData> sound;
         std::uint64_t lastUse = 0;
         bool failed = false;
     };
+    struct Entry {
+        Decoded whole;                      // a plain sound
+        bool narration = false;
+        bool indexRead = false;
+        NarrationIndex index;               // narration: its segments, each decoded on its own
+        std::vector<Decoded> segments;
+    };
 
     void put(std::string name, Entry entry);
-    void evictFor(const Entry& keep);
+    std::shared_ptr<const SoundData> decode(const std::string& name, Decoded& decoded);
+    std::optional<std::size_t> segmentAt(const std::string& name, Entry& entry, double seconds);
+    void evictFor(const Decoded& keep);
 
     std::size_t budgetBytes_;
     std::size_t residentBytes_ = 0;

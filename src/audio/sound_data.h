@@ -1,5 +1,5 @@
 // A decoded sound at the mixing rate. Samples are kept as 16-bit integers in the sound's own
-// channel count: a 13-minute mono narration track takes 69 MB rather than 275 MB as float stereo.
+// channel count: a 3-second mono narration segment takes 265 kB rather than 1 MB as float stereo.
 #pragma once
 
 #include <cstddef>

@@ -16,9 +16,12 @@ void TimelineSync::sync(std::span<const TimelineVoice> voices) {
     ++pass_;
     const std::uint64_t clock = port_.clock();
     for (const TimelineVoice& wanted : voices) {
-        std::shared_ptr<const SoundData> sound = sounds_.get(wanted.sound);
-        if (!sound) continue;
-        const auto expected = static_cast<std::int64_t>(std::llround(wanted.seconds * kMixRate));
+        // A narration sound answers with the segment sounding now: crossing into the next
+        // segment is a change of sound, and the voice starts afresh on it.
+        LocatedSound located = sounds_.locate(wanted.sound, wanted.seconds);
+        if (!located.sound) continue;
+        std::shared_ptr<const SoundData> sound = std::move(located.sound);
+        const auto expected = static_cast<std::int64_t>(std::llround(located.seconds * kMixRate));
         auto found = std::find_if(playing_.begin(), playing_.end(),
                                   [&](const Playing& playing) { return playing.clip == wanted.clip; });
         if (found != playing_.end() && found->pass == pass_) continue;

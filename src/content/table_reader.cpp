@@ -1,7 +1,9 @@
-// Typed cells: decimal digits for whole numbers, any exact text but the empty one for labels.
+// Typed cells: decimal digits for whole numbers, decimals for numbers, any exact text but the
+// empty one for labels.
 #include "content/table_reader.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace content {
 
@@ -43,6 +45,19 @@ std::optional<int> TableReader::integer(std::size_t row, std::string_view column
     return number;
 }
 
+std::optional<double> TableReader::number(std::size_t row, std::string_view column) const {
+    const std::string* value = cell(row, column);
+    if (!value) return std::nullopt;
+    double number = 0;
+    const char* end = value->data() + value->size();
+    const auto result = std::from_chars(value->data(), end, number);
+    if (value->empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(number)) {
+        report(row, column, value->empty() ? "the cell is empty; it needs a number" : "\"" + *value + "\" is not a number");
+        return std::nullopt;
+    }
+    return number;
+}
+
 std::optional<std::string> TableReader::label(std::size_t row, std::string_view column) const {
     const std::string* value = cell(row, column);
     if (!value) return std::nullopt;
@@ -64,6 +79,10 @@ std::optional<std::string> TableReader::read(std::size_t row, const TypedColumn&
         case CellType::Integer: {
             const auto number = integer(row, column.name);
             return number ? std::optional<std::string>(std::to_string(*number)) : std::nullopt;
+        }
+        case CellType::Number: {
+            const auto value = number(row, column.name);
+            return value ? std::optional<std::string>(std::to_string(*value)) : std::nullopt;
         }
         case CellType::Label: return label(row, column.name);
         case CellType::Text: return text(row, column.name);

@@ -14,6 +14,7 @@ namespace content {
 
 enum class CellType {
     Integer,  // a whole number written in decimal digits, as frames and counts are
+    Number,   // a decimal number, such as 1.5 or -3
     Label,    // a frame label or a name: not empty, read exactly, blanks included
     Text,     // any text, empty too
 };
@@ -36,6 +37,7 @@ public:
     // The cell of `row` in `column` read as its type; nullopt for a bad cell (reported) or a
     // column the table lacks (which the contract check reports once for the table).
     std::optional<int> integer(std::size_t row, std::string_view column) const;
+    std::optional<double> number(std::size_t row, std::string_view column) const;
     std::optional<std::string> label(std::size_t row, std::string_view column) const;
     std::optional<std::string> text(std::size_t row, std::string_view column) const;
     std::optional<std::string> read(std::size_t row, const TypedColumn& column) const;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "course/subsystems.h"
+#include "narration/recordings.h"
 #include "platform/headless/headless_platform.h"
 
 namespace course {
@@ -24,7 +25,11 @@ std::vector<content::Problem> checkPackage(const content::Package& package) {
     }
     std::vector<content::ScriptedSymbol> scripted;
     for (const std::string& name : scripts.symbolNames()) scripted.push_back({name, scripts.find(name)->lastFrame()});
-    return content::checkContracts(package, contentContracts(package), scripted);
+    std::vector<content::Problem> problems = content::checkContracts(package, contentContracts(package), scripted);
+    // The narration's sources: its segments, their voices, and the recordings that replace them.
+    const std::vector<content::Problem> narration = narration::checkNarrationSources(package);
+    problems.insert(problems.end(), narration.begin(), narration.end());
+    return problems;
 }
 
 }  // namespace course

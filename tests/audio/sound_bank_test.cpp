@@ -56,7 +56,7 @@ TEST_F(SoundBankTest, AFileThatCannotBeDecodedIsReportedOnceAndStaysSilent) {
     EXPECT_EQ(bank.get("unknown"), nullptr);
     const std::vector<std::string> problems = bank.takeProblems();
     ASSERT_EQ(problems.size(), 3u);
-    EXPECT_EQ(problems[0], "sound \"broken\": " + bad.string() + ": not a RIFF file");
+    EXPECT_EQ(problems[0].rfind("sound \"broken\": " + bad.string() + ": not a sound file that can be read", 0), 0u) << problems[0];
     EXPECT_EQ(problems[1], "sound \"absent\": " + (folder / "absent.wav").string() + ": cannot be opened");
     EXPECT_EQ(problems[2], "no sound asset is named \"unknown\"");
     EXPECT_TRUE(bank.takeProblems().empty());

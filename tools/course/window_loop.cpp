@@ -60,7 +60,8 @@ public:
             const bool idle = !course_.stage().anythingPlays();
             if (idle) wait = kIdleWakeMilliseconds;
             SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, std::max(wait, 1))) {
+            const bool input = SDL_WaitEventTimeout(&event, std::max(wait, 1));
+            if (input) {
                 handle(event);
                 while (SDL_PollEvent(&event)) handle(event);
             }
@@ -76,7 +77,8 @@ public:
                 course_.tick();
                 nextTick += period;
             }
-            if (ticks > 0) {
+            // After input too: a tap on play is heard without waiting for the next tick.
+            if (ticks > 0 || input) {
                 course_.stage().soundingClips(sounding_);
                 audio_.syncTimeline(sounding_);
             }
