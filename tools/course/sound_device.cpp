@@ -30,6 +30,15 @@ void SoundDevice::addSounds(const content::Package& package) {
     }
 }
 
+std::vector<std::string> SoundDevice::takeProblems() {
+    std::vector<std::string> problems;
+    if (!deviceProblemTold_ && !playback_.problem().empty())
+        problems.push_back(playback_.problem() + "; the course runs on without sound");
+    deviceProblemTold_ = true;
+    for (std::string& problem : engine_.takeProblems()) problems.push_back(std::move(problem));
+    return problems;
+}
+
 void SoundDevice::pump() {
     engine_.pump();
     mic_.pump();

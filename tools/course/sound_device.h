@@ -41,7 +41,8 @@ public:
     void syncTimeline(std::span<const stage::SoundingClip> clips) { engine_.syncTimeline(clips); }
     // Completion notices, channel feeding and microphone blocks.
     void pump();
-    std::vector<std::string> takeProblems() { return engine_.takeProblems(); }
+    // What went wrong with the sound since the last call, the device's own trouble first.
+    std::vector<std::string> takeProblems();
 
     // A desktop grants the microphone without asking.
     platform::MicPermission micPermission() override { return platform::MicPermission::Granted; }
@@ -59,6 +60,7 @@ private:
     sdl::SdlPlayback playback_;
     sdl::SdlCapture capture_;
     std::unique_ptr<audio::SilentClock> silentClock_;
+    bool deviceProblemTold_ = false;
 };
 
 }  // namespace window

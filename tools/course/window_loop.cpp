@@ -203,13 +203,25 @@ int runCourse(const content::Package& package, const HostOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "course: cannot start the display: " << SDL_GetError() << '\n';
+        std::cerr << "course: there is no display to show the course on: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    // Without a display SDL falls back to drivers that draw nowhere; the course would run
+    // unseen for ever. They are taken only when asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const std::string_view current = driver ? driver : "";
+    if ((current == "offscreen" || current == "dummy") && !(asked && current == asked)) {
+        const char* display = SDL_getenv("DISPLAY");
+        std::cerr << "course: there is no display to show the course on ("
+                  << (display && *display ? "DISPLAY " + std::string(display) + " cannot be reached" : "DISPLAY is not set")
+                  << ")\n";
+        SDL_Quit();
         return 1;
     }
     // The course draws its pixels on the processor; on X11 the window's own shared-memory
     // surface shows them directly, where a texture in between costs start-up time and copies.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && std::string_view(driver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (current == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int code = 1;
     try {
         Host host(package, options);

@@ -1,13 +1,19 @@
 // Opening the playback device, and SDL's audio with it.
 #include "platform/sdl/sdl_playback.h"
 
+#include <string>
 #include <string_view>
 
 namespace sdl {
 
 SdlPlayback::SdlPlayback(int rate, Renderer renderer) : renderer_(std::move(renderer)) {
     audioInit_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    const char* driver = audioInit_ ? SDL_GetCurrentAudioDriver() : nullptr;
+    if (!audioInit_) {
+        problem_ = std::string("no sound: ") + SDL_GetError();
+        return;
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    // The dummy driver is asked for by name, to run without sound: nothing to say about it.
     if (!driver || std::string_view(driver) == "dummy") return;
     SDL_AudioSpec wanted{};
     wanted.freq = rate;
@@ -19,7 +25,11 @@ SdlPlayback::SdlPlayback(int rate, Renderer renderer) : renderer_(std::move(rend
     SDL_AudioSpec obtained{};
     // No changes allowed: SDL converts to whatever the hardware takes.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+    if (device_ != 0) {
+        SDL_PauseAudioDevice(device_, 0);
+    } else {
+        problem_ = std::string("no sound: the sound device cannot be opened: ") + SDL_GetError();
+    }
 }
 
 SdlPlayback::~SdlPlayback() {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 namespace sdl {
 
@@ -25,6 +26,9 @@ public:
     bool audioStarted() const { return audioInit_; }
     // Whether a device plays what the renderer gives.
     bool playing() const { return device_ != 0; }
+    // Why no device plays, in plain words, when SDL's audio or the device failed; "" when one
+    // plays or the dummy driver was asked for.
+    const std::string& problem() const { return problem_; }
 
 private:
     static void SDLCALL onPlayback(void* self, Uint8* stream, int length);
@@ -32,6 +36,7 @@ private:
     Renderer renderer_;
     bool audioInit_ = false;
     SDL_AudioDeviceID device_ = 0;
+    std::string problem_;
 };
 
 }  // namespace sdl
