@@ -174,10 +174,13 @@ def number(value):
 
 
 def keyed(statement, keys):
-    """A placement and its transform keys: (frame, scale, alpha) from the card's centre."""
+    """A placement and its transform keys: (frame, scale, alpha), scaled about the card's
+    centre; a scale of None keeps the placement's size."""
     lines = []
     for index, (frame, scale, alpha) in enumerate(keys):
-        values = f"sx={number(scale)} sy={number(scale)} alpha={number(alpha)}"
+        values = f"alpha={number(alpha)}"
+        if scale is not None:
+            values = f"sx={number(scale)} sy={number(scale)} " + values
         if statement.startswith("child exitt"):
             x = CENTRE[0] + EXIT_AT[0] * scale
             y = CENTRE[1] + EXIT_AT[1] * scale
@@ -199,8 +202,8 @@ def panel_lines():
         span = f"frames={first}-{last}"
         card = [(first, 0.72, 0), (first + 5, 0.97, 1), (open_ - 2, 1.02, 1), (open_, 1, 1),
                 (open_ + 1, 1, 1), (last, 0.72, 0)]
-        lines += keyed(f"place voc_dim {span}", [(first, 1, 0), (first + 7, 1, 1), (open_ + 1, 1, 1),
-                                                  (last, 1, 0)])
+        lines += keyed(f"place voc_dim {span}", [(first, None, 0), (first + 7, None, 1),
+                                                  (open_ + 1, None, 1), (last, None, 0)])
         lines += keyed(f"place voc_page_{lesson} {span}", card)
         lines += keyed(f"child exitt exitt {span}", card)
     return lines + ["end", ""]
