@@ -55,9 +55,10 @@ symbol lessonmenu_card drawing
   rect 0 0 608 180 radius=28 fill=#ffffff stroke=#ffffff width=1.5
 end
 
+# Flat, with no shadow: ten gradients and see-through shadows made the main screen's full
+# frame half as slow again.
 symbol lesson_tile_face drawing
-  rect 0 3 {TILE_WIDTH} {TILE_HEIGHT} radius=18 fill=#16325c1a
-  rect 0 0 {TILE_WIDTH} {TILE_HEIGHT} radius=18 fill=linear:0,0,0,{TILE_HEIGHT}:#ffffff@0,#e9f1fb@1 stroke=#c4d6ee width=2
+  rect 0 0 {TILE_WIDTH} {TILE_HEIGHT} radius=18 fill=#f1f6fd stroke=#c4d6ee width=2
 end
 
 # The hovered look, which fades in over the tile: a blue rim and a lighter blue face.
