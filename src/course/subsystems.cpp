@@ -3,16 +3,21 @@
 
 #include "app/install.h"
 #include "conversation/install.h"
+#include "lessons/install.h"
+#include "vocabulary/install.h"
 
 namespace course {
 
 void installBehaviour(stage::ScriptBook& scripts, const Services& services) {
     app::installShell(scripts, services);
     conversation::installConversation(scripts, services);
+    vocabulary::installVocabulary(scripts, services);
+    lessons::installLessons(scripts, services);
 }
 
 std::vector<content::Contract> contentContracts(const content::Package& package) {
-    return {app::shellContract(package), conversation::conversationContract(package)};
+    return {app::shellContract(package), conversation::conversationContract(package),
+            vocabulary::vocabularyContract(package), lessons::lessonsContract(package)};
 }
 
 }  // namespace course

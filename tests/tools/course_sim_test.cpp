@@ -176,7 +176,9 @@ TEST(CourseSimCheck, NamesALabelTheBehaviourNeedsThatTheContentLacks) {
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.out.find("conversation needs label \"l7\" on frame 235 of `txtcon`"), std::string::npos)
         << result.out;
-    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 2) << result.out;
+    // The lesson menu goes to the same label, and says so in its own words.
+    EXPECT_NE(result.out.find("lesson menu needs label \"l7\" on `txtcon`"), std::string::npos) << result.out;
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 3) << result.out;
     fs::remove_all(copy);
 }
 

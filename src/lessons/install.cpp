@@ -1,0 +1,11 @@
+// Installs every part of the lesson menu.
+#include "lessons/install.h"
+
+namespace lessons {
+
+void installLessons(stage::ScriptBook& scripts, const course::Services&) {
+    installMenu(scripts);
+    installItemHover(scripts);
+}
+
+}  // namespace lessons

@@ -1,0 +1,12 @@
+// Installs every part of the vocabulary panel.
+#include "vocabulary/install.h"
+
+namespace vocabulary {
+
+void installVocabulary(stage::ScriptBook& scripts, const course::Services& services) {
+    installSections(scripts);
+    installExitHover(scripts);
+    installOpener(services);
+}
+
+}  // namespace vocabulary

@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Writes course/generated/lessonmenu.scene: the lesson menu `lessonmenu`, a card of ten
+tiles `lesson1` to `lesson10` in two rows of five, each showing its lesson's number and name.
+
+The names come from the titles in course/tables/lessons.tsv ("Lesson 4: What time is it?"
+gives "What time is it?"); change them there and run this again."""
+
+import re
+import sys
+from pathlib import Path
+
+import course_script as script
+
+COURSE = Path(__file__).resolve().parents[2] / "course"
+SCENE = COURSE / "generated" / "lessonmenu.scene"
+LESSONS = COURSE / "tables" / "lessons.tsv"
+
+LESSON_COUNT = 10
+PER_ROW = 5
+TILE_WIDTH = 116
+TILE_HEIGHT = 78
+GAP = 4
+ROW_GAP = 8
+MARGIN = 6
+# A name longer than this does not fit a tile's two lines.
+LONGEST_NAME = 22
+TITLE = re.compile(r"Lesson (\d+): (.+)")
+
+
+def quoted(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def lesson_names():
+    """Each lesson's name, from its title; problems where a title does not read."""
+    _, rows = script.read_table(LESSONS)
+    names, problems = {}, []
+    for row in rows:
+        match = TITLE.fullmatch(row["title"])
+        if not match or match.group(1) != row["lesson"]:
+            problems.append(f"title {row['title']!r} does not read 'Lesson {row['lesson']}: NAME'")
+            continue
+        if len(match.group(2)) > LONGEST_NAME:
+            problems.append(f"lesson {row['lesson']}: {match.group(2)!r} is too long for its tile")
+        names[int(row["lesson"])] = match.group(2)
+    missing = [lesson for lesson in range(1, LESSON_COUNT + 1) if lesson not in names]
+    if missing:
+        problems.append(f"the lesson table lacks lessons {missing}")
+    return names, problems
+
+
+SHARED = f"""\
+# The card under the tiles, in the place of the middle card of the main screen.
+symbol lessonmenu_card drawing
+  rect 0 0 608 180 radius=28 fill=#ffffff stroke=#ffffff width=1.5
+end
+
+# Flat, with no shadow: ten gradients and see-through shadows made the main screen's full
+# frame half as slow again.
+symbol lesson_tile_face drawing
+  rect 0 0 {TILE_WIDTH} {TILE_HEIGHT} radius=18 fill=#f1f6fd stroke=#c4d6ee width=2
+end
+
+# The hovered look, which fades in over the tile: a blue rim and a lighter blue face.
+symbol lesson_tile_hover drawing
+  rect 0 0 {TILE_WIDTH} {TILE_HEIGHT} radius=18 fill=#dcebff stroke=#2f6fd6 width=3
+end
+"""
+
+
+def item_lines(lesson, name):
+    number, title = f"lesson_number_{lesson}", f"lesson_name_{lesson}"
+    return [
+        f"symbol {number} text",
+        f"  box 0 3 {TILE_WIDTH} 32",
+        "  style size=26 color=#2f6fd6 align=center bold nowrap",
+        f'  string "{lesson}"',
+        "end",
+        "",
+        f"symbol {title} text",
+        f"  box 2 34 {TILE_WIDTH - 4} 42",
+        "  style size=15 color=#16325c align=center bold",
+        f"  string {quoted(name)}",
+        "end",
+        "",
+        f"# Lesson {lesson}'s tile; the pointer over it brings up its hovered look on frame 6.",
+        f"symbol lesson{lesson} clip frames=11",
+        "  place lesson_tile_face",
+        "  place lesson_tile_hover alpha=0",
+        "  key 6 alpha=1",
+        "  key 11 alpha=0",
+        f"  place {number}",
+        f"  place {title}",
+        "end",
+        "",
+    ]
+
+
+def menu_lines():
+    lines = ["# The menu: all ten tiles on its one frame, lessons 1 to 5 above, 6 to 10 below.",
+             "symbol lessonmenu clip", "  place lessonmenu_card"]
+    for lesson in range(1, LESSON_COUNT + 1):
+        row, column = divmod(lesson - 1, PER_ROW)
+        x = MARGIN + column * (TILE_WIDTH + GAP)
+        y = MARGIN + 2 + row * (TILE_HEIGHT + ROW_GAP)
+        lines.append(f"  child lesson{lesson} lesson{lesson} x={x} y={y}")
+    return lines + ["end", ""]
+
+
+def scene_text(names):
+    lines = ["# " + script.generated_mark("tools/content/make_lesson_menu_scene.py"),
+             "# The lesson menu: ten tiles, each naming its lesson.", ""]
+    lines += SHARED.splitlines() + [""]
+    for lesson in range(1, LESSON_COUNT + 1):
+        lines += item_lines(lesson, names[lesson])
+    lines += menu_lines()
+    return "\n".join(lines).rstrip("\n") + "\n"
+
+
+def main():
+    names, problems = lesson_names()
+    for problem in problems:
+        print(f"violation: {problem}", file=sys.stderr)
+    if problems:
+        return 1
+    return script.write_or_check(SCENE, scene_text(names), "--check" in sys.argv[1:])
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,234 @@
+#!/usr/bin/env python3
+"""Writes course/generated/vocabulary.scene: the vocabulary panel `voc`, one section per
+lesson, each a card over the dimmed main screen that lists the lesson's words with an example
+sentence each, and the panel's exit control `exitt`.
+
+The words and examples come from course/tables/vocabulary.tsv and the lesson titles from
+course/tables/lessons.tsv; change those and run this again. Every example must be a sentence
+(or a whole sentence within a line) of its lesson's conversation in course/tables/sentences.tsv,
+so that the learner meets the word as the lesson says it."""
+
+import sys
+from pathlib import Path
+
+import course_script as script
+
+COURSE = Path(__file__).resolve().parents[2] / "course"
+SCENE = COURSE / "generated" / "vocabulary.scene"
+VOCABULARY = COURSE / "tables" / "vocabulary.tsv"
+LESSONS = COURSE / "tables" / "lessons.tsv"
+SENTENCES = COURSE / "tables" / "sentences.tsv"
+
+# Each section's frames on `voc`: rest (labelled "textlsN"), open, and return.
+SECTIONS = [(1, 15, 27), (28, 42, 54), (55, 70, 82), (83, 98, 110), (111, 126, 138),
+            (139, 154, 167), (168, 182, 195), (196, 210, 223), (224, 238, 251), (252, 266, 278)]
+PANEL_FRAMES = 278
+
+# The card is drawn about its own centre, placed at the stage's centre, so that it grows and
+# shrinks about its middle. Entries stand in two columns of five rows.
+CENTRE = (640, 360)
+COLUMNS = 2
+ROWS = 5
+ENTRY_WIDTH = 528
+ENTRY_HEIGHT = 104
+COLUMN_X = (-540, 12)
+FIRST_ROW_Y = -216
+ROW_PITCH = 108
+# Where the exit control stands on the open card, from the card's centre: the header's right.
+EXIT_AT = (520, -284)
+# The longest example that still wraps onto no more than two lines of its box.
+LONGEST_EXAMPLE = 48
+LONGEST_WORD = 26
+
+
+def quoted(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def vocabulary_rows():
+    _, rows = script.read_table(VOCABULARY)
+    return rows
+
+
+def lesson_titles():
+    _, rows = script.read_table(LESSONS)
+    return {int(row["lesson"]): row["title"] for row in rows}
+
+
+def lesson_sentences():
+    _, rows = script.read_table(SENTENCES)
+    said = {}
+    for row in rows:
+        said.setdefault(int(row["lesson"]), []).append(row["text"])
+    return said
+
+
+def by_lesson(rows):
+    words = {lesson: [] for lesson in range(1, len(SECTIONS) + 1)}
+    for row in rows:
+        words.setdefault(int(row["lesson"]), []).append(row)
+    return words
+
+
+def table_problems():
+    problems = []
+    said = lesson_sentences()
+    titles = lesson_titles()
+    for lesson, rows in by_lesson(vocabulary_rows()).items():
+        if lesson not in titles:
+            problems.append(f"lesson {lesson} is not in the lesson table")
+            continue
+        if not rows:
+            problems.append(f"lesson {lesson} has no vocabulary")
+        if len(rows) > COLUMNS * ROWS:
+            problems.append(f"lesson {lesson} has {len(rows)} words; its section holds {COLUMNS * ROWS}")
+        for row in rows:
+            word, example = row["word"], row["example"]
+            if not word.strip() or not example.strip():
+                problems.append(f"lesson {lesson}: a word or an example is empty")
+            if not any(example in sentence for sentence in said.get(lesson, [])):
+                problems.append(f"lesson {lesson}: {example!r} is not said in the lesson's conversation")
+            if len(example) > LONGEST_EXAMPLE:
+                problems.append(f"lesson {lesson}: {example!r} is longer than {LONGEST_EXAMPLE} characters")
+            if len(word) > LONGEST_WORD:
+                problems.append(f"lesson {lesson}: {word!r} is longer than {LONGEST_WORD} characters")
+    return problems
+
+
+SHARED = f"""\
+# The dimmed main screen behind the open card; it also keeps taps off the controls below.
+symbol voc_dim drawing
+  rect -640 -360 1280 720 fill=#0b1830a8
+end
+
+symbol voc_card_face drawing
+  rect -572 -326 1152 664 radius=32 fill=#0b183040
+  rect -576 -332 1152 664 radius=32 fill=#ffffff
+  rect -576 -332 1152 104 radius=32 fill=linear:0,-332,0,-228:#a585ff@0,#6a4fd8@1
+  rect -576 -262 1152 34 fill=linear:0,-332,0,-228:#a585ff@0,#6a4fd8@1
+end
+
+symbol voc_caption text
+  box -450 -320 900 22
+  style size=16 color=#ece6ff align=center bold nowrap
+  string "VOCABULARY"
+end
+
+# One word's card: a stripe at its left, the word above and the example below.
+symbol voc_entry_face drawing
+  rect 0 0 {ENTRY_WIDTH} {ENTRY_HEIGHT} radius=20 fill=#f5f2ff stroke=#e2daff width=1.5
+  rect 0 16 7 {ENTRY_HEIGHT - 32} radius=3.5 fill=#8a6cf0
+end
+
+# The exit control: a white disc with a purple cross. Over its frames a ring comes up around
+# it and the disc swells, up to the hovered look on frame 6; from there it goes back to rest.
+symbol voc_exit_face drawing
+  ellipse -32 -30 64 64 fill=#0b183040
+  ellipse -32 -32 64 64 fill=#ffffff stroke=#d9ceff width=2
+  path "M -11 -11 L 11 11 M 11 -11 L -11 11" stroke=#6a4fd8 width=5
+end
+
+symbol voc_exit_ring drawing
+  ellipse -40 -40 80 80 stroke=#ffffff width=4
+end
+
+symbol exitt clip frames=11
+  place voc_exit_ring alpha=0
+  key 6 alpha=1
+  key 11 alpha=0
+  place voc_exit_face
+  key 6 sx=1.12 sy=1.12
+  key 11 sx=1 sy=1
+end
+"""
+
+
+def text_symbol(name, box, style, string):
+    x, y, w, h = box
+    return [f"symbol {name} text", f"  box {x} {y} {w} {h}", f"  style {style}",
+            f"  string {quoted(string)}", "end", ""]
+
+
+def page_lines(lesson, title, rows):
+    lines = [f"# Lesson {lesson}'s section: {len(rows)} words."]
+    lines += text_symbol(f"voc_title_{lesson}", (-450, -296, 900, 44),
+                         "size=32 color=#ffffff align=center bold nowrap", title)
+    page = [f"symbol voc_page_{lesson} clip", "  place voc_card_face", "  place voc_caption",
+            f"  place voc_title_{lesson}"]
+    for index, row in enumerate(rows):
+        column, line = index // ROWS, index % ROWS
+        x, y = COLUMN_X[column], FIRST_ROW_Y + line * ROW_PITCH
+        word, example = f"voc_word_{lesson}_{index + 1}", f"voc_example_{lesson}_{index + 1}"
+        lines += text_symbol(word, (24, 8, 490, 36), "size=27 color=#4b33b5 align=left bold nowrap",
+                             row["word"])
+        lines += text_symbol(example, (24, 44, 490, 58), "size=24 color=#16325c align=left",
+                             row["example"])
+        page += [f"  place voc_entry_face x={x} y={y}", f"  place {word} x={x} y={y}",
+                 f"  place {example} x={x} y={y}"]
+    return lines + page + ["end", ""]
+
+
+def number(value):
+    text = f"{value:.3f}".rstrip("0").rstrip(".")
+    return "0" if text == "-0" else text
+
+
+def keyed(statement, keys):
+    """A placement and its transform keys: (frame, scale, alpha), scaled about the card's
+    centre; a scale of None keeps the placement's size."""
+    lines = []
+    for index, (frame, scale, alpha) in enumerate(keys):
+        values = f"alpha={number(alpha)}"
+        if scale is not None:
+            values = f"sx={number(scale)} sy={number(scale)} " + values
+        if statement.startswith("child exitt"):
+            x = CENTRE[0] + EXIT_AT[0] * scale
+            y = CENTRE[1] + EXIT_AT[1] * scale
+            values = f"x={number(x)} y={number(y)} " + values
+        elif index == 0:
+            values = f"x={CENTRE[0]} y={CENTRE[1]} " + values
+        lines.append(f"  {statement} {values}" if index == 0 else f"  key {frame} {values}")
+    return lines
+
+
+def panel_lines():
+    lines = ["# The panel: section N rests, closed and empty, on its labelled frame, opens over",
+             "# the frames up to its open frame, and closes over those up to its return frame.",
+             f"symbol voc clip frames={PANEL_FRAMES}"]
+    for lesson, (rest, _, _) in enumerate(SECTIONS, 1):
+        lines.append(f'  label {rest} "textls{lesson}"')
+    for lesson, (rest, open_, back) in enumerate(SECTIONS, 1):
+        first, last = rest + 1, back - 1
+        span = f"frames={first}-{last}"
+        card = [(first, 0.72, 0), (first + 5, 0.97, 1), (open_ - 2, 1.02, 1), (open_, 1, 1),
+                (open_ + 1, 1, 1), (last, 0.72, 0)]
+        lines += keyed(f"place voc_dim {span}", [(first, None, 0), (first + 7, None, 1),
+                                                  (open_ + 1, None, 1), (last, None, 0)])
+        lines += keyed(f"place voc_page_{lesson} {span}", card)
+        lines += keyed(f"child exitt exitt {span}", card)
+    return lines + ["end", ""]
+
+
+def scene_text():
+    titles = lesson_titles()
+    words = by_lesson(vocabulary_rows())
+    lines = ["# " + script.generated_mark("tools/content/make_vocabulary_scene.py"),
+             "# The vocabulary panel `voc`: ten sections, one per lesson, and its exit control.", ""]
+    lines += SHARED.splitlines() + [""]
+    for lesson in range(1, len(SECTIONS) + 1):
+        lines += page_lines(lesson, titles[lesson], words[lesson])
+    lines += panel_lines()
+    return "\n".join(lines).rstrip("\n") + "\n"
+
+
+def main():
+    problems = table_problems()
+    for problem in problems:
+        print(f"violation: {problem}", file=sys.stderr)
+    if problems:
+        return 1
+    return script.write_or_check(SCENE, scene_text(), "--check" in sys.argv[1:])
+
+
+if __name__ == "__main__":
+    sys.exit(main())
