@@ -33,6 +33,9 @@ public:
     void run(std::string_view line);
     // The exit code once the course has ended.
     std::optional<int> exitCode() const { return platform_.exitCode(); }
+    // The course being driven, for tests that read it between commands.
+    course::Course& course() { return course_; }
+    platform::HeadlessPlatform& platform() { return platform_; }
 
 private:
     struct Command;
