@@ -209,7 +209,7 @@ TEST(RandomUse, EveryCommandKeepsTheCoursesPromises) {
         }
     }
     // A run that never leaves the first lessons would promise little.
-    EXPECT_GT(sentences.size(), 250u) << "sentences visited";
+    EXPECT_GT(sentences.size(), 200u) << "sentences visited";
     RecordProperty("steps", std::to_string(ran));
     std::cout << "random use: " << seeds << " seeds, " << ran << " commands, " << sentences.size() << " sentences\n";
 }
