@@ -3,16 +3,19 @@
 
 #include "app/install.h"
 #include "conversation/install.h"
+#include "grammar/install.h"
 
 namespace course {
 
 void installBehaviour(stage::ScriptBook& scripts, const Services& services) {
     app::installShell(scripts, services);
     conversation::installConversation(scripts, services);
+    grammar::installGrammar(scripts, services);
 }
 
 std::vector<content::Contract> contentContracts(const content::Package& package) {
-    return {app::shellContract(package), conversation::conversationContract(package)};
+    return {app::shellContract(package), conversation::conversationContract(package),
+            grammar::grammarContract(package)};
 }
 
 }  // namespace course
