@@ -279,7 +279,7 @@ def narration_clip(clip):
     return out
 
 
-def build(problems):
+def build(problems, report_fill):
     pages = read_pages(problems)
     if problems:
         return None, None
@@ -313,7 +313,7 @@ def build(problems):
                "before. In the text, [pause S] is S seconds of silence in which the learner repeats\n"
                "the example just heard.")
     table = script.table_text(NARRATION_COLUMNS, rows, comment, quoted=("label",))
-    if fills:
+    if fills and report_fill:
         low = min(fills)
         print(f"narration fills {low[0]:.0%} to {max(fills)[0]:.0%} of its pages' time "
               f"(least: topic {low[1]} page {low[2]})", file=sys.stderr)
@@ -325,7 +325,7 @@ def main():
     parser.add_argument("--check", action="store_true", help="only say whether the generated files are up to date")
     args = parser.parse_args()
     problems = []
-    scene, table = build(problems)
+    scene, table = build(problems, report_fill=not args.check)
     if problems:
         for problem in problems:
             print(f"{PAGES.relative_to(COURSE.parent)}: {problem}", file=sys.stderr)
