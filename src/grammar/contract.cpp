@@ -35,9 +35,11 @@ void boardNeeds(Contract& c) {
         c.labelOn(path, names::kCardOpenLabel, names::kCardOpen);
         c.labelOn(path, names::kCardClosingLabel, names::kCardClosing);
         const std::string face = under(path, card.face);
-        c.child(face).onFrames(card.faceStop, card.faceStop);
+        // The face stays on the card throughout, so the hover it wires lasts as long as the card.
+        c.child(face).onFrames(1, card.returnFrame);
         c.symbol(face, card.faceSymbol).frames(face, card.faceStop);
         c.child(under(face, card.button));
+        c.kind(under(face, card.button), stage::SymbolKind::Button);
         const std::string hover = names::hoverPath(card);
         c.child(hover);
         c.label(hover, card.enterLabel).label(hover, card.leaveLabel);
@@ -45,7 +47,8 @@ void boardNeeds(Contract& c) {
     }
 
     const std::string holder = names::boardChild(names::kExitHolder);
-    c.child(holder).onFrames(names::kBoardFirst, names::kBoardOpen);
+    // Which board frame first holds the exit holder is content; the open board holds it.
+    c.child(holder).onFrames(names::kBoardOpen, names::kBoardOpen);
     c.symbol(holder, names::kExitHolderSymbol).frames(holder, names::kExitHolderEnd);
     c.child(under(holder, names::kExit)).onFrames(1, names::kExitHolderEnd);
 }
