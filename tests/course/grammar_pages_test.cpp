@@ -258,5 +258,27 @@ TEST(GrammarPages, ClosingATopicSilencesItAndReturnsItsPagesToTheTitlePage) {
     }
 }
 
+// Every clip sounding at once is not a state the learner can reach; it shows that each stage
+// silences the narration of every topic, not only its own.
+TEST(GrammarPages, EachStageSilencesAllEightClipsAsItOpensAndAsItCloses) {
+    for (int topic = 1; topic <= 6; ++topic) {
+        SCOPED_TRACE(topic);
+        GrammarRun run;
+        auto soundAll = [&run] {
+            for (const ClipFacts& clip : narrationClips()) run.at(narrationPath(clip.name)).playFrom(100);
+        };
+        soundAll();
+        run.click(cardPath(cardOfTopic(topic)));
+        run.ticks(1);
+        ASSERT_EQ(run.frame(stagePath(topic)), 2);
+        EXPECT_TRUE(run.narrationSilent()) << "opening";
+        run.settle();
+        soundAll();
+        run.click(closePath(cardOfTopic(topic)));
+        run.ticks(1);
+        EXPECT_TRUE(run.narrationSilent()) << "closing";
+    }
+}
+
 }  // namespace
 }  // namespace course::testing
