@@ -3,6 +3,7 @@
 
 #include "app/install.h"
 #include "conversation/install.h"
+#include "grammar/install.h"
 #include "lessons/install.h"
 #include "vocabulary/install.h"
 
@@ -13,11 +14,13 @@ void installBehaviour(stage::ScriptBook& scripts, const Services& services) {
     conversation::installConversation(scripts, services);
     vocabulary::installVocabulary(scripts, services);
     lessons::installLessons(scripts, services);
+    grammar::installGrammar(scripts, services);
 }
 
 std::vector<content::Contract> contentContracts(const content::Package& package) {
     return {app::shellContract(package), conversation::conversationContract(package),
-            vocabulary::vocabularyContract(package), lessons::lessonsContract(package)};
+            vocabulary::vocabularyContract(package), lessons::lessonsContract(package),
+            grammar::grammarContract(package)};
 }
 
 }  // namespace course

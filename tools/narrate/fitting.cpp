@@ -61,8 +61,10 @@ FittedSpeech fitSpeech(const narration::Segment& segment, double frameRate,
     const double room = segment.secondsAvailable(frameRate);
     FittedSpeech fitted{trimSilence(speakAt(1.0)), 1.0};
     if (fitted.speech.seconds() <= room) return fitted;
-    // Durations scale with the stretch; a little extra keeps the rounding of phones inside.
-    const double stretch = room / fitted.speech.seconds() * 0.98;
+    // Spoken durations scale with the stretch, pauses do not; a little extra keeps the
+    // rounding of phones inside.
+    const double fixed = std::min(fitted.speech.fixedSeconds, room);
+    const double stretch = (room - fixed) / (fitted.speech.seconds() - fixed) * 0.98;
     if (stretch >= kFastestStretch) {
         fitted = FittedSpeech{trimSilence(speakAt(stretch)), stretch};
         if (fitted.speech.seconds() <= room) return fitted;

@@ -20,6 +20,9 @@ struct Speech {
     int rate = 16000;
     std::vector<short> samples;  // mono
     std::vector<SpokenWord> words;
+    // Silence inside the speech that keeps its length whatever the pace: the pauses in which
+    // the learner repeats.
+    double fixedSeconds = 0;
 
     double seconds() const { return static_cast<double>(samples.size()) / rate; }
 };

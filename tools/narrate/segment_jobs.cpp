@@ -8,6 +8,7 @@
 
 #include "audio/sound_file.h"
 #include "fitting.h"
+#include "paused_speech.h"
 
 namespace narrate {
 
@@ -60,7 +61,7 @@ SegmentOutput buildSegment(const SegmentJob& job, const fs::path& folder, double
         return SegmentOutput{relative, audio::probeSoundFile(target).seconds()};
     }
     const FittedSpeech fitted = fitSpeech(job.segment, frameRate, [&](double stretch) {
-        return speak(job.segment.text, job.voice, stretch);
+        return speakWithPauses(job.segment.text, [&](const std::string& part) { return speak(part, job.voice, stretch); });
     });
     writeOgg(partial, levelled(fitted.speech));
     fs::rename(partial, target);

@@ -1,0 +1,57 @@
+// Opening the section from the root's grammar button, and leaving it through the exit that
+// the exit holder makes usable part-way through its entrance.
+#include "conversation/delay.h"
+#include "conversation/narration.h"
+#include "grammar/install.h"
+
+namespace grammar {
+
+namespace {
+
+using stage::ClipRef;
+using stage::Event;
+using stage::EventType;
+
+// The conversation is halted and its pending pause ended; nothing else on the main screen moves.
+void openSection(stage::Stage& stage) {
+    stage.at(names::kBoard).playFrom(names::kBoardFirst);
+    conversation::haltNarration(stage);
+    conversation::cancelDelay(stage);
+}
+
+// The board goes back to rest at once, taking the cards, stages and exit with it. The
+// conversation is not resumed: the learner carries on with its transport controls.
+void leaveSection(stage::Stage& stage) {
+    silenceNarration(stage);
+    stage.at(names::kBackground).playFrom(names::kBackgroundPause);
+    stage.at(names::kBoard).stopAt(names::kBoardRest);
+}
+
+void makeExitUsable(ClipRef holder) {
+    ClipRef exit = holder.child(names::kExit);
+    exit.setHandCursor(true);
+    exit.on(EventType::PointerEnter, "exitg.hover", [](const Event& e) { e.current.play(); });
+    exit.on(EventType::PointerLeave, "exitg.hover", [](const Event& e) { e.current.play(); });
+    exit.on(EventType::Click, "exitg.leave", [](const Event& e) { leaveSection(e.current.stage()); });
+    holder.stage().at(names::kBackground).stopAt(names::kBackgroundPause);
+}
+
+}  // namespace
+
+void silenceNarration(stage::Stage& stage) {
+    for (const names::NarrationClip& clip : names::kNarrationClips)
+        stage.at(names::narrationPath(clip)).stopAt(names::kNarrationRest);
+}
+
+void installSection(stage::ScriptBook& scripts, const course::Services& services) {
+    course::ControlHandlers& controls = services.controls;
+    controls.provide(names::kOpener, EventType::PointerEnter, [](const Event& e) { e.current.play(); });
+    controls.provide(names::kOpener, EventType::PointerLeave, [](const Event& e) { e.current.play(); });
+    controls.provide(names::kOpener, EventType::Click, [](const Event& e) { openSection(e.current.stage()); });
+
+    stage::FrameActions& holder = scripts.script(names::kExitHolderSymbol);
+    holder.frame(names::kExitUsable, makeExitUsable);
+    holder.frame(names::kExitHolderEnd, [](ClipRef self) { self.stop(); });
+}
+
+}  // namespace grammar

@@ -1,0 +1,345 @@
+#!/usr/bin/env python3
+"""Builds the grammar topics' page clips and narration clips (course/generated/grammar.scene)
+and the grammar narration table (course/generated/segments-grammar.tsv) from the page texts
+of course/tables/grammar_pages.tsv and the fixed turning frames of the narration clips.
+
+Each page's narration is its spoken explanation (or its heading and text), then its examples, each followed by a
+pause in which the learner says it aloud; the examples come round again while the page's time
+allows. The narration must fit before the frame that turns the page. Run with --check to say
+whether the generated files are the ones this would write, without rewriting them. Exits
+non-zero on any fault of the page texts, and with --check when a file is out of date."""
+
+import argparse
+import math
+import re
+import sys
+from dataclasses import dataclass
+from pathlib import Path
+
+import course_script as script
+
+FRAME_RATE = 24
+WORDS_PER_SECOND = 2.2     # a slow, clear pace for a first-level learner
+REPEAT_EXTRA_SECONDS = 1.2  # the learner's pause: as long as the example took, and a little more
+TAIL_SECONDS = 1.0         # silence kept before the page turns
+# The synthesiser speaks lists and long words slower than the estimate: a second or third
+# round of the examples is added only while the estimate stays under this share of the page's
+# time, so that the spoken narration fits.
+ESTIMATE_MARGIN = 0.95
+MOST_ROUNDS = 3            # times the examples are gone over
+FILL_GOAL = 0.92           # another round is added only while the narration stays under this
+LABEL_OFFSET = 2           # a page's label lies this many frames after the frame that turns to it
+
+COURSE = Path(__file__).resolve().parents[2] / "course"
+PAGES = COURSE / "tables" / "grammar_pages.tsv"
+SCENE = COURSE / "generated" / "grammar.scene"
+NARRATION = COURSE / "generated" / "segments-grammar.tsv"
+# The columns narrate reads of a segment table, and the page and label the grammar needs.
+NARRATION_COLUMNS = ["track", "page", "label", "startframe", "endframe", "text", "segment", "speaker"]
+NARRATOR = "narrator"
+
+# Page text limits: what fits the page's boxes at the sizes below, on a phone.
+HEADING_CHARS, BODY_CHARS, EXAMPLE_CHARS, MOST_EXAMPLES = 38, 165, 40, 4
+
+
+@dataclass(frozen=True)
+class Topic:
+    number: int
+    pages: int
+    colour: str  # the band, the controls and the number badge; white text on it
+    tint: str    # the examples' panel
+
+
+TOPICS = [
+    Topic(1, 3, "#2457b8", "#e8f0fc"),
+    Topic(2, 7, "#0e7f72", "#e3f5f2"),
+    Topic(3, 5, "#5a3fc4", "#eeeafc"),
+    Topic(4, 30, "#b85400", "#fcefe3"),
+    Topic(5, 6, "#c2334f", "#fce8ec"),
+    Topic(6, 10, "#27793a", "#e6f4e9"),
+]
+
+
+@dataclass(frozen=True)
+class Clip:
+    name: str
+    topic: int
+    first_page: int
+    last_page: int
+    first_label: int  # the number of its second page's label
+    turns: tuple
+    end: int
+
+    def pages(self):
+        return range(self.first_page, self.last_page + 1)
+
+
+CLIPS = [
+    Clip("l1", 1, 1, 3, 2, (419, 2985), 6049),
+    Clip("l2", 2, 1, 7, 1, (1437, 3844, 6617, 7880, 10754, 14387), 17040),
+    Clip("l3", 3, 1, 5, 1, (2396, 5536, 7939, 13314), 16692),
+    Clip("l4p1", 4, 1, 11, 1, (1073, 1961, 2455, 3001, 3456, 4641, 6000, 7187, 8450, 10008, 11176), 11694),
+    Clip("l4p2", 4, 12, 17, 1, (1892, 3459, 5343, 7941, 8520, 9415), 9530),
+    Clip("l4p3", 4, 18, 30, 1, (859, 1753, 2735, 3963, 5329, 6821, 8528, 9893, 11836, 13442, 15356, 15890), 17913),
+    Clip("l5", 5, 1, 6, 1, (2056, 4524, 6598, 8481, 9605), 12872),
+    Clip("l6", 6, 1, 10, 1, (723, 2036, 2785, 4210, 6240, 7202, 7896, 8782, 9602), 11195),
+]
+
+# Page items that carry names of their own: topic 4's pages 2 to 30 ("Z28" for page 28), topic
+# 5's pages 1 to 6 and topic 6's pages 1 to 9.
+def item_name(topic, page):
+    if topic == 4 and 2 <= page <= 30:
+        return "Z28" if page == 28 else f"z{page}"
+    if topic == 5 and 1 <= page <= 6:
+        return f"d{page}"
+    if topic == 6 and 1 <= page <= 9:
+        return f"s{page}"
+    return None
+
+
+def segments(clip):
+    """(page, label, first, last) for each page the clip narrates: from frame 2 or the page's
+    label up to the frame that turns the page or ends the clip."""
+    rows = []
+    for n, page in enumerate(clip.pages(), 1):
+        label = "" if n == 1 else f"l{clip.first_label + n - 2}"
+        first = 2 if n == 1 else clip.turns[n - 2] + LABEL_OFFSET
+        last = clip.turns[n - 1] if n <= len(clip.turns) else clip.end
+        rows.append((page, label, first, last))
+    return rows
+
+
+def words(text):
+    return len(re.findall(r"[\w']+", text))
+
+
+def speaking_seconds(text):
+    return words(text) / WORDS_PER_SECOND
+
+
+def sentence(text):
+    text = text.strip()
+    return text if text[-1] in ".!?" else text + "."
+
+
+def narration_text(page, seconds):
+    """The page's narration and its length in seconds, with as many rounds of the examples as
+    fit, or None when not even the explanation and one round fit."""
+    explanation = page.say or " ".join(sentence(part) for part in (page.heading, page.body))
+    rounds = []
+    for example in page.examples:
+        pause = round(speaking_seconds(example) + REPEAT_EXTRA_SECONDS, 1)
+        rounds.append((f"{sentence(example)} [pause {pause}]", speaking_seconds(example) + pause))
+    leads = ["Listen and repeat.", "Once more.", "And one last time."]
+    text, length = explanation, speaking_seconds(explanation)
+    best = None
+    for count in range(1, MOST_ROUNDS + 1):
+        lead = leads[count - 1]
+        text += " " + lead + " " + " ".join(part for part, _ in rounds)
+        length += speaking_seconds(lead) + sum(taken for _, taken in rounds)
+        if length + TAIL_SECONDS > seconds * (1 if count == 1 else ESTIMATE_MARGIN):
+            break
+        best = (text, length)
+        if length > FILL_GOAL * seconds:
+            break
+    return best
+
+
+@dataclass
+class Page:
+    topic: int
+    page: int
+    heading: str
+    body: str
+    examples: list
+    say: str
+
+
+def read_pages(problems):
+    _, rows = script.read_table(PAGES)
+    pages = {}
+    for row in rows:
+        topic, number = int(row["topic"]), int(row["page"])
+        examples = [e.strip() for e in row["examples"].split("|") if e.strip()]
+        page = Page(topic, number, row["heading"], row["body"], examples, row["say"])
+        where = f"topic {topic} page {number}"
+        if (topic, number) in pages:
+            problems.append(f"{where} is written twice")
+        pages[(topic, number)] = page
+        if len(page.heading) > HEADING_CHARS:
+            problems.append(f"{where}: the heading is longer than {HEADING_CHARS} characters")
+        if len(page.body) > BODY_CHARS:
+            problems.append(f"{where}: the text is {len(page.body)} characters, more than {BODY_CHARS}")
+        if number > 0 and not 1 <= len(examples) <= MOST_EXAMPLES:
+            problems.append(f"{where}: {len(examples)} examples, not 1 to {MOST_EXAMPLES}")
+        for example in examples:
+            if len(example) > EXAMPLE_CHARS:
+                problems.append(f"{where}: example {example!r} is longer than {EXAMPLE_CHARS} characters")
+    for topic in TOPICS:
+        for number in range(0, topic.pages + 1):
+            if (topic.number, number) not in pages:
+                problems.append(f"topic {topic.number} has no page {number}")
+    return pages
+
+
+def quoted(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def text_symbol(name, box, size, colour, string, align="left", bold=False, nowrap=False):
+    flags = (" bold" if bold else "") + (" nowrap" if nowrap else "")
+    return [f"symbol {name} text", f"  box {box}",
+            f"  style size={size} color={colour} align={align}{flags}", f"  string {quoted(string)}", "end", ""]
+
+
+def topic_look(topic, title):
+    """The drawings and controls shared by every page of one topic."""
+    t, c = topic.number, topic.colour
+    out = [f"symbol gramar{t}_band drawing",
+           "  rect 0 0 872 592 radius=28 fill=#ffffff",
+           f"  rect 0 0 872 68 radius=28 fill={c}",
+           f"  rect 0 40 872 28 fill={c}",
+           "end", ""]
+    out += text_symbol(f"gramar{t}_band_title", "28 16 600 40", 26, "#ffffff", f"Topic {t} · {title}", bold=True, nowrap=True)
+    out += [f"symbol gramar{t}_panel drawing",
+            f"  rect 28 262 816 232 radius=20 fill={topic.tint}",
+            f"  rect 28 262 10 232 radius=5 fill={c}",
+            "end", ""]
+    out += text_symbol(f"gramar{t}_listen", "60 276 760 30", 22, c, "LISTEN AND REPEAT", bold=True, nowrap=True)
+    out += [f"symbol gramar{t}_start_face drawing",
+            "  rect 0 6 280 84 radius=42 fill=#16325c30",
+            f"  rect 0 0 280 84 radius=42 fill={c} stroke=#ffffff width=3",
+            "  path \"M 58 22 L 58 62 L 92 42 Z\" fill=#ffffff",
+            "end", ""]
+    out += text_symbol(f"gramar{t}_start_word", "104 20 160 44", 34, "#ffffff", "Start", bold=True, nowrap=True)
+    out += [f"symbol gramar{t}_start clip", f"  place gramar{t}_start_face", f"  place gramar{t}_start_word", "end", ""]
+    for name, chevron in (("next", "M 32 22 L 50 40 L 32 58"), ("prev", "M 48 22 L 30 40 L 48 58")):
+        out += [f"symbol gramar{t}_{name}_face drawing",
+                "  ellipse 0 4 80 80 fill=#16325c30",
+                f"  ellipse 0 0 80 80 fill={c} stroke=#ffffff width=3",
+                f"  path \"{chevron}\" stroke=#ffffff width=7",
+                "end", "",
+                f"symbol gramar{t}_{name} clip", f"  place gramar{t}_{name}_face", "end", ""]
+    return out
+
+
+def title_page(topic, page):
+    t = topic.number
+    out = [f"symbol gramar{t}_title_badge drawing", f"  ellipse 376 104 120 120 fill={topic.colour}", "end", ""]
+    out += text_symbol(f"gramar{t}_title_number", "376 134 120 60", 52, "#ffffff", str(t), align="center", bold=True, nowrap=True)
+    out += text_symbol(f"gramar{t}_title_name", "40 240 792 56", 44, "#16325c", page.heading, align="center", bold=True)
+    out += text_symbol(f"gramar{t}_title_intro", "96 306 680 80", 26, "#2b3f5c", page.body, align="center")
+    frames = sum(last - first for clip in CLIPS if clip.topic == t for _, _, first, last in segments(clip))
+    minutes = max(1, round(frames / FRAME_RATE / 60))
+    out += text_symbol(f"gramar{t}_title_count", "96 392 680 32", 24, "#5a6f8f",
+                       f"{topic.pages} pages · about {minutes} minutes", align="center", nowrap=True)
+    return out
+
+
+def content_page(topic, page):
+    """The clip that holds one page's heading, explanation and examples."""
+    t, p = topic.number, page.page
+    base = f"gramar{t}_p{p}"
+    out = []
+    out += text_symbol(f"{base}_heading", "28 84 816 48", 34, "#16325c", page.heading, bold=True, nowrap=True)
+    out += text_symbol(f"{base}_body", "28 138 816 120", 26, "#2b3f5c", page.body)
+    for i, example in enumerate(page.examples):
+        out += text_symbol(f"{base}_ex{i + 1}", f"60 {314 + i * 44} 770 42", 28, "#16325c", example, bold=True, nowrap=True)
+    out += [f"symbol {base} clip", f"  place {base}_heading", f"  place {base}_body", f"  place gramar{t}_panel",
+            f"  place gramar{t}_listen"]
+    out += [f"  place {base}_ex{i + 1}" for i in range(len(page.examples))]
+    out += ["end", ""]
+    out += text_symbol(f"{base}_count", "560 16 284 40", 24, "#ffffff", f"Page {p} of {topic.pages}", align="right", nowrap=True)
+    return out
+
+
+def page_clip(topic, pages):
+    t = topic.number
+    last = topic.pages + 1
+    out = [f"# Topic {t}: the title page on frame 1, page p on frame p + 1.",
+           f"symbol gramar{t} clip frames={last}",
+           f"  place gramar{t}_band",
+           f"  place gramar{t}_band_title",
+           f"  place gramar{t}_title_badge frames=1",
+           f"  place gramar{t}_title_number frames=1",
+           f"  place gramar{t}_title_name frames=1",
+           f"  place gramar{t}_title_intro frames=1",
+           f"  place gramar{t}_title_count frames=1",
+           f"  child startg gramar{t}_start frames=1 x=296 y=456 hand"]
+    for p in range(1, topic.pages + 1):
+        name = item_name(t, p)
+        frame = p + 1
+        out.append(f"  child {name} gramar{t}_p{p} frames={frame}" if name else f"  place gramar{t}_p{p} frames={frame}")
+        out.append(f"  place gramar{t}_p{p}_count frames={frame}")
+    out.append(f"  child nextgarmar6 gramar{t}_next frames=2-{last} x=764 y=504 hand")
+    if last >= 3:
+        out.append(f"  child Prevgarmar6 gramar{t}_prev frames=3-{last} x=28 y=504 hand")
+    out += ["end", ""]
+    return out
+
+
+def narration_clip(clip):
+    out = [f"symbol {clip.name} clip frames={clip.end}"]
+    out += [f"  label {first} \"{label}\"" for _, label, first, _ in segments(clip) if label]
+    out += [f"  sound 2-{clip.end} {clip.name}", "end", ""]
+    return out
+
+
+def build(problems, report_fill):
+    pages = read_pages(problems)
+    if problems:
+        return None, None
+    scene = [f"# {script.generated_mark('tools/content/make_grammar_scene.py')}",
+             "# The grammar topics' page clips, from tables/grammar_pages.tsv, and the narration",
+             "# clips with the label of each page after the frame that turns to it.", ""]
+    for topic in TOPICS:
+        title = pages[(topic.number, 0)].heading
+        scene += topic_look(topic, title)
+        scene += title_page(topic, pages[(topic.number, 0)])
+        for p in range(1, topic.pages + 1):
+            scene += content_page(topic, pages[(topic.number, p)])
+        scene += page_clip(topic, pages)
+    rows, fills = [], []
+    for clip in CLIPS:
+        scene += narration_clip(clip)
+        for page, label, first, last in segments(clip):
+            seconds = (last - first) / FRAME_RATE
+            spoken = narration_text(pages[(clip.topic, page)], seconds)
+            if spoken is None:
+                problems.append(f"topic {clip.topic} page {page}: its narration does not fit its "
+                                f"{seconds:.0f} seconds ({clip.name} frames {first}-{last})")
+                continue
+            text, length = spoken
+            fills.append((length / seconds, clip.topic, page))
+            rows.append({"track": clip.name, "page": page, "label": label, "startframe": first, "endframe": last,
+                         "text": text, "segment": f"page{page}", "speaker": NARRATOR})
+    comment = (f"{script.generated_mark('tools/content/make_grammar_scene.py')}\n"
+               "The grammar narration, one segment per page: the clip that narrates it (its track), the\n"
+               "page's label (none on a clip's first page, which starts on frame 2), the frame its\n"
+               "narration starts on, and the frame that turns the page or ends the clip, which the\n"
+               "speech must end before; narrate speaks the text in the narrator's voice. In the text,\n"
+               "[pause S] is S seconds of silence in which the learner repeats the example just heard.")
+    table = script.table_text(NARRATION_COLUMNS, rows, comment, quoted=("label",))
+    if fills and report_fill:
+        low = min(fills)
+        print(f"narration fills {low[0]:.0%} to {max(fills)[0]:.0%} of its pages' time "
+              f"(least: topic {low[1]} page {low[2]})", file=sys.stderr)
+    return "\n".join(scene).rstrip() + "\n", table
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true", help="only say whether the generated files are up to date")
+    args = parser.parse_args()
+    problems = []
+    scene, table = build(problems, report_fill=not args.check)
+    if problems:
+        for problem in problems:
+            print(f"{PAGES.relative_to(COURSE.parent)}: {problem}", file=sys.stderr)
+        return 1
+    status = script.write_or_check(SCENE, scene, args.check)
+    return script.write_or_check(NARRATION, table, args.check) or status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
