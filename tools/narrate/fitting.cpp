@@ -64,7 +64,8 @@ FittedSpeech fitSpeech(const narration::Segment& segment, double frameRate,
     // Spoken durations scale with the stretch, pauses do not; a little extra keeps the
     // rounding of phones inside.
     const double fixed = std::min(fitted.speech.fixedSeconds, room);
-    const double stretch = (room - fixed) / (fitted.speech.seconds() - fixed) * 0.98;
+    const double spoken = fitted.speech.seconds() - fixed;
+    const double stretch = spoken > 0 ? (room - fixed) / spoken * 0.98 : 0;
     if (stretch >= kFastestStretch) {
         fitted = FittedSpeech{trimSilence(speakAt(stretch)), stretch};
         if (fitted.speech.seconds() <= room) return fitted;

@@ -50,12 +50,21 @@ Speech speakWithPauses(const std::string& text, const std::function<Speech(const
     if (parts.size() == 1 && parts.front().pauseSeconds == 0) return speakPart(parts.front().text);
     Speech joined;
     bool rateKnown = false;
+    // Silence owed before the next words. The speech begins with its first words and ends
+    // with its last, as every segment's does, so a pause before the first or after the last
+    // is no part of it: the frames go on in silence there anyway.
+    double pending = 0;
     for (const TextPart& part : parts) {
         if (!part.text.empty()) {
             // Each part's own lead-in and tail of silence would lengthen the pauses.
             Speech speech = trimSilence(speakPart(part.text));
             if (!rateKnown) joined.rate = speech.rate;
             rateKnown = true;
+            if (!joined.samples.empty()) {
+                joined.samples.insert(joined.samples.end(), static_cast<std::size_t>(pending * joined.rate), 0);
+                joined.fixedSeconds += pending;
+            }
+            pending = 0;
             const double offset = joined.seconds();
             for (SpokenWord word : speech.words) {
                 word.start += offset;
@@ -64,8 +73,7 @@ Speech speakWithPauses(const std::string& text, const std::function<Speech(const
             }
             joined.samples.insert(joined.samples.end(), speech.samples.begin(), speech.samples.end());
         }
-        joined.samples.insert(joined.samples.end(), static_cast<std::size_t>(part.pauseSeconds * joined.rate), 0);
-        joined.fixedSeconds += part.pauseSeconds;
+        pending += part.pauseSeconds;
     }
     return joined;
 }

@@ -20,8 +20,8 @@ struct TextPart {
 // spoken as written.
 std::vector<TextPart> splitAtPauses(const std::string& text);
 
-// Speaks every part with `speakPart` and joins them, each pause as silence, with the words'
-// times moved to where their part lies.
+// Speaks every part with `speakPart` and joins them, each pause between words as silence,
+// with the words' times moved to where their part lies.
 Speech speakWithPauses(const std::string& text, const std::function<Speech(const std::string& part)>& speakPart);
 
 }  // namespace narrate
