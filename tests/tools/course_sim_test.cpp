@@ -68,6 +68,30 @@ TEST(CourseSim, AnswersQueriesAsOneJsonLineEach) {
     }
 }
 
+// A tap gives the field at 10,10 (text "start", no limit of its own, so the default of 200
+// characters) the keyboard; typed text and editing keys then go to it.
+TEST(CourseSim, TypedTextGoesToTheTappedFieldUpToItsLimit) {
+    const std::string many(300, 'x');
+    struct Case {
+        const char* name;
+        std::string script;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"typed at the caret, after the text", "tap 20 20\ninput  a b ", "start a b "},
+        {"editing keys", "tap 20 20\nkey backspace\nkey home\ninput >\nkey end\ninput !", ">star!"},
+        {"a paste past the limit is cut", "tap 20 20\ninput " + many, "start" + many.substr(0, 195)},
+        {"no field tapped, nothing typed", "input abc", "start"},
+        {"a tap elsewhere takes the keyboard away", "tap 20 20\ntap 600 600\ninput abc", "start"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const Result result = courseSim(kProtocol, k.script + "\ntext field");
+        EXPECT_EQ(result.out, "{\"path\":\"field\",\"text\":\"" + k.text + "\"}\n");
+        EXPECT_EQ(result.status, 0);
+    }
+}
+
 TEST(CourseSim, RefusesUnknownAndMalformedCommandsWithStatusTwo) {
     for (const char* script : {"jump box", "tick many", "tick -1", "click", "drag sc", "drag sc high", "mic maybe",
                                "micblock x", "show box extra"}) {
