@@ -142,10 +142,13 @@ def scene_text(rows, sentences, titles):
         lines += [f"  # Question {n}."]
         for part in ("progress", "source", "hint", "context", "sentence"):
             lines.append(f"  place quiz_q{n}_{part} frames={n}")
-        lines.append(f"  place quiz_answer_frame frames={n} x={ANSWER_FRAME[0]} y={ANSWER_FRAME[1]}")
-        lines.append(f"  place quiz_revealed_frame frames={n} x={REVEALED_FRAME[0]} y={REVEALED_FRAME[1]}")
         lines.append(f"  child s{n} quiz_check frames={n} x={CHECK[0]} y={CHECK[1]}")
         lines.append(f"  child ca{n} quiz_reveal frames={n} x={REVEAL[0]} y={REVEAL[1]}")
+    lines += ["  # What every question frame shows around its own parts."]
+    for span in (f"1-{HALFWAY - 1}", f"{HALFWAY + 1}-{FRAMES}"):
+        lines += [f"  place quiz_divider frames={span}",
+                  f"  place quiz_answer_frame frames={span} x={ANSWER_FRAME[0]} y={ANSWER_FRAME[1]}",
+                  f"  place quiz_revealed_frame frames={span} x={REVEALED_FRAME[0]} y={REVEALED_FRAME[1]}"]
     lines += [f"  # Frame {HALFWAY}: half-way.", f"  place quiz_halfway frames={HALFWAY}",
               f"  place quiz_last_note frames={FRAMES}",
               "  # Each question's fields, in place on its own frame only."]
