@@ -2,8 +2,6 @@
 // own exit control, and the twenty questions of `levelqiz`, judged, revealed and stepped.
 #pragma once
 
-#include <memory>
-
 #include "behaviour/services.h"
 #include "content/contract.h"
 #include "quiz/answers.h"

@@ -1,6 +1,9 @@
 // The question clip: each question frame stops the clip, clears the verdict and wires its
 // question's check and reveal to the question's expected answer; frames 1 and 2 also wire the
 // steps to the next and previous question; the half-way page only clears the verdict.
+#include <optional>
+#include <string>
+
 #include "quiz/install.h"
 #include "quiz/names.h"
 #include "stage/stage.h"
