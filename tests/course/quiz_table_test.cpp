@@ -2,10 +2,15 @@
 // promised form, and a table that breaks the rules is reported row by row.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
+#include <sstream>
+#include <stdlib.h>
 
 #include "course/course_run.h"
 #include "course/expected_quiz.h"
+#include "course/package_check.h"
 #include "quiz/answers.h"
 
 namespace course::testing {
@@ -137,6 +142,53 @@ TEST(QuizTable, ATableThatBreaksTheRulesIsReportedAtEachRow) {
         }
         EXPECT_EQ(answers.of(kHalfwayFrame), nullptr);
     }
+}
+
+// The course package copied to a fresh folder with one line of its quiz scene replaced, and
+// what the course's check says of it.
+std::vector<std::string> checkWithQuizLine(const std::string& line, const std::string& replacement) {
+    namespace fs = std::filesystem;
+    std::string folder = (fs::path(::testing::TempDir()) / "quiz-package-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return {"cannot make a temporary folder"};
+    fs::copy(COURSE_SOURCE_DIR "/course", folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const fs::path scene = fs::path(folder) / "scene/quiz.scene";
+    std::stringstream text;
+    text << std::ifstream(scene).rdbuf();
+    std::string changed = text.str();
+    const std::size_t at = changed.find(line);
+    if (at == std::string::npos) return {"the quiz scene has no line \"" + line + "\""};
+    changed.replace(at, line.size(), replacement);
+    std::ofstream(scene) << changed;
+    const content::Package package = content::loadPackage(folder);
+    platform::HeadlessPlatform platform;
+    std::vector<std::string> problems;
+    for (const content::Problem& problem : checkPackage(package, platform)) problems.push_back(problem.describe());
+    fs::remove_all(folder);
+    return problems;
+}
+
+TEST(QuizTable, TheCheckNamesAnAnswerFieldThatCannotHoldItsAnswer) {
+    struct Case {
+        const char* fault;
+        const char* replacement;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"too short for the longest answer", "  input limit=19",
+         "quiz needs `input_txt14` (symbol `quiz_answer`) to take the 20 characters of \"drives Ravy and Dara\", not "
+         "at most 19"},
+        {"not typed into", "", "quiz needs `input_txt1` (symbol `quiz_answer`) to be a text field the learner types into"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const std::vector<std::string> problems = checkWithQuizLine("  input limit=32", c.replacement);
+        ASSERT_FALSE(problems.empty());
+        bool named = false;
+        for (const std::string& problem : problems) named = named || problem.find(c.problem) != std::string::npos;
+        EXPECT_TRUE(named) << problems.front();
+    }
+    EXPECT_EQ(checkWithQuizLine("  input limit=32", "  input limit=20"), std::vector<std::string>{})
+        << "room for the longest answer is enough";
 }
 
 }  // namespace
