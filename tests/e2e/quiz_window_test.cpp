@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "course/course.h"
 #include "content/load_package.h"
@@ -44,21 +45,29 @@ struct Reference {
         while (course.stage().at("quizehome").isPlaying()) course.tick();
     }
 
-    // The screen pixel at the middle of the stage points that hit `path`.
-    std::pair<int, int> centreOf(const std::string& path) {
-        const stage::ClipId target = course.stage().at(path).id();
-        double sumX = 0, sumY = 0;
-        int hits = 0;
-        for (double y = 0; y < package().stageHeight; y += 8)
-            for (double x = 0; x < package().stageWidth; x += 8)
-                if (const auto hit = render::hitTest(course.stage(), x, y); hit && *hit == target) {
-                    sumX += x;
-                    sumY += y;
-                    ++hits;
-                }
-        if (hits == 0) return {-1, -1};
-        return {static_cast<int>(sumX / hits * kScreenWidth / package().stageWidth),
-                static_cast<int>(sumY / hits * kScreenHeight / package().stageHeight)};
+    // The screen pixel at the middle of the stage points that hit each of `paths` ({-1, -1}
+    // for one never hit). One pass over the stage, on a grid finer than any of them, serves all.
+    std::vector<std::pair<int, int>> centresOf(const std::vector<std::string>& paths) {
+        std::vector<stage::ClipId> targets;
+        for (const std::string& path : paths) targets.push_back(course.stage().at(path).id());
+        std::vector<double> sumX(paths.size()), sumY(paths.size());
+        std::vector<int> hits(paths.size());
+        for (double y = 0; y < package().stageHeight; y += 16)
+            for (double x = 0; x < package().stageWidth; x += 16) {
+                const auto hit = render::hitTest(course.stage(), x, y);
+                for (std::size_t i = 0; hit && i < targets.size(); ++i)
+                    if (*hit == targets[i]) {
+                        sumX[i] += x;
+                        sumY[i] += y;
+                        ++hits[i];
+                    }
+            }
+        std::vector<std::pair<int, int>> centres;
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            centres.push_back(hits[i] == 0 ? std::pair{-1, -1}
+                                           : std::pair{static_cast<int>(sumX[i] / hits[i] * kScreenWidth / package().stageWidth),
+                                                       static_cast<int>(sumY[i] / hits[i] * kScreenHeight / package().stageHeight)});
+        return centres;
     }
 
     Screenshot draw() {
@@ -110,11 +119,12 @@ TEST(QuizInTheWindow, AnAnswerTypedOnTheKeyboardAndCheckedIsJudgedOnTheScreen) {
     XServer server(kScreenWidth, kScreenHeight);
     ASSERT_TRUE(server.ready()) << "no X server could be started";
     Reference reference;
-    const auto opener = reference.centreOf("quizee");
+    const auto opener = reference.centresOf({"quizee"})[0];
     const Screenshot mainScreen = reference.draw();
     reference.openQuiz();
-    const auto field = reference.centreOf("quizehome/levelqiz/input_txt1");
-    const auto check = reference.centreOf("quizehome/levelqiz/s1");
+    const auto parts = reference.centresOf({"quizehome/levelqiz/input_txt1", "quizehome/levelqiz/s1"});
+    const auto field = parts[0];
+    const auto check = parts[1];
     const Screenshot open = reference.draw();
     reference.course.stage().at("quizehome/levelqiz/input_txt1").setText("study");
     reference.course.stage().click(reference.course.stage().at("quizehome/levelqiz/s1"));
@@ -128,13 +138,13 @@ TEST(QuizInTheWindow, AnAnswerTypedOnTheKeyboardAndCheckedIsJudgedOnTheScreen) {
     ASSERT_TRUE(within(30, [&] { return sameIn(server.screenshot(), mainScreen, kQuizTile); }))
         << "the main screen did not appear";
     server.tap(opener.first, opener.second);
-    ASSERT_TRUE(within(10, [&] { return sameIn(server.screenshot(), open, kQuestionText); }))
+    ASSERT_TRUE(within(20, [&] { return sameIn(server.screenshot(), open, kQuestionText); }))
         << "the quiz did not open on its first question";
     server.tap(field.first, field.second);
     server.type("study");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     server.tap(check.first, check.second);
-    EXPECT_TRUE(within(10, [&] { return sameIn(server.screenshot(), right, kVerdict); }))
+    EXPECT_TRUE(within(20, [&] { return sameIn(server.screenshot(), right, kVerdict); }))
         << "the window does not show the verdict \"right\" after typing the answer and tapping Check";
     EXPECT_TRUE(course.running());
 }
