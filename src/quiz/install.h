@@ -6,6 +6,7 @@
 #include "content/contract.h"
 #include "quiz/answers.h"
 #include "stage/script_book.h"
+#include "stage/stage.h"
 
 namespace quiz {
 
@@ -16,5 +17,7 @@ content::Contract quizContract(const content::Package& package);
 // The parts, each in its own file. The answers are read once from the package.
 void installPanel(stage::ScriptBook& scripts, const course::Services& services);
 void installQuestions(stage::ScriptBook& scripts, const Answers& answers);
+// From the first opening on, Enter checks the question shown while the panel is open.
+void checkOnEnter(stage::Stage& stage);
 
 }  // namespace quiz

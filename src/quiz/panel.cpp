@@ -31,6 +31,7 @@ void installPanel(stage::ScriptBook& scripts, const course::Services& services) 
     panel.frame(names::kPanelOpen, [](ClipRef self) {
         wireExit(self.child(names::kExit));
         self.stop();
+        checkOnEnter(self.stage());
     });
     // The exit's pulse runs from its resting frame once round and back to it.
     scripts.script(names::kExitSymbol).frame(1, [](ClipRef self) { self.stop(); });

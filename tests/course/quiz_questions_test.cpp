@@ -111,6 +111,30 @@ TEST_F(QuizQuestions, TextInAnyScriptIsJudgedAndALongPasteIsCutAtTheFieldsLimit)
     EXPECT_EQ(typed(1), std::string(limit, 'a'));
 }
 
+TEST_F(QuizQuestions, EnterChecksTheQuestionShownWhileThePanelIsOpen) {
+    stepTo(5);
+    type(5, "get up");
+    run.course().keyDown("a");
+    EXPECT_EQ(run.label(kVerdict), "n") << "other keys check nothing";
+    run.course().keyDown("return");
+    EXPECT_EQ(run.label(kVerdict), "c");
+    type(5, "get up ");
+    run.course().keyDown("keypad enter");
+    EXPECT_EQ(run.label(kVerdict), "w");
+
+    stepTo(kHalfwayFrame);
+    run.course().keyDown("return");
+    EXPECT_EQ(run.label(kVerdict), "n") << "the half-way page has nothing to check";
+
+    stepTo(5);
+    run.click("quizehome/exitt3");
+    run.course().keyDown("return");
+    EXPECT_EQ(run.label(kVerdict), "n") << "a closing panel checks nothing";
+    while (run.playing("quizehome")) run.ticks(1);
+    run.course().keyDown("return");
+    EXPECT_EQ(run.label(kVerdict), "n") << "a panel at rest checks nothing";
+}
+
 TEST_F(QuizQuestions, TheRevealWritesOnlyItsOwnFieldAndTheCheckStillJudgesTheTypedText) {
     const ExpectedQuestion& q = kExpectedQuestions[2];  // "do you do"
     stepTo(q.frame);
