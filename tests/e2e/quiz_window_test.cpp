@@ -113,7 +113,7 @@ bool within(double seconds, Condition condition) {
 // Where the stage shows the quiz button, the first question, and its verdict beside the check.
 constexpr Band kQuizTile{960, 230, 1100, 342};
 constexpr Band kQuestionText{64, 120, 1216, 256};
-constexpr Band kVerdict{924, 272, 1216, 338};
+constexpr Band kVerdict{924, 270, 1216, 340};
 
 TEST(QuizInTheWindow, AnAnswerTypedOnTheKeyboardAndCheckedIsJudgedOnTheScreen) {
     XServer server(kScreenWidth, kScreenHeight);

@@ -37,10 +37,10 @@ SHORTEST, LONGEST = 4, 26
 
 # Where the parts of a question stand on the stage (see scene/quiz.scene for the layout).
 OFF_STAGE_X = -2000
-ANSWER_FIELD = (80, 282)
-ANSWER_FRAME = (64, 272)
-CHECK = (724, 272)
-VERDICT = (924, 272)
+ANSWER_FIELD = (80, 281)
+ANSWER_FRAME = (64, 270)
+CHECK = (724, 270)
+VERDICT = (924, 270)
 REVEAL = (64, 400)
 REVEALED_FIELD = (380, 410)
 REVEALED_FRAME = (364, 400)
