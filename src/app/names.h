@@ -44,10 +44,14 @@ inline constexpr std::string_view kDelayArrows[] = {root::kDelayNextSetting, roo
 inline constexpr std::string_view kWebsite[] = {root::kWebsite};
 }  // namespace wired
 
-inline constexpr RootWiring kStartUpClicks{1, wired::kAtStartUp};
+inline constexpr RootWiring kStartUpClicks{course::kStartUpFrame, wired::kAtStartUp};
 inline constexpr RootWiring kIntroClicks[] = {
-    {2, wired::kQuizOpener},     {10, wired::kTextToggle},   {35, wired::kVocabularyOpener},
-    {41, wired::kRecorderOpener}, {81, wired::kDelayArrows}, {course::kMainScreenFrame, wired::kWebsite},
+    {course::kQuizOpenerWiredFrame, wired::kQuizOpener},
+    {course::kTextToggleWiredFrame, wired::kTextToggle},
+    {course::kVocabularyOpenerWiredFrame, wired::kVocabularyOpener},
+    {course::kRecorderOpenerWiredFrame, wired::kRecorderOpener},
+    {course::kDelayArrowsWiredFrame, wired::kDelayArrows},
+    {course::kMainScreenFrame, wired::kWebsite},
 };
 
 // The lifecycle clips: the background sound runs while the course is in the foreground.

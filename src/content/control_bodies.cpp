@@ -8,6 +8,9 @@ namespace content {
 
 namespace {
 
+// A field's limit bounds what one field can hold; more than a page of text is no answer.
+constexpr double kMostInputLimit = 10000;
+
 bool readPair(Statement& statement, std::string_view first, std::string_view second, double& a, double& b,
               Bounds bounds = kAnyNumber) {
     auto x = statement.number(0, first, bounds);
@@ -68,7 +71,14 @@ void readTextStatement(Statement& statement, SymbolDraft& draft) {
         if (const std::string problem = textProblem(statement.arg(0).text); !problem.empty()) return statement.fail(problem);
         text.text = statement.arg(0).text;
     } else if (keyword == "input") {
-        if (draft.once(statement) && statement.expect(0, "input")) text.input = true;
+        if (!draft.once(statement) || !statement.expect(0, "input [limit=CHARACTERS]", {"limit"})) return;
+        double limit = static_cast<double>(stage::kDefaultInputLimit);
+        statement.numberAttribute("limit", limit, Bounds{1, kMostInputLimit});
+        if (limit != static_cast<double>(static_cast<std::size_t>(limit)))
+            return statement.fail("`limit` must be a whole number of characters");
+        if (!statement.ok()) return;
+        text.input = true;
+        text.limit = static_cast<std::size_t>(limit);
     } else if (keyword == "background") {
         if (!draft.once(statement) || !statement.expect(1, "background PAINT")) return;
         if (auto paint = statement.paint(0)) text.background = *paint;

@@ -5,6 +5,7 @@
 #include "conversation/install.h"
 #include "grammar/install.h"
 #include "lessons/install.h"
+#include "quiz/install.h"
 #include "vocabulary/install.h"
 
 namespace course {
@@ -15,12 +16,13 @@ void installBehaviour(stage::ScriptBook& scripts, const Services& services) {
     vocabulary::installVocabulary(scripts, services);
     lessons::installLessons(scripts, services);
     grammar::installGrammar(scripts, services);
+    quiz::installQuiz(scripts, services);
 }
 
 std::vector<content::Contract> contentContracts(const content::Package& package) {
     return {app::shellContract(package), conversation::conversationContract(package),
             vocabulary::vocabularyContract(package), lessons::lessonsContract(package),
-            grammar::grammarContract(package)};
+            grammar::grammarContract(package), quiz::quizContract(package)};
 }
 
 }  // namespace course

@@ -8,6 +8,16 @@
 
 namespace input {
 
+namespace {
+
+// An editor on the field's text, with the caret at its end and the field's limit.
+TextEntry entryOf(stage::ClipRef field) {
+    const std::string& text = field.text();
+    return TextEntry{text, text.size(), field.symbol().text.limit};
+}
+
+}  // namespace
+
 std::optional<EditKey> editKeyNamed(std::string_view name) {
     static constexpr std::array<std::pair<std::string_view, EditKey>, 6> kKeys = {{
         {"backspace", EditKey::Backspace},
@@ -51,10 +61,7 @@ void InputRouter::leaveAll() {
 void InputRouter::afterPointer() {
     if (!pointer_.focusChanged()) return;
     focusChanged_ = true;
-    if (const auto field = pointer_.focusedField()) {
-        const std::string text = field->text();
-        entry_ = TextEntry{text, text.size()};
-    }
+    if (const auto field = pointer_.focusedField()) entry_ = entryOf(*field);
 }
 
 bool InputRouter::type(std::string_view text) {
@@ -75,7 +82,7 @@ bool InputRouter::edit(EditKey key) {
 }
 
 TextEntry& InputRouter::entryFor(stage::ClipRef field) {
-    if (field.text() != entry_.text) entry_ = TextEntry{field.text(), field.text().size()};
+    if (field.text() != entry_.text) entry_ = entryOf(field);
     return entry_;
 }
 

@@ -1,6 +1,8 @@
 // Caret movement and deletion by whole UTF-8 characters.
 #include "input/text_entry.h"
 
+#include "stage/text_length.h"
+
 namespace input {
 
 namespace {
@@ -25,6 +27,10 @@ std::size_t nextBoundary(const std::string& text, std::size_t at) {
 
 void TextEntry::insert(std::string_view typed) {
     if (caret > text.size()) caret = text.size();
+    if (limit != 0) {
+        const std::size_t held = stage::characterCount(text);
+        typed = typed.substr(0, stage::bytesOfCharacters(typed, held >= limit ? 0 : limit - held));
+    }
     text.insert(caret, typed);
     caret += typed.size();
 }

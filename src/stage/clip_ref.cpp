@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "stage/stage.h"
+#include "stage/text_length.h"
 
 namespace stage {
 
@@ -117,7 +118,9 @@ void ClipRef::off(EventType type, std::string_view id) const {
 const std::string& ClipRef::text() const { return require(stage_, id_).text; }
 
 void ClipRef::setText(std::string text) const {
-    require(stage_, id_).text = std::move(text);
+    Clip& clip = require(stage_, id_);
+    if (const std::size_t limit = clip.symbol->text.limit) text.resize(bytesOfCharacters(text, limit));
+    clip.text = std::move(text);
     stage_->touch();
 }
 

@@ -67,7 +67,8 @@ public:
     void on(EventType type, HandlerId id, std::function<void(const Event&)> handler) const;
     void off(EventType type, std::string_view id) const;
 
-    // Text fields and sliders.
+    // Text fields and sliders. A text beyond the field's limit is cut at the limit, as a
+    // slider's value is held within its range.
     const std::string& text() const;
     void setText(std::string text) const;
     double sliderValue() const;

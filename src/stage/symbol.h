@@ -2,6 +2,7 @@
 // text, controls and timeline sound. Loaded once and shared by every live clip.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -86,8 +87,15 @@ struct TextDef {
     TextAlign align = TextAlign::Left;
     bool wrap = true;
     bool input = false;
+    // An input field holds at most this many characters (UTF-8 code points): text that enters
+    // it beyond them is cut off there. 0: no limit (texts the learner does not type into).
+    std::size_t limit = 0;
     Paint background;  // drawn behind an input field
 };
+
+// The limit of an input field whose content names none: enough for any answer or name, and
+// a bound on what a paste can pile into one field.
+inline constexpr std::size_t kDefaultInputLimit = 200;
 
 struct SliderDef {
     double w = 200, h = 24;

@@ -171,6 +171,10 @@ TEST(LoadProblems, OtherBodies) {
          "scene/root.scene:4: picture \"pictures/none.png\" does not exist"},
         {"picture outside", root + "symbol b bitmap\n  file \"../x.png\"\nend\n",
          "scene/root.scene:4: path \"../x.png\" leaves the package folder"},
+        {"field limit of no characters", root + "symbol t text\n  input limit=0\nend\n",
+         "scene/root.scene:4: `limit` must be 1 to 10000, not 0"},
+        {"field limit in part characters", root + "symbol t text\n  input limit=2.5\nend\n",
+         "scene/root.scene:4: `limit` must be a whole number of characters"},
         {"statement of another kind", root + "symbol s slider\n  string \"a\"\nend\n",
          "scene/root.scene:4: `string` does not belong in slider `s`"},
     });

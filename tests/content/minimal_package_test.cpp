@@ -139,8 +139,10 @@ TEST_F(MinimalPackage, ReadsTextBoxesAndInputFields) {
     EXPECT_TRUE(heading.wrap);
     EXPECT_EQ(heading.align, stage::TextAlign::Center);
     EXPECT_FALSE(heading.input);
+    EXPECT_EQ(heading.limit, 0u);
     const stage::TextDef& answer = symbol("answer").text;
     EXPECT_TRUE(answer.input);
+    EXPECT_EQ(answer.limit, 12u);
     EXPECT_EQ(answer.background.kind, stage::Paint::Kind::Solid);
     EXPECT_EQ(answer.background.color, (stage::Rgba{32, 32, 32, 128}));
 }

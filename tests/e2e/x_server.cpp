@@ -107,6 +107,8 @@ void XServer::tap(int x, int y) {
 
 void XServer::key(const std::string& keysym) { run("xdotool key " + keysym); }
 
+void XServer::type(const std::string& text) { run("xdotool type --delay 60 '" + text + "'"); }
+
 bool XServer::requestClose(pid_t pid) {
     const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", True);
     const Atom protocols = XInternAtom(display_, "WM_PROTOCOLS", False);

@@ -35,6 +35,8 @@ public:
     // A left-button tap at a screen pixel, and a key by its X name, both through the server.
     void tap(int x, int y);
     void key(const std::string& keysym);
+    // Types `text` (letters, digits and blanks) key by key, as a keyboard would.
+    void type(const std::string& text);
     // Asks every top-level window of `pid` to close, as a desktop's close button does.
     bool requestClose(pid_t pid);
 

@@ -38,5 +38,33 @@ TEST(TextEntry, EditsAtTheCaretByWholeCharacters) {
     }
 }
 
+TEST(TextEntry, TypingStopsAtTheLimitWhereverTheCaretStands) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t caret;
+        std::string typed;
+        std::string expectedText;
+        std::size_t expectedCaret;
+    };
+    // A limit of five characters.
+    const Case cases[] = {
+        {"what fits goes in whole", "ab", 2, "cde", "abcde", 5},
+        {"a paste is cut at the limit", "ab", 2, "cdefgh", "abcde", 5},
+        {"cut in the middle keeps the text after the caret", "ab", 1, "xyzw", "axyzb", 4},
+        {"a full field takes nothing", "abcde", 5, "f", "abcde", 5},
+        {"letters of several bytes count once", "\xc3\xa9", 2, "\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac",
+         "\xc3\xa9\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac", 14},
+        {"a text already over the limit takes nothing", "abcdefg", 7, "h", "abcdefg", 7},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TextEntry entry{k.text, k.caret, 5};
+        entry.insert(k.typed);
+        EXPECT_EQ(entry.text, k.expectedText);
+        EXPECT_EQ(entry.caret, k.expectedCaret);
+    }
+}
+
 }  // namespace
 }  // namespace input

@@ -206,6 +206,39 @@ TEST(Sliders, ADragSetsTheValueWithinBoundsThenNotifies) {
     EXPECT_DOUBLE_EQ(f.at("sc").sliderValue(), 0.1);
 }
 
+TEST(TextFields, ATextBeyondTheFieldsLimitIsCutAtItsLastWholeCharacter) {
+    Fixture f;
+    Symbol& root = f.symbol("root", 1);
+    Symbol& field = f.symbol("field", 1, SymbolKind::Text);
+    Symbol& label = f.symbol("label", 1, SymbolKind::Text);
+    field.text.input = true;
+    field.text.limit = 4;
+    Fixture::child(root, "field", field);
+    Fixture::child(root, "label", label);
+    f.launch(root);
+    struct Case {
+        const char* name;
+        std::string text, kept;
+    };
+    const Case cases[] = {
+        {"shorter", "abc", "abc"},
+        {"exactly the limit", "abcd", "abcd"},
+        {"longer", "abcdef", "abcd"},
+        {"letters of two and three bytes", "\xc3\xa9t\xc3\xa9\xe2\x82\xac!", "\xc3\xa9t\xc3\xa9\xe2\x82\xac"},
+        {"a four-byte emoji stays whole", "abc\xf0\x9f\x98\x80z", "abc\xf0\x9f\x98\x80"},
+        {"malformed bytes count one each", "\xff\xfe\xfd\xfc\xfb", "\xff\xfe\xfd\xfc"},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.at("field").setText(c.text);
+        EXPECT_EQ(f.at("field").text(), c.kept);
+    }
+    const std::string longText(5000, 'x');
+    f.at("label").setText(longText);  // a text with no limit keeps all of it
+    EXPECT_EQ(f.at("label").text(), longText);
+}
+
 // A panel as the course builds them: rest frame 1 (stop), opening 2-4, open frame 5 (wires
 // its exit control `exit`, then stops), closing 6-8, after which it wraps to frame 1 and rests.
 struct SmallPanel : ::testing::Test {

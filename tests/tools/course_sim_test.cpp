@@ -71,6 +71,59 @@ TEST(CourseSim, AnswersQueriesAsOneJsonLineEach) {
     }
 }
 
+// A tap gives the field at 10,10 (text "start", no limit of its own, so the default of 200
+// characters) the keyboard; typed text and editing keys then go to it.
+TEST(CourseSim, TypedTextGoesToTheTappedFieldUpToItsLimit) {
+    const std::string many(300, 'x');
+    struct Case {
+        const char* name;
+        std::string script;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"typed at the caret, after the text", "tap 20 20\ninput  a b ", "start a b "},
+        {"editing keys", "tap 20 20\nkey backspace\nkey home\ninput >\nkey end\ninput !", ">star!"},
+        {"a paste past the limit is cut", "tap 20 20\ninput " + many, "start" + many.substr(0, 195)},
+        {"no field tapped, nothing typed", "input abc", "start"},
+        {"a tap elsewhere takes the keyboard away", "tap 20 20\ntap 600 600\ninput abc", "start"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const Result result = courseSim(kProtocol, k.script + "\ntext field");
+        EXPECT_EQ(result.out, "{\"path\":\"field\",\"text\":\"" + k.text + "\"}\n");
+        EXPECT_EQ(result.status, 0);
+    }
+}
+
+// The course's quiz through the window's own routing: taps at stage points where the quiz's
+// scene lays out the first answer field (80-688 x 281-337) and its check button (724-904 x
+// 270-340), typed text and an editing key, then the verdict and the field read back.
+TEST(CourseSim, TheQuizJudgesAnAnswerTypedThroughTapsAndKeys) {
+    const std::string open = "tick 250\nclick quizee\ntick 20\n";
+    const std::string read = "show quizehome/levelqiz/ansewer\ntext quizehome/levelqiz/input_txt1";
+    struct Case {
+        const char* name;
+        std::string typing;
+        const char* label;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"typed, mended and checked", "tap 300 309\ninput stud\nkey backspace\ninput dy\ntap 800 305\n", "c", "study"},
+        {"a trailing blank", "tap 300 309\ninput study \ntap 800 305\n", "w", "study "},
+        {"Enter checks as the button does", "tap 300 309\ninput study\nkey return\n", "c", "study"},
+        {"typed with no field tapped goes nowhere", "input study\ntap 800 305\n", "w", ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const Result result = courseSim("", open + k.typing + read);
+        EXPECT_EQ(result.out, std::string("{\"path\":\"quizehome/levelqiz/ansewer\",\"frame\":") +
+                                  (k.label == std::string("c") ? "2" : "3") + ",\"label\":\"" + k.label +
+                                  "\",\"playing\":false,\"visible\":true}\n{\"path\":\"quizehome/levelqiz/input_txt1\","
+                                  "\"text\":\"" + k.text + "\"}\n");
+        EXPECT_EQ(result.status, 0);
+    }
+}
+
 TEST(CourseSim, RefusesUnknownAndMalformedCommandsWithStatusTwo) {
     for (const char* script : {"jump box", "tick many", "tick -1", "click", "drag sc", "drag sc high", "mic maybe",
                                "micblock x", "show box extra", "tap 10", "tap ten 10", "tap 10 10 10", "tick 1000000000",

@@ -165,11 +165,24 @@ private:
     }
 
     void key(const SDL_Keysym& keysym) {
+        if (pasted(keysym)) return showCaret();
         const std::string name = keyName(keysym);
         if (const auto edit = input::editKeyNamed(name); edit && input_.edit(*edit)) return showCaret();
         course_.keyDown(name);
         // The back key leaves the application unless a handler cancelled that.
         if (name == "back" && !platform_.takeCancelled(name)) quitRequested_ = true;
+    }
+
+    // Ctrl+V (Cmd+V on a Mac) pastes the clipboard's text into the field with the keyboard,
+    // through the same way in as typing, so the field's limit holds for it too. An on-screen
+    // keyboard's paste arrives as typed text by itself.
+    bool pasted(const SDL_Keysym& keysym) {
+        if (keysym.sym != SDLK_v || (keysym.mod & (KMOD_CTRL | KMOD_GUI)) == 0 || !input_.focus()) return false;
+        if (char* text = SDL_GetClipboardText()) {
+            input_.type(text);
+            SDL_free(text);
+        }
+        return true;
     }
 
     void draw() {

@@ -1,0 +1,66 @@
+// Every name the quiz relies on in the content: the panel and its frames, its exit control,
+// the question clip with its frames, the parts of each question, the verdict's labels and the
+// quiz table's columns. Its behaviour and its contract both read them here.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "behaviour/root_controls.h"
+#include "behaviour/root_frames.h"
+
+namespace quiz::names {
+
+// The panel: an instance on the root of the symbol of the same name, which carries its frames'
+// actions. It rests on frame 2, opens over frames 3-14, stands open on frame 15 and closes from
+// frame 17 on, wrapping to frame 1 and coming to rest again.
+inline constexpr std::string_view kPanel = "quizehome";
+inline constexpr int kPanelRest = 2;
+inline constexpr int kPanelOpen = 15;
+inline constexpr int kPanelClosing = 17;
+// The root frame that wires the opener, from which the opener's handler addresses the panel.
+inline constexpr int kOpenerWiredFrom = course::kQuizOpenerWiredFrame;
+inline constexpr std::string_view kOpener = course::root::kQuizOpener;
+
+// The panel's close control, and the symbol whose frames make its hover pulse.
+inline constexpr std::string_view kExit = "exitt3";
+inline constexpr std::string_view kExitPath = "quizehome/exitt3";
+inline constexpr std::string_view kExitSymbol = "quizclose";
+
+// The question clip: frame N holds question N, but frame 11 is the half-way page.
+inline constexpr std::string_view kQuestions = "levelqiz";
+inline constexpr std::string_view kQuestionsPath = "quizehome/levelqiz";
+inline constexpr int kQuestionFrames = 21;
+inline constexpr int kHalfway = 11;
+inline constexpr bool isQuestion(int frame) { return frame >= 1 && frame <= kQuestionFrames && frame != kHalfway; }
+
+// The steps between questions, each one control on every frame it stands on: the previous
+// step from frame 2 on, wired by the frame that first holds it.
+inline constexpr std::string_view kNext = "nextp";
+inline constexpr std::string_view kPrevious = "prevp";
+inline constexpr int kNextWiredOn = 1;
+inline constexpr int kPreviousWiredOn = 2;
+
+// The verdict, always addressed by its path from the root, and its three labels.
+inline constexpr std::string_view kVerdictName = "ansewer";
+inline constexpr std::string_view kVerdict = "quizehome/levelqiz/ansewer";
+inline constexpr std::string_view kRight = "c";
+inline constexpr std::string_view kWrong = "w";
+inline constexpr std::string_view kNoVerdict = "n";
+
+// The parts of question N, on frame N of the question clip: its check button, its reveal
+// button, the field the learner types into and the field the reveal writes into.
+inline std::string checkButton(int question) { return "s" + std::to_string(question); }
+inline std::string revealButton(int question) { return "ca" + std::to_string(question); }
+inline std::string answerField(int question) { return "input_txt" + std::to_string(question); }
+inline std::string revealField(int question) { return "c" + std::to_string(question); }
+inline std::string inQuestions(std::string_view part) { return std::string(kQuestionsPath) + "/" + std::string(part); }
+
+// The quiz table: each question's frame and its expected answer, matched exactly.
+namespace table {
+inline constexpr std::string_view kTable = "quiz";
+inline constexpr std::string_view kQuestion = "question";
+inline constexpr std::string_view kAnswer = "answer";
+}  // namespace table
+
+}  // namespace quiz::names

@@ -1,0 +1,76 @@
+// The question clip: each question frame stops the clip, clears the verdict and wires its
+// question's check and reveal to the question's expected answer; frames 1 and 2 also wire the
+// steps to the next and previous question; the half-way page only clears the verdict.
+#include <optional>
+#include <string>
+
+#include "quiz/install.h"
+#include "quiz/names.h"
+#include "stage/stage.h"
+
+namespace quiz {
+
+namespace {
+
+using stage::ClipRef;
+using stage::Event;
+using stage::EventType;
+
+void clearVerdict(stage::Stage& stage) { stage.at(names::kVerdict).stopAt(names::kNoVerdict); }
+
+// The typed text against the expected answer, character for character: capitals and every
+// blank count, and nothing is trimmed or folded.
+void check(stage::Stage& stage, int question, const std::string& expected) {
+    const std::string& typed = stage.at(names::inQuestions(names::answerField(question))).text();
+    stage.at(names::kVerdict).stopAt(typed == expected ? names::kRight : names::kWrong);
+}
+
+void reveal(stage::Stage& stage, int question, const std::string& expected) {
+    stage.at(names::inQuestions(names::revealField(question))).setText(expected);
+}
+
+void wireSteps(ClipRef questions, int frame) {
+    if (frame == names::kNextWiredOn)
+        questions.child(names::kNext).on(EventType::Click, "nextp.step", [](const Event& e) {
+            e.current.stage().at(names::kQuestionsPath).nextFrame();
+        });
+    if (frame == names::kPreviousWiredOn)
+        questions.child(names::kPrevious).on(EventType::Click, "prevp.step", [](const Event& e) {
+            e.current.stage().at(names::kQuestionsPath).prevFrame();
+        });
+}
+
+// The question's expected answer is taken into its handlers as they are wired.
+void wireQuestion(ClipRef questions, int question, const std::string& expected) {
+    questions.child(names::checkButton(question)).on(EventType::Click, "check", [question, expected](const Event& e) {
+        check(e.current.stage(), question, expected);
+    });
+    questions.child(names::revealButton(question)).on(EventType::Click, "reveal", [question, expected](const Event& e) {
+        reveal(e.current.stage(), question, expected);
+    });
+}
+
+}  // namespace
+
+void installQuestions(stage::ScriptBook& scripts, const Answers& answers) {
+    stage::FrameActions& questions = scripts.script(names::kQuestions);
+    // The clip only reaches the half-way page by a step, which leaves it stopped.
+    questions.frame(names::kHalfway, [](ClipRef self) { clearVerdict(self.stage()); });
+    for (int frame = 1; frame <= names::kQuestionFrames; ++frame) {
+        if (!names::isQuestion(frame)) continue;
+        const std::string* answer = answers.of(frame);
+        // A question the table lacks is shown with nothing to judge; the content check names it.
+        std::optional<std::string> expected = answer ? std::optional<std::string>(*answer) : std::nullopt;
+        questions.frame(frame, [frame, expected](ClipRef self) {
+            // Frame 1 wires the next step before it stops; frame 2 stops before it wires the
+            // previous one. Within the action the order shows only when a part is missing.
+            if (frame == names::kNextWiredOn) wireSteps(self, frame);
+            self.stop();
+            if (frame == names::kPreviousWiredOn) wireSteps(self, frame);
+            clearVerdict(self.stage());
+            if (expected) wireQuestion(self, frame, *expected);
+        });
+    }
+}
+
+}  // namespace quiz

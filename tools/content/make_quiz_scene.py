@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Writes course/generated/quiz.scene: the question clip `levelqiz` of the quiz panel, one
+question a frame, from course/tables/quiz.tsv.
+
+Each question frame N shows where the question comes from, the line of the conversation
+before it, the sentence with its blank and how many words the answer has; it holds the
+question's check button `sN`, its reveal button `caN`, and stands its answer field
+`input_txtN` and reveal field `cN` in place. Frame 11 is the half-way page. The answer and
+reveal fields of every question stand on every frame, off the stage except on their own,
+so what the learner typed is still there when they step back to it. The parts the frames
+share (buttons, fields, the verdict, the half-way page) are in scene/quiz.scene.
+
+The table is checked first: the twenty questions in frame order, each drawn from a sentence
+of its lesson, each sentence with one blank, each answer of the form the quiz promises."""
+
+import argparse
+import re
+import sys
+from pathlib import Path
+
+import course_script as script
+
+COURSE = Path(__file__).resolve().parents[2] / "course"
+QUIZ = COURSE / "tables" / "quiz.tsv"
+SENTENCES = COURSE / "tables" / "sentences.tsv"
+LESSONS = COURSE / "tables" / "lessons.tsv"
+SCENE = COURSE / "generated" / "quiz.scene"
+
+FRAMES = 21
+HALFWAY = 11
+QUESTION_FRAMES = [frame for frame in range(1, FRAMES + 1) if frame != HALFWAY]
+BLANK = "___"
+SHOWN_BLANK = "________"
+# One to five words of letters, single blanks between them, 4 to 26 characters.
+ANSWER_FORM = re.compile(r"[A-Za-z]+( [A-Za-z]+){0,4}")
+SHORTEST, LONGEST = 4, 26
+
+# Where the parts of a question stand on the stage (see scene/quiz.scene for the layout).
+OFF_STAGE_X = -2000
+ANSWER_FIELD = (80, 281)
+ANSWER_FRAME = (64, 270)
+CHECK = (724, 270)
+VERDICT = (924, 270)
+REVEAL = (64, 400)
+REVEALED_FIELD = (380, 410)
+REVEALED_FRAME = (364, 400)
+PREVIOUS = (64, 610)
+NEXT = (996, 610)
+
+
+def answer_problems(answer):
+    problems = []
+    if not ANSWER_FORM.fullmatch(answer):
+        problems.append("is not one to five words of letters with single blanks between them")
+    if not SHORTEST <= len(answer) <= LONGEST:
+        problems.append(f"has {len(answer)} characters, not {SHORTEST} to {LONGEST}")
+    return problems
+
+
+def check_table(rows, sentences, problems):
+    """The questions as dicts, or None when the table breaks a rule."""
+    frames = []
+    for row in rows:
+        where = f"question {row['question']}"
+        try:
+            frame, lesson, sentence = int(row["question"]), int(row["lesson"]), int(row["sentence"])
+        except ValueError:
+            problems.append(f"{where}: question, lesson and sentence must be whole numbers")
+            continue
+        frames.append(frame)
+        said = sentences.get(sentence)
+        if said is None:
+            problems.append(f"{where}: sentence {sentence} is not in the conversations")
+        elif said["lesson"] != str(lesson):
+            problems.append(f"{where}: sentence {sentence} is in lesson {said['lesson']}, not {lesson}")
+        elif sentences.get(sentence - 1, {}).get("lesson") != str(lesson):
+            problems.append(f"{where}: sentence {sentence} opens its lesson and has no line before it to show")
+        if row["blanked"].count(BLANK) != 1:
+            problems.append(f"{where}: the sentence must hold one blank {BLANK}")
+        problems += [f"{where}: the answer {row['answer']!r} {p}" for p in answer_problems(row["answer"])]
+    if frames != QUESTION_FRAMES:
+        problems.append(f"the questions stand on frames {frames}, not 1-10 and 12-21 in order")
+    capitals = [row["answer"] for row in rows if row["answer"][:1].isupper()]
+    if len(capitals) != 1:
+        problems.append(f"one answer must begin with a capital letter, not {len(capitals)}: {capitals}")
+    return None if problems else rows
+
+
+def quoted(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def text_symbol(name, box, style, string):
+    return [f"symbol {name} text", f"  box {box}", f"  style {style}", f"  string {quoted(string)}", "end", ""]
+
+
+def words(answer):
+    count = len(answer.split(" "))
+    return "1 word" if count == 1 else f"{count} words"
+
+
+def question_texts(number, position, row, context, title):
+    """The text symbols of one question frame."""
+    prefix = f"quiz_q{number}"
+    blanked = row["blanked"].replace(BLANK, SHOWN_BLANK)
+    return (text_symbol(f"{prefix}_progress", "400 38 480 44", "size=30 color=#ffffff align=center bold nowrap",
+                        f"Question {position} of {len(QUESTION_FRAMES)}")
+            + text_symbol(f"{prefix}_source", "64 122 800 34", "size=24 color=#8a6a4a nowrap", f"From {title}")
+            + text_symbol(f"{prefix}_hint", "880 122 336 34", "size=24 color=#8a6a4a align=right nowrap",
+                          f"Answer: {words(row['answer'])}")
+            + text_symbol(f"{prefix}_context", "64 160 1152 36", "size=26 color=#5a6b85 nowrap",
+                          f"\u201c{context}\u201d")
+            + text_symbol(f"{prefix}_sentence", "64 202 1152 52", "size=38 color=#1d2b45 bold nowrap", blanked))
+
+
+def stand_on_own_frame(instance, symbol, frame, at):
+    """A field on every frame, in place on `frame` alone: a field that stays on the stage keeps
+    its text while the learner looks at other questions."""
+    x, y = at
+    lines = [f"  child {instance} {symbol} x={OFF_STAGE_X if frame != 1 else x} y={y}"]
+    if frame > 2:
+        lines.append(f"  key {frame - 1} x={OFF_STAGE_X}")
+    if frame > 1:
+        lines.append(f"  key {frame} x={x}")
+    if frame < FRAMES:
+        lines.append(f"  key {frame + 1} x={OFF_STAGE_X}")
+    return lines
+
+
+def scene_text(rows, sentences, titles):
+    lines = [f"# {script.generated_mark('tools/content/make_quiz_scene.py')}",
+             "# The question clip of the quiz, one question a frame, from tables/quiz.tsv.", ""]
+    for position, row in enumerate(rows, 1):
+        sentence = int(row["sentence"])
+        lines += [f"# Question {row['question']}: lesson {row['lesson']}, sentence {sentence}."]
+        lines += question_texts(row["question"], position, row, sentences[sentence - 1]["text"],
+                                titles[row["lesson"]])
+
+    lines += [f"symbol levelqiz clip frames={FRAMES}"]
+    for row in rows:
+        n = int(row["question"])
+        lines += [f"  # Question {n}."]
+        for part in ("progress", "source", "hint", "context", "sentence"):
+            lines.append(f"  place quiz_q{n}_{part} frames={n}")
+        lines.append(f"  child s{n} quiz_check frames={n} x={CHECK[0]} y={CHECK[1]}")
+        lines.append(f"  child ca{n} quiz_reveal frames={n} x={REVEAL[0]} y={REVEAL[1]}")
+    lines += ["  # What every question frame shows around its own parts."]
+    for span in (f"1-{HALFWAY - 1}", f"{HALFWAY + 1}-{FRAMES}"):
+        lines += [f"  place quiz_divider frames={span}",
+                  f"  place quiz_answer_frame frames={span} x={ANSWER_FRAME[0]} y={ANSWER_FRAME[1]}",
+                  f"  place quiz_revealed_frame frames={span} x={REVEALED_FRAME[0]} y={REVEALED_FRAME[1]}"]
+    lines += [f"  # Frame {HALFWAY}: half-way.", f"  place quiz_halfway frames={HALFWAY}",
+              f"  place quiz_last_note frames={FRAMES}",
+              "  # Each question's fields, in place on its own frame only."]
+    for row in rows:
+        n = int(row["question"])
+        lines += stand_on_own_frame(f"input_txt{n}", "quiz_answer", n, ANSWER_FIELD)
+        lines += stand_on_own_frame(f"c{n}", "quiz_revealed", n, REVEALED_FIELD)
+    lines += ["  # The verdict and the steps, each one control on all the frames it stands on.",
+              f"  child ansewer ansewer frames=1-{FRAMES} x={VERDICT[0]} y={VERDICT[1]}",
+              f"  child prevp quiz_prev frames=2-{FRAMES} x={PREVIOUS[0]} y={PREVIOUS[1]}",
+              f"  child nextp quiz_next frames=1-{FRAMES} x={NEXT[0]} y={NEXT[1]}",
+              "end"]
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--check", action="store_true",
+                        help="say whether the committed quiz.scene is up to date instead of rewriting it")
+    args = parser.parse_args()
+
+    _, sentence_rows = script.read_table(SENTENCES)
+    _, lesson_rows = script.read_table(LESSONS)
+    _, quiz_rows = script.read_table(QUIZ)
+    sentences = {int(row["sentence"]): row for row in sentence_rows}
+    problems = []
+    rows = check_table(quiz_rows, sentences, problems)
+    for problem in problems:
+        print(f"{QUIZ.relative_to(COURSE.parent)}: {problem}", file=sys.stderr)
+    if rows is None:
+        return 1
+    titles = {row["lesson"]: row["title"] for row in lesson_rows}
+    return script.write_or_check(SCENE, scene_text(rows, sentences, titles), args.check)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
