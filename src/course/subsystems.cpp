@@ -3,16 +3,18 @@
 
 #include "app/install.h"
 #include "conversation/install.h"
+#include "recorder/install.h"
 
 namespace course {
 
 void installBehaviour(stage::ScriptBook& scripts, const Services& services) {
     app::installShell(scripts, services);
     conversation::installConversation(scripts, services);
+    recorder::installRecorder(scripts, services);
 }
 
 std::vector<content::Contract> contentContracts(const content::Package& package) {
-    return {app::shellContract(package), conversation::conversationContract(package)};
+    return {app::shellContract(package), conversation::conversationContract(package), recorder::recorderContract(package)};
 }
 
 }  // namespace course
