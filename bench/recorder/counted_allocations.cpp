@@ -13,11 +13,9 @@ std::atomic<long long> peak{0};
 
 constexpr std::size_t kHeader = alignof(std::max_align_t);
 
-}  // namespace
-
-void* operator new(std::size_t size) {
+void* allocate(std::size_t size) noexcept {
     auto* block = static_cast<char*>(std::malloc(size + kHeader));
-    if (!block) throw std::bad_alloc();
+    if (!block) return nullptr;
     *reinterpret_cast<std::size_t*>(block) = size;
     const long long now = live += static_cast<long long>(size);
     for (long long most = peak; now > most && !peak.compare_exchange_weak(most, now);) {
@@ -25,14 +23,30 @@ void* operator new(std::size_t size) {
     return block + kHeader;
 }
 
-void operator delete(void* memory) noexcept {
+void* allocateOrThrow(std::size_t size) {
+    if (void* memory = allocate(size)) return memory;
+    throw std::bad_alloc();
+}
+
+void release(void* memory) noexcept {
     if (!memory) return;
     char* block = static_cast<char*>(memory) - kHeader;
     live -= static_cast<long long>(*reinterpret_cast<std::size_t*>(block));
     std::free(block);
 }
 
-void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }
+}  // namespace
+
+void* operator new(std::size_t size) { return allocateOrThrow(size); }
+void* operator new[](std::size_t size) { return allocateOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
+void operator delete(void* memory) noexcept { release(memory); }
+void operator delete[](void* memory) noexcept { release(memory); }
+void operator delete(void* memory, std::size_t) noexcept { release(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { release(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { release(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { release(memory); }
 
 namespace bench {
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
+#include <utility>
 
 #include "platform/platform.h"
 #include "recorder/take_buffer.h"
@@ -43,12 +45,6 @@ public:
     // The record and play toggles.
     void onRecord();
     void onPlay();
-
-    // Read by tests and benchmarks.
-    bool recording() const { return recMode_; }
-    bool playing() const { return playMode_; }
-    const TakeBuffer& captured() const { return soundBytes_; }
-    const PlaybackBuffer& take() const { return soundO_; }
 
 private:
     void init();
