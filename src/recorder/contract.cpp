@@ -22,6 +22,7 @@ content::Contract recorderContract(const content::Package&) {
     for (const std::string_view control : {names::kRecordToggle, names::kPlayToggle, names::kExit,
                                            names::kNoMicrophoneNote})
         c.child(inPanel(control)).onFrames(names::kOpenFrame, names::kOpenFrame);
+    c.symbol(inPanel(names::kExit), names::kExitSymbol);
     for (const std::string_view look : {names::kRecordLook, names::kPlayLook}) {
         c.child(inPanel(look)).onFrames(names::kOpenFrame, names::kOpenFrame);
         c.symbol(inPanel(look), look).frames(inPanel(look), names::kLookFrames);

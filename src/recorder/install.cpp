@@ -1,5 +1,6 @@
 // Installs the recorder: the panel's rest and open frames, the rest and loop frames of the
-// toggles' looks and messages, and the handler of the root button that opens the panel.
+// toggles' looks and messages and of the exit, and the handler of the root button that opens
+// the panel.
 #include "recorder/install.h"
 
 #include <memory>
@@ -27,9 +28,11 @@ void installRecorder(stage::ScriptBook& scripts, const course::Services& service
     panel.frame(names::kRestFrame, [](stage::ClipRef self) { self.stop(); });
     panel.frame(names::kOpenFrame, [recorder](stage::ClipRef self) { recorder->open(self); });
 
-    // A look or message that comes onto the stage holds its resting frame; a message, once
-    // played, runs its animation round and round without passing its resting frame again.
-    for (const std::string_view look : {names::kRecordLook, names::kPlayLook}) restOnFirstFrame(scripts.script(look));
+    // A look, a message or the exit that comes onto the stage holds its resting frame, so an
+    // open panel where nothing runs leaves the screen still; a message, once played, runs its
+    // animation round and round without passing its resting frame again.
+    for (const std::string_view still : {names::kRecordLook, names::kPlayLook, names::kExitSymbol})
+        restOnFirstFrame(scripts.script(still));
     for (const std::string_view message : {names::kRecordMessage, names::kPlayMessage}) {
         stage::FrameActions& actions = scripts.script(message);
         restOnFirstFrame(actions);

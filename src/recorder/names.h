@@ -27,6 +27,8 @@ inline constexpr std::string_view kPlayToggle = "play_btn";
 inline constexpr std::string_view kPlayLook = "play_lab";
 inline constexpr std::string_view kPlayMessage = "play_mesg";
 inline constexpr std::string_view kExit = "exitt2";
+// The exit control's symbol: at rest on frame 1, its hover animation runs once round.
+inline constexpr std::string_view kExitSymbol = "recorderclose";
 // Shown while the device offers no microphone.
 inline constexpr std::string_view kNoMicrophoneNote = "mic_note";
 

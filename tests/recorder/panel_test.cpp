@@ -72,7 +72,8 @@ TEST(RecorderPanel, TheOpenActionWiresTheExitLetsTheLooksPassAndHidesThePlayCont
     EXPECT_FALSE(run.visible("Recordd/mic_note"));
     EXPECT_TRUE(run.at("Recordd/exitt2").handCursor());
     for (const bool entering : {true, false}) {
-        run.at("Recordd/exitt2").stop();
+        run.ticks(10);
+        ASSERT_FALSE(run.playing("Recordd/exitt2")) << "its hover animation ran once round";
         entering ? run.enter("Recordd/exitt2") : run.leave("Recordd/exitt2");
         EXPECT_TRUE(run.playing("Recordd/exitt2")) << (entering ? "entering" : "leaving") << " plays its hover";
     }
