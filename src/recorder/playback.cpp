@@ -1,5 +1,7 @@
 // The playback: starting and stopping the sound fed on demand, answering the output's
 // requests from the playback buffer, and the completion path that rewinds the take.
+#include <algorithm>
+
 #include "recorder/names.h"
 #include "recorder/recorder.h"
 

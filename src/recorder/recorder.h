@@ -76,10 +76,11 @@ private:
 
     TakeBuffer soundBytes_{kMaxTakeSamples};  // the capture buffer
     PlaybackBuffer soundO_;
-    // `sound` and `mic`: the platform's on-demand output and microphone, reached through
-    // attachments that each end with a new number, so a late notice of an ended one is
-    // ignored. `sound_` counts the feeder's attachments, `micAttachment_` the receiver's.
+    // `sound`: the on-demand sound, known by the number of its feeder's attachment. Every
+    // start and stop makes a new number, so a request or a completion notice that belongs to
+    // an ended playback finds its number out of date and does nothing.
     std::uint64_t sound_ = 0;
+    // The same for the microphone's receiver and its loss notice.
     std::uint64_t micAttachment_ = 0;
     std::optional<platform::ChannelId> ch_;
     bool mic_ = false;  // the device's default microphone is there
