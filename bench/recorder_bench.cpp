@@ -75,11 +75,12 @@ void BM_AnswerOneOutputRequest(benchmark::State& state) {
 }
 BENCHMARK(BM_AnswerOneOutputRequest)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Memory held by a recording of `seconds`, per second and per sample, and what stopping it
-// adds at its peak: the take moves into the playback buffer, so nothing should be added.
+// Memory held by a recording of `seconds`, per second and per sample, what stopping it adds
+// at its peak (the take moves into the playback buffer, so nothing should be added), and what
+// is still held once the panel is closed.
 void BM_MemoryHeldByARecording(benchmark::State& state) {
     const double seconds = static_cast<double>(state.range(0));
-    long long whileRecording = 0, atStop = 0, afterStop = 0;
+    long long whileRecording = 0, atStop = 0, afterStop = 0, afterClosing = 0;
     std::size_t samples = 0;
     for (auto _ : state) {
         OpenRecorder run(package());
@@ -94,11 +95,14 @@ void BM_MemoryHeldByARecording(benchmark::State& state) {
         run.click("Recordd/rec_btn");
         atStop = bench::peakBytes() - beforeStop;
         afterStop = bench::liveBytes() - before;
+        run.click("Recordd/exitt2");
+        afterClosing = bench::liveBytes() - before;
     }
     state.counters["bytes_per_second"] = static_cast<double>(whileRecording) / seconds;
     state.counters["bytes_per_sample"] = static_cast<double>(whileRecording) / static_cast<double>(samples);
     state.counters["added_at_stop"] = static_cast<double>(atStop);
     state.counters["held_after_stop"] = static_cast<double>(afterStop);
+    state.counters["held_after_closing"] = static_cast<double>(afterClosing);
 }
 BENCHMARK(BM_MemoryHeldByARecording)->Arg(10)->Arg(60)->Arg(180)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -58,13 +58,17 @@ void Recorder::halt() {
         recMode_ = false;
         ++micAttachment_;
         if (mic_) platform_.detachMic();
-        soundBytes_.clear();  // a take cut off by the closing is not kept
         guarded([this] {
             child(names::kRecordLook).stopAt(names::kIdleLook);
             child(names::kRecordMessage).stopAt(names::kMessageRest);
         });
     }
     if (playMode_) guarded([this] { onSC(); });
+    // The next opening discards the takes anyway: their memory is given back now rather than
+    // held while the learner is elsewhere.
+    soundBytes_.clear();
+    soundO_.take.clear();
+    soundO_.readPosition = 0;
 }
 
 }  // namespace recorder

@@ -37,9 +37,9 @@ public:
     // The open action of `panel`'s open frame: wires the exit and the toggles, starts a fresh
     // recorder with no take, and hides the play control.
     void open(stage::ClipRef panel);
-    // Closing or reopening the panel: a running capture is detached and its samples dropped, a
-    // running playback is stopped, and the toggles go back to their idle looks, so that
-    // nothing records or plays for a panel that is gone.
+    // Closing or reopening the panel: a running capture is detached, a running playback is
+    // stopped and the toggles go back to their idle looks, so that nothing records or plays
+    // for a panel that is gone; both takes are dropped, as the next opening would drop them.
     void halt();
 
     // The record and play toggles.
