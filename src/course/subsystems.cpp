@@ -6,6 +6,7 @@
 #include "grammar/install.h"
 #include "lessons/install.h"
 #include "quiz/install.h"
+#include "recorder/install.h"
 #include "vocabulary/install.h"
 
 namespace course {
@@ -17,12 +18,14 @@ void installBehaviour(stage::ScriptBook& scripts, const Services& services) {
     lessons::installLessons(scripts, services);
     grammar::installGrammar(scripts, services);
     quiz::installQuiz(scripts, services);
+    recorder::installRecorder(scripts, services);
 }
 
 std::vector<content::Contract> contentContracts(const content::Package& package) {
     return {app::shellContract(package), conversation::conversationContract(package),
             vocabulary::vocabularyContract(package), lessons::lessonsContract(package),
-            grammar::grammarContract(package), quiz::quizContract(package)};
+            grammar::grammarContract(package), quiz::quizContract(package),
+            recorder::recorderContract(package)};
 }
 
 }  // namespace course

@@ -27,6 +27,9 @@ struct MicSettings {
 
 // Receives blocks of mono 32-bit float samples while attached.
 using MicReceiver = std::function<void(std::span<const float> samples)>;
+// Told once when the attached microphone goes away (unplugged, taken by the system, or it
+// could not be opened): delivery has ended and the receiver is already detached.
+using MicLost = std::function<void()>;
 
 // Appends up to `maxFrames` stereo frames (left, right interleaved) to the request; an answer
 // shorter than asked ends the sound once all given has played.
@@ -52,7 +55,7 @@ public:
     virtual void requestMicPermission() = 0;
     virtual bool hasMicrophone() = 0;
     virtual void setMicSettings(const MicSettings& settings) = 0;
-    virtual void attachMic(MicReceiver receiver) = 0;
+    virtual void attachMic(MicReceiver receiver, MicLost lost) = 0;
     virtual void detachMic() = 0;
 
     // The sound output fed on demand: 44,100 stereo float frames per second. Starting gives a

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -144,8 +145,16 @@ bool XServer::requestClose(pid_t pid) {
     return sent;
 }
 
-Process::Process(const std::vector<std::string>& arguments, const std::string& display)
-    : pid_(spawn(arguments, {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"})) {}
+Process::Process(const std::vector<std::string>& arguments, const std::string& display,
+                 const std::vector<std::string>& environment) {
+    std::vector<std::string> extra = environment;
+    extra.push_back("DISPLAY=" + display);
+    const bool driverGiven = std::any_of(environment.begin(), environment.end(), [](const std::string& entry) {
+        return entry.rfind("SDL_AUDIODRIVER=", 0) == 0;
+    });
+    if (!driverGiven) extra.push_back("SDL_AUDIODRIVER=dummy");
+    pid_ = spawn(arguments, extra);
+}
 
 Process::~Process() {
     if (running()) {

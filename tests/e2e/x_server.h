@@ -52,7 +52,10 @@ private:
 // A program started with the server's display in its environment.
 class Process {
 public:
-    Process(const std::vector<std::string>& arguments, const std::string& display);
+    // `environment` ("NAME=value" entries) is added too; an SDL_AUDIODRIVER there replaces
+    // the dummy driver that a program is otherwise given.
+    Process(const std::vector<std::string>& arguments, const std::string& display,
+            const std::vector<std::string>& environment = {});
     ~Process();
     pid_t pid() const { return pid_; }
     bool running();

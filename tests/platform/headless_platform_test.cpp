@@ -59,7 +59,8 @@ TEST(HeadlessMicrophone, DeliversBlocksOnlyToAnAttachedReceiverOfAPresentMicroph
     HeadlessPlatform platform;
     std::vector<float> heard;
     EXPECT_FALSE(platform.deliverMicBlock({1, 2}));
-    platform.attachMic([&](std::span<const float> block) { heard.insert(heard.end(), block.begin(), block.end()); });
+    platform.attachMic([&](std::span<const float> block) { heard.insert(heard.end(), block.begin(), block.end()); },
+                       [] {});
     EXPECT_TRUE(platform.deliverMicBlock({1, 2}));
     platform.setMicState(MicState::None);
     EXPECT_FALSE(platform.hasMicrophone());
@@ -69,6 +70,28 @@ TEST(HeadlessMicrophone, DeliversBlocksOnlyToAnAttachedReceiverOfAPresentMicroph
     platform.detachMic();
     EXPECT_FALSE(platform.deliverMicBlock({4}));
     EXPECT_EQ(heard, (std::vector<float>{1, 2}));
+}
+
+TEST(HeadlessMicrophone, ALostMicrophoneEndsDeliveryAndTellsTheReceiverOnce) {
+    HeadlessPlatform platform;
+    int lost = 0;
+    std::vector<float> heard;
+    platform.attachMic([&](std::span<const float> block) { heard.insert(heard.end(), block.begin(), block.end()); },
+                       [&] { ++lost; });
+    EXPECT_TRUE(platform.deliverMicBlock({1}));
+    EXPECT_TRUE(platform.loseMicrophone());
+    EXPECT_EQ(lost, 1);
+    EXPECT_FALSE(platform.hasMicrophone());
+    EXPECT_FALSE(platform.deliverMicBlock({2}));
+    EXPECT_FALSE(platform.loseMicrophone()) << "nothing was attached any more";
+    EXPECT_EQ(lost, 1);
+
+    platform.setMicState(MicState::Granted);
+    platform.attachMic([](std::span<const float>) {}, [&] { ++lost; });
+    platform.detachMic();
+    EXPECT_FALSE(platform.loseMicrophone());
+    EXPECT_EQ(lost, 1) << "a detached receiver is not told";
+    EXPECT_EQ(heard, (std::vector<float>{1}));
 }
 
 }  // namespace

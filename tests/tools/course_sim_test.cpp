@@ -126,7 +126,7 @@ TEST(CourseSim, TheQuizJudgesAnAnswerTypedThroughTapsAndKeys) {
 
 TEST(CourseSim, RefusesUnknownAndMalformedCommandsWithStatusTwo) {
     for (const char* script : {"jump box", "tick many", "tick -1", "click", "drag sc", "drag sc high", "mic maybe",
-                               "micblock x", "show box extra", "tap 10", "tap ten 10", "tap 10 10 10", "tick 1000000000",
+                               "micblock x", "miclost now", "show box extra", "tap 10", "tap ten 10", "tap 10 10 10", "tick 1000000000",
                                "micblock 9223372036854775807", "micblock 1000000000"}) {
         SCOPED_TRACE(script);
         const Result result = courseSim(kProtocol, std::string("show box\n") + script + "\nshow box");
@@ -173,6 +173,23 @@ TEST(CourseSim, RecordsPlatformCallsInOrder) {
               "{\"calls\":[{\"call\":\"keepAwake\"},{\"call\":\"align\",\"value\":\"topLeft\"},"
               "{\"call\":\"scale\",\"value\":\"exactFit\"},{\"call\":\"fullScreen\",\"interactive\":true}]}\n"
               "{\"calls\":[{\"call\":\"keyCancelled\",\"key\":\"back\"}]}\n");
+}
+
+TEST(CourseSim, DrivesTheRecorderWithMicrophoneBlocksALostMicrophoneAndOutputPulls) {
+    const Result result = courseSim("",
+                                    "tick 250\nclick record\ntick 17\nclick Recordd/rec_btn\nmicblock 3000 0.5 0\n"
+                                    "miclost\nmicblock 10 9\nshow Recordd/rec_lab\nshow Recordd/mic_note\n"
+                                    "click Recordd/play_btn\noutput\noutput\nlog");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out,
+              "{\"path\":\"Recordd/rec_lab\",\"frame\":1,\"label\":null,\"playing\":false,\"visible\":true}\n"
+              "{\"path\":\"Recordd/mic_note\",\"frame\":1,\"label\":null,\"playing\":true,\"visible\":true}\n"
+              "{\"frames\":3000,\"first\":0.5,\"last\":0.5}\n"
+              "{\"frames\":null}\n"
+              "{\"calls\":[{\"call\":\"keepAwake\"},{\"call\":\"align\",\"value\":\"topLeft\"},"
+              "{\"call\":\"scale\",\"value\":\"exactFit\"},{\"call\":\"fullScreen\",\"interactive\":true},"
+              "{\"call\":\"micSettings\",\"silence\":0,\"gain\":50,\"rate\":44},{\"call\":\"micAttach\"},"
+              "{\"call\":\"micDetach\"},{\"call\":\"soundStart\"},{\"call\":\"soundStop\"}]}\n");
 }
 
 TEST(CourseSimCheck, PassesOnTheCoursePackage) {

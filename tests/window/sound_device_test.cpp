@@ -102,8 +102,10 @@ TEST_F(SdlSoundDeviceTest, DeliversCapturedSamplesWhileAttachedWithTheGain) {
     EXPECT_EQ(device.micPermission(), platform::MicPermission::Granted);
     device.setMicSettings({0, 100, 44});
     std::vector<float> received;
+    int lost = 0;
     device.attachMic(
-        [&](std::span<const float> block) { received.insert(received.end(), block.begin(), block.end()); });
+        [&](std::span<const float> block) { received.insert(received.end(), block.begin(), block.end()); },
+        [&] { ++lost; });
     pumpUntil(device, [&] { return received.size() >= recorded.size(); });
     device.detachMic();
     ASSERT_GE(received.size(), recorded.size());
@@ -116,6 +118,51 @@ TEST_F(SdlSoundDeviceTest, DeliversCapturedSamplesWhileAttachedWithTheGain) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_EQ(received.size(), atDetach) << "samples arrived after detaching";
+    EXPECT_EQ(lost, 0) << "a microphone detached by the course was not lost";
+}
+
+TEST_F(SdlSoundDeviceTest, ACaptureDeviceThatGoesAwayEndsDeliveryAndTellsTheReceiverOnce) {
+    const std::filesystem::path input = folder / "in.raw";
+    const std::vector<float> recorded(20000, 0.25f);
+    std::ofstream(input, std::ios::binary)
+        .write(reinterpret_cast<const char*>(recorded.data()),
+               static_cast<std::streamsize>(recorded.size() * sizeof(float)));
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (folder / "out.raw").c_str(), 1);
+    setenv("SDL_DISKAUDIOFILEIN", input.c_str(), 1);
+
+    SoundDevice device;
+    std::size_t received = 0;
+    int lost = 0;
+    device.attachMic([&](std::span<const float> block) { received += block.size(); }, [&] { ++lost; });
+    pumpUntil(device, [&] { return received > 0; });
+    const SDL_AudioDeviceID capture = device.captureDevice();
+    ASSERT_NE(capture, 0u);
+    device.captureDeviceRemoved(capture + 1);
+    EXPECT_EQ(lost, 0) << "another device went away";
+    device.captureDeviceRemoved(capture);
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(device.captureDevice(), 0u) << "the capture device is closed";
+    const std::size_t atLoss = received;
+    for (int i = 0; i < 20; ++i) {
+        device.pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(received, atLoss) << "samples arrived after the device went away";
+    EXPECT_EQ(lost, 1);
+}
+
+TEST_F(SdlSoundDeviceTest, ACaptureDeviceThatWillNotOpenCountsAsLostAtTheNextPump) {
+    // A driver SDL does not know starts no audio at all, so no capture device can open.
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    SoundDevice device;
+    int lost = 0;
+    device.attachMic([](std::span<const float>) {}, [&] { ++lost; });
+    EXPECT_EQ(lost, 0) << "never told inside attachMic";
+    device.pump();
+    EXPECT_EQ(lost, 1);
+    device.pump();
+    EXPECT_EQ(lost, 1);
 }
 
 }  // namespace

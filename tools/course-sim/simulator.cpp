@@ -118,6 +118,7 @@ const Simulator::Command Simulator::kCommands[] = {
     {"drag", &Simulator::dragCommand},         {"setvalue", &Simulator::setValueCommand},
     {"activate", &Simulator::activateCommand}, {"deactivate", &Simulator::deactivateCommand},
     {"mic", &Simulator::micCommand},           {"micblock", &Simulator::micBlockCommand},
+    {"miclost", &Simulator::micLostCommand},
     {"output", &Simulator::outputCommand},     {"show", &Simulator::showCommand},
     {"text", &Simulator::textCommand},         {"color", &Simulator::colorCommand},
     {"find", &Simulator::findCommand},         {"log", &Simulator::logCommand},
@@ -222,6 +223,12 @@ void Simulator::micBlockCommand(Arguments& args) {
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<float>(first + delta * static_cast<double>(i));
     platform_.deliverMicBlock(samples);
+}
+
+// The microphone goes away, as when it is unplugged: from now on the device has none.
+void Simulator::micLostCommand(Arguments& args) {
+    args.end();
+    platform_.loseMicrophone();
 }
 
 void Simulator::outputCommand(Arguments& args) {

@@ -54,6 +54,7 @@ private:
     void deactivateCommand(Arguments& args);
     void micCommand(Arguments& args);
     void micBlockCommand(Arguments& args);
+    void micLostCommand(Arguments& args);
     void outputCommand(Arguments& args);
     void showCommand(Arguments& args);
     void textCommand(Arguments& args);

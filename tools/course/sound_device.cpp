@@ -2,6 +2,7 @@
 #include "sound_device.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace window {
 
@@ -42,6 +43,10 @@ std::vector<std::string> SoundDevice::takeProblems() {
 void SoundDevice::pump() {
     engine_.pump();
     mic_.pump();
+    if (micLostPending_) {
+        micLostPending_ = false;
+        loseMic();
+    }
 }
 
 void SoundDevice::setMicSettings(const platform::MicSettings& settings) {
@@ -51,14 +56,31 @@ void SoundDevice::setMicSettings(const platform::MicSettings& settings) {
     }
 }
 
-void SoundDevice::attachMic(platform::MicReceiver receiver) {
+void SoundDevice::attachMic(platform::MicReceiver receiver, platform::MicLost lost) {
     mic_.attach(std::move(receiver));
-    if (!capture_.isOpen() && playback_.audioStarted()) capture_.open(audio::captureRate(mic_.settings().rateKhz));
+    micLost_ = std::move(lost);
+    micLostPending_ = false;
+    if (!capture_.isOpen() && !capture_.open(audio::captureRate(mic_.settings().rateKhz))) micLostPending_ = true;
 }
 
 void SoundDevice::detachMic() {
     capture_.close();
     mic_.detach();
+    micLost_ = nullptr;
+    micLostPending_ = false;
+}
+
+void SoundDevice::captureDeviceRemoved(SDL_AudioDeviceID which) {
+    if (which == 0 || which != capture_.device()) return;
+    mic_.pump();  // what was captured before it went belongs to the take
+    loseMic();
+}
+
+void SoundDevice::loseMic() {
+    const platform::MicLost lost = std::exchange(micLost_, nullptr);
+    capture_.close();
+    mic_.detach();
+    if (lost) lost();
 }
 
 }  // namespace window

@@ -49,13 +49,23 @@ public:
     void requestMicPermission() override {}
     bool hasMicrophone() override { return sdl::SdlCapture::available(); }
     void setMicSettings(const platform::MicSettings& settings) override;
-    // The capture device is open exactly while a receiver is attached.
-    void attachMic(platform::MicReceiver receiver) override;
+    // The capture device is open exactly while a receiver is attached. A device that will not
+    // open counts as one that went away: the receiver is told at the next pump().
+    void attachMic(platform::MicReceiver receiver, platform::MicLost lost) override;
     void detachMic() override;
+    // SDL reports that the device `which` went away; when it is the open capture device, what
+    // it captured is delivered, the receiver is detached and told.
+    void captureDeviceRemoved(SDL_AudioDeviceID which);
+    // The SDL id of the open capture device, 0 when none is open.
+    SDL_AudioDeviceID captureDevice() const { return capture_.device(); }
 
 private:
+    void loseMic();
+
     audio::AudioEngine engine_;
     audio::MicDelivery mic_;
+    platform::MicLost micLost_;
+    bool micLostPending_ = false;  // told at the next pump(), never inside attachMic
     // Declared in the order they must start; they stop in reverse, the capture device first.
     sdl::SdlPlayback playback_;
     sdl::SdlCapture capture_;

@@ -130,6 +130,9 @@ private:
                 break;
             case SDL_TEXTINPUT: typed(event.text.text); break;
             case SDL_KEYDOWN: key(event.key.keysym); break;
+            case SDL_AUDIODEVICEREMOVED:
+                if (event.adevice.iscapture) audio_.captureDeviceRemoved(event.adevice.which);
+                break;
             default: break;
         }
     }

@@ -55,13 +55,15 @@ void HeadlessPlatform::setMicSettings(const MicSettings& settings) {
                               ",\"rate\":" + std::to_string(settings.rateKhz));
 }
 
-void HeadlessPlatform::attachMic(MicReceiver receiver) {
+void HeadlessPlatform::attachMic(MicReceiver receiver, MicLost lost) {
     receiver_ = std::move(receiver);
+    lost_ = std::move(lost);
     record("micAttach");
 }
 
 void HeadlessPlatform::detachMic() {
     receiver_ = nullptr;
+    lost_ = nullptr;
     record("micDetach");
 }
 
@@ -69,6 +71,15 @@ bool HeadlessPlatform::deliverMicBlock(const std::vector<float>& samples) {
     if (!receiver_ || micState_ == MicState::None) return false;
     const MicReceiver receiver = receiver_;  // the receiver may detach itself
     receiver(samples);
+    return true;
+}
+
+bool HeadlessPlatform::loseMicrophone() {
+    micState_ = MicState::None;
+    if (!receiver_) return false;
+    receiver_ = nullptr;
+    const MicLost lost = std::exchange(lost_, nullptr);
+    if (lost) lost();
     return true;
 }
 

@@ -34,7 +34,7 @@ public:
     void requestMicPermission() override;
     bool hasMicrophone() override;
     void setMicSettings(const MicSettings& settings) override;
-    void attachMic(MicReceiver receiver) override;
+    void attachMic(MicReceiver receiver, MicLost lost) override;
     void detachMic() override;
     ChannelId startSound(SoundFeeder feeder, SoundCompletion done) override;
     void stopSound(ChannelId channel) override;
@@ -47,6 +47,9 @@ public:
     void setMicState(MicState state) { micState_ = state; }
     // Delivers one block to the attached receiver; returns false when none is attached.
     bool deliverMicBlock(const std::vector<float>& samples);
+    // The microphone goes away, as when it is unplugged: the device has none from now on, and
+    // an attached receiver is detached and told. Returns false when none was attached.
+    bool loseMicrophone();
     // Asks the playing on-demand sound for its next block. A short answer ends the sound and
     // its completion notice is given before this returns. nullopt when no such sound plays.
     std::optional<OutputBlock> pullOutput();
@@ -60,6 +63,7 @@ private:
     double volume_ = 1;
     MicState micState_ = MicState::Granted;
     MicReceiver receiver_;
+    MicLost lost_;
     SoundFeeder feeder_;
     SoundCompletion done_;
     ChannelId channel_ = 0;

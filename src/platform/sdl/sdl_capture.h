@@ -25,6 +25,8 @@ public:
     bool open(int rate);
     void close();
     bool isOpen() const { return device_ != 0; }
+    // The open device's SDL id (0 when closed), which SDL names when the device goes away.
+    SDL_AudioDeviceID device() const { return device_; }
     int rate() const { return rate_; }
 
 private:

@@ -31,7 +31,9 @@ public:
     void requestMicPermission() override { audio_.requestMicPermission(); }
     bool hasMicrophone() override { return audio_.hasMicrophone(); }
     void setMicSettings(const platform::MicSettings& settings) override { audio_.setMicSettings(settings); }
-    void attachMic(platform::MicReceiver receiver) override { audio_.attachMic(std::move(receiver)); }
+    void attachMic(platform::MicReceiver receiver, platform::MicLost lost) override {
+        audio_.attachMic(std::move(receiver), std::move(lost));
+    }
     void detachMic() override { audio_.detachMic(); }
     platform::ChannelId startSound(platform::SoundFeeder feeder, platform::SoundCompletion done) override {
         return audio_.startSound(std::move(feeder), std::move(done));

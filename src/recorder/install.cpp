@@ -1,0 +1,53 @@
+// Installs the recorder: the panel's rest and open frames, the rest and loop frames of the
+// toggles' looks and messages and of the exit, and the handler of the root button that opens
+// the panel.
+#include "recorder/install.h"
+
+#include <memory>
+
+#include "conversation/delay.h"
+#include "conversation/narration.h"
+#include "recorder/names.h"
+#include "recorder/recorder.h"
+
+namespace recorder {
+
+namespace {
+
+void restOnFirstFrame(stage::FrameActions& actions) {
+    actions.frame(1, [](stage::ClipRef self) { self.stop(); });
+}
+
+}  // namespace
+
+void installRecorder(stage::ScriptBook& scripts, const course::Services& services) {
+    platform::Platform& platform = services.platform;
+    const auto recorder = std::make_shared<Recorder>(platform);
+
+    stage::FrameActions& panel = scripts.script(names::kPanel);
+    panel.frame(names::kRestFrame, [](stage::ClipRef self) { self.stop(); });
+    panel.frame(names::kOpenFrame, [recorder](stage::ClipRef self) { recorder->open(self); });
+
+    // A look, a message or the exit that comes onto the stage holds its resting frame, so an
+    // open panel where nothing runs leaves the screen still; a message, once played, runs its
+    // animation round and round without passing its resting frame again.
+    for (const std::string_view still : {names::kRecordLook, names::kPlayLook, names::kExitSymbol})
+        restOnFirstFrame(scripts.script(still));
+    for (const std::string_view message : {names::kRecordMessage, names::kPlayMessage}) {
+        stage::FrameActions& actions = scripts.script(message);
+        restOnFirstFrame(actions);
+        actions.frame(names::kMessageFrames, [](stage::ClipRef self) { self.playFrom(names::kMessageFirst); });
+    }
+
+    services.controls.provide(names::kOpener, stage::EventType::Click, [&platform, recorder](const stage::Event& e) {
+        // Asked once per tap at most, and never waited for: the panel opens either way.
+        if (platform.micPermission() != platform::MicPermission::Granted) platform.requestMicPermission();
+        stage::Stage& stage = e.current.stage();
+        recorder->halt();
+        stage.at(names::kPanel).playFrom(names::kOpeningFrame);
+        conversation::haltNarration(stage);
+        conversation::cancelDelay(stage);
+    });
+}
+
+}  // namespace recorder
