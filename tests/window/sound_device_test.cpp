@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -150,6 +151,30 @@ TEST_F(SdlSoundDeviceTest, ACaptureDeviceThatGoesAwayEndsDeliveryAndTellsTheRece
     }
     EXPECT_EQ(received, atLoss) << "samples arrived after the device went away";
     EXPECT_EQ(lost, 1);
+}
+
+// With the output gone, what plays on demand still runs to its end in real time and gives its
+// notice, so a playback in the recorder ends as if heard; the learner is told once.
+TEST_F(SdlSoundDeviceTest, APlaybackDeviceThatGoesAwayLeavesTheSilentClockToFinishSounds) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (folder / "out.raw").c_str(), 1);
+    SoundDevice device;
+    ASSERT_FALSE(device.silent());
+    EXPECT_EQ(device.takeProblems(), std::vector<std::string>{});
+    const SDL_AudioDeviceID playback = device.playbackDevice();
+    device.playbackDeviceRemoved(playback + 1);
+    EXPECT_FALSE(device.silent()) << "another device went away";
+    device.playbackDeviceRemoved(playback);
+    EXPECT_TRUE(device.silent());
+    EXPECT_EQ(device.takeProblems(),
+              std::vector<std::string>{"no sound: the sound device was removed; the course runs on without sound"});
+    EXPECT_EQ(device.takeProblems(), std::vector<std::string>{}) << "told once";
+    std::size_t given = 0;
+    int notices = 0;
+    device.startSound(constantFeeder(4410, 0.5f, given), [&] { ++notices; });
+    pumpUntil(device, [&] { return notices > 0; });
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(given, 4410u);
 }
 
 TEST_F(SdlSoundDeviceTest, ACaptureDeviceThatWillNotOpenCountsAsLostAtTheNextPump) {

@@ -76,6 +76,13 @@ void SoundDevice::captureDeviceRemoved(SDL_AudioDeviceID which) {
     loseMic();
 }
 
+void SoundDevice::playbackDeviceRemoved(SDL_AudioDeviceID which) {
+    if (which == 0 || which != playback_.device()) return;
+    playback_.lost();
+    deviceProblemTold_ = false;
+    if (!silentClock_) silentClock_ = std::make_unique<audio::SilentClock>(engine_.mixer());
+}
+
 void SoundDevice::loseMic() {
     const platform::MicLost lost = std::exchange(micLost_, nullptr);
     capture_.close();

@@ -56,8 +56,12 @@ public:
     // SDL reports that the device `which` went away; when it is the open capture device, what
     // it captured is delivered, the receiver is detached and told.
     void captureDeviceRemoved(SDL_AudioDeviceID which);
+    // The playback device went away: the silent clock takes over, so that what plays on
+    // demand still ends and gives its notice, and the learner is told once.
+    void playbackDeviceRemoved(SDL_AudioDeviceID which);
     // The SDL id of the open capture device, 0 when none is open.
     SDL_AudioDeviceID captureDevice() const { return capture_.device(); }
+    SDL_AudioDeviceID playbackDevice() const { return playback_.device(); }
 
 private:
     void loseMic();

@@ -131,7 +131,11 @@ private:
             case SDL_TEXTINPUT: typed(event.text.text); break;
             case SDL_KEYDOWN: key(event.key.keysym); break;
             case SDL_AUDIODEVICEREMOVED:
-                if (event.adevice.iscapture) audio_.captureDeviceRemoved(event.adevice.which);
+                if (event.adevice.iscapture) {
+                    audio_.captureDeviceRemoved(event.adevice.which);
+                } else {
+                    audio_.playbackDeviceRemoved(event.adevice.which);
+                }
                 break;
             default: break;
         }

@@ -32,6 +32,13 @@ SdlPlayback::SdlPlayback(int rate, Renderer renderer) : renderer_(std::move(rend
     }
 }
 
+void SdlPlayback::lost() {
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    problem_ = "no sound: the sound device was removed";
+}
+
 SdlPlayback::~SdlPlayback() {
     // Returns once the callback has finished for good.
     if (device_ != 0) SDL_CloseAudioDevice(device_);

@@ -26,6 +26,10 @@ public:
     bool audioStarted() const { return audioInit_; }
     // Whether a device plays what the renderer gives.
     bool playing() const { return device_ != 0; }
+    SDL_AudioDeviceID device() const { return device_; }
+    // The device went away (unplugged, or its server ended): it is closed, and playing()
+    // turns false so that the owner keeps time itself.
+    void lost();
     // Why no device plays, in plain words, when SDL's audio or the device failed; "" when one
     // plays or the dummy driver was asked for.
     const std::string& problem() const { return problem_; }
