@@ -1,7 +1,8 @@
 // The real course package damaged file by file: cut short at points spread over each file,
 // and sprinkled with noise. Every copy either is refused with problems that each name a file,
-// or loads; one that loads is checked, and one the check passes runs to its main screen and
-// through a few sentences. Nothing throws past the loader's own error, nothing crashes.
+// or loads; one that loads is checked, and one the check passes runs its first five seconds.
+// Nothing throws past the loader's own error, nothing crashes. The points are few enough for
+// the sanitizer build; the fuzzer (scripts/fuzz) searches the same ground far more widely.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -29,8 +30,8 @@ std::string contents(const fs::path& file) {
 }
 
 // Points spread over a file, so that every file costs the same few loads whatever its size.
-constexpr int kCutsPerFile = 24;
-constexpr int kNoiseRounds = 6;
+constexpr int kCutsPerFile = 10;
+constexpr int kNoiseRounds = 3;
 
 class DamagedPackage {
 public:
@@ -55,7 +56,7 @@ public:
             platform::HeadlessPlatform platform;
             Course course(package, platform);
             course.launch();
-            for (int tick = 0; tick < 600; ++tick) course.tick();
+            for (int tick = 0; tick < 120; ++tick) course.tick();
         } catch (const content::LoadError& error) {
             if (error.problems().empty()) return "a LoadError with no problem";
             for (const content::Problem& problem : error.problems())

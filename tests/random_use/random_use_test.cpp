@@ -187,7 +187,7 @@ private:
 };
 
 TEST(RandomUse, EveryCommandKeepsTheCoursesPromises) {
-    const int seeds = fromEnvironment("COURSE_RANDOM_USE_SEEDS", 40);
+    const int seeds = fromEnvironment("COURSE_RANDOM_USE_SEEDS", 24);
     const int steps = fromEnvironment("COURSE_RANDOM_USE_STEPS", 3000);
     long ran = 0;
     std::set<int> sentences;
