@@ -12,24 +12,13 @@
 #include <thread>
 #include <vector>
 
-#include "content/load_package.h"
-#include "course/course.h"
+#include "e2e/course_reference.h"
 #include "e2e/x_server.h"
-#include "platform/headless/headless_platform.h"
-#include "render/hit_test.h"
-#include "render/renderer.h"
 
 namespace e2e {
 namespace {
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
 constexpr int kSignalSamples = 4 * 44100;
-
-const content::Package& package() {
-    static const content::Package loaded = content::loadPackage(COURSE_SOURCE_DIR "/course");
-    return loaded;
-}
 
 // A signal no silence or narration looks like: every sample differs from its neighbours and
 // none is zero.
@@ -40,62 +29,11 @@ std::vector<float> knownSignal() {
     return samples;
 }
 
-struct Box {
-    double left, top, right, bottom;  // stage pixels
-};
-constexpr Box kRecordTile{1116, 230, 1256, 342};
-constexpr Box kToggles{330, 270, 950, 480};
+constexpr StageBox kRecordTile{1116, 230, 1256, 342};
+constexpr StageBox kToggles{330, 270, 950, 480};
 
 // The course as it should look, headless: where the controls are and how a region is drawn.
-struct Reference {
-    platform::HeadlessPlatform platform;
-    course::Course course{package(), platform};
-    Reference() {
-        course.launch();
-        while (course.stage().at("").currentFrame() < 201) course.tick();
-    }
-    void click(std::string_view path) { course.stage().click(course.stage().at(path)); }
-
-    // The centre of the stage points where `path` takes taps, in screen pixels.
-    std::pair<int, int> centreOf(std::string_view path) {
-        const stage::ClipId target = course.stage().at(path).id();
-        double sumX = 0, sumY = 0;
-        int hits = 0;
-        for (double y = 0; y < package().stageHeight; y += 8)
-            for (double x = 0; x < package().stageWidth; x += 8)
-                if (render::hitTest(course.stage(), x, y) == target) {
-                    sumX += x;
-                    sumY += y;
-                    ++hits;
-                }
-        if (hits == 0) return {-1, -1};
-        return {static_cast<int>(sumX / hits * kScreenWidth / package().stageWidth),
-                static_cast<int>(sumY / hits * kScreenHeight / package().stageHeight)};
-    }
-
-    Screenshot draw() {
-        render::Renderer renderer(package(), render::RenderOptions{{0, 0, 0, 255}});
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight);
-        renderer.draw(course.stage(), surface, kScreenWidth, kScreenHeight);
-        cairo_surface_flush(surface);
-        Screenshot shot{kScreenWidth, kScreenHeight, {}};
-        const auto* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        for (int y = 0; y < kScreenHeight; ++y)
-            for (int x = 0; x < kScreenWidth; ++x)
-                shot.pixels.push_back(*reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF);
-        cairo_surface_destroy(surface);
-        return shot;
-    }
-};
-
-bool sameIn(const Screenshot& a, const Screenshot& b, const Box& box) {
-    long different = 0;
-    for (int y = static_cast<int>(box.top * kScreenHeight / 720); y < box.bottom * kScreenHeight / 720; ++y)
-        for (int x = static_cast<int>(box.left * kScreenWidth / 1280); x < box.right * kScreenWidth / 1280; ++x)
-            if (a.at(x, y) != b.at(x, y)) ++different;
-    return different < 50;
-}
+using Reference = CourseReference;
 
 template <class Condition>
 bool within(double seconds, Condition condition) {

@@ -9,92 +9,23 @@
 #include <thread>
 #include <vector>
 
-#include "course/course.h"
-#include "content/load_package.h"
+#include "e2e/course_reference.h"
 #include "e2e/x_server.h"
-#include "platform/headless/headless_platform.h"
-#include "render/hit_test.h"
-#include "render/renderer.h"
 
 namespace e2e {
 namespace {
 
-constexpr int kScreenWidth = 1024;  // not the stage's proportions: the course stretches to fit
-constexpr int kScreenHeight = 768;
-
-const content::Package& package() {
-    static const content::Package loaded = content::loadPackage(COURSE_SOURCE_DIR "/course");
-    return loaded;
-}
-
 // The course as it stands on the main screen, headless, for what the window should show.
-struct Reference {
-    platform::HeadlessPlatform platform;
-    course::Course course{package(), platform};
-    Reference() {
-        course.launch();
-        while (course.stage().at("").currentFrame() < 201) course.tick();
-    }
-
-    // Where each of `paths` is drawn, in screen pixels: the centre of the stage points that
-    // hit it ({-1, -1} for one never hit). One pass over the stage serves them all.
-    std::vector<std::pair<int, int>> centresOf(const std::vector<std::string>& paths) {
-        std::vector<stage::ClipId> targets;
-        for (const std::string& path : paths) targets.push_back(course.stage().at(path).id());
-        std::vector<double> sumX(paths.size()), sumY(paths.size());
-        std::vector<int> hits(paths.size());
-        // Every control the tests tap is far wider than the grid's step.
-        for (double y = 0; y < package().stageHeight; y += 16)
-            for (double x = 0; x < package().stageWidth; x += 16) {
-                const auto hit = render::hitTest(course.stage(), x, y);
-                for (std::size_t i = 0; hit && i < targets.size(); ++i)
-                    if (*hit == targets[i]) {
-                        sumX[i] += x;
-                        sumY[i] += y;
-                        ++hits[i];
-                    }
-            }
-        std::vector<std::pair<int, int>> centres;
-        for (std::size_t i = 0; i < paths.size(); ++i)
-            centres.push_back(hits[i] == 0 ? std::pair{-1, -1}
-                                           : std::pair{static_cast<int>(sumX[i] / hits[i] * kScreenWidth / package().stageWidth),
-                                                       static_cast<int>(sumY[i] / hits[i] * kScreenHeight / package().stageHeight)});
-        return centres;
-    }
-
+struct Reference : CourseReference {
     // The screen as the window draws it with `sentence` shown.
     Screenshot drawSentence(int sentence) {
         course.stage().at("txtcon").stopAt(sentence);
         return draw();
     }
-
-    // The conversation text's panel as the window draws it, for the sentence shown now.
-    Screenshot draw() {
-        render::Renderer renderer(package(), render::RenderOptions{{0, 0, 0, 255}});
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight);
-        renderer.draw(course.stage(), surface, kScreenWidth, kScreenHeight);
-        cairo_surface_flush(surface);
-        Screenshot shot{kScreenWidth, kScreenHeight, {}};
-        const auto* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        for (int y = 0; y < kScreenHeight; ++y)
-            for (int x = 0; x < kScreenWidth; ++x)
-                shot.pixels.push_back(*reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF);
-        cairo_surface_destroy(surface);
-        return shot;
-    }
 };
 
 // The band of the screen where the sentence is written.
-bool sameSentenceBand(const Screenshot& a, const Screenshot& b) {
-    const int top = kScreenHeight * 450 / 720, bottom = kScreenHeight * 530 / 720;
-    const int left = kScreenWidth * 60 / 1280, right = kScreenWidth * 1220 / 1280;
-    long different = 0;
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            if (a.at(x, y) != b.at(x, y)) ++different;
-    return different < 50;
-}
+bool sameSentenceBand(const Screenshot& a, const Screenshot& b) { return sameIn(a, b, StageBox{60, 450, 1220, 530}); }
 
 // Keeps a screenshot as a PNG in the test's temporary folder, to look at when a check fails.
 std::string keep(const Screenshot& shot, const std::string& name) {
