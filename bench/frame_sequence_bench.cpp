@@ -1,0 +1,231 @@
+// Every frame of a stretch of the course drawn as the window draws it: ticked at the frame
+// rate and drawn incrementally into one target that keeps its pixels. The stretch is the root
+// timeline's frames 1 to 260 (the intro, the main screen and the conversation's start), then
+// the opening and closing of every panel the package has, then 20 sentences of the
+// conversation with their pauses. Prints, for each screen size, the time of the first frame
+// and the median, p90, p99 and maximum of the others, how many took longer than 20 ms and
+// than one frame period, per stretch and in all, and the process's peak resident memory.
+//   bench_frame_sequence [--package=DIR] [--size=WxH]...   (default 1280x720, 1920x1080, 2400x1080)
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <cairo.h>
+
+#include "content/load_package.h"
+#include "course/course.h"
+#include "platform/headless/headless_platform.h"
+#include "render/renderer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRootFrames = 260;
+constexpr int kSentences = 20;
+constexpr double kSlowMilliseconds = 20;
+// A panel that has not come to rest after this many ticks is reported and left.
+constexpr int kMostPanelTicks = 1000;
+constexpr int kMostConversationTicks = 20000;
+// The real window shows black wherever the stage draws nothing.
+constexpr stage::Rgba kBackground{0, 0, 0, 255};
+
+// A panel of the main screen: the button that opens it and the control inside it that closes
+// it, by their paths from the root.
+struct Panel {
+    const char* clip;
+    const char* opener;
+    const char* exit;
+};
+constexpr Panel kPanels[] = {
+    {"aboutt", "about", "aboutt/exitt3"},        {"voc", "vocabulary", "voc/exitt"},
+    {"quizehome", "quizee", "quizehome/exitt3"}, {"Recordd", "record", "Recordd/exitt2"},
+    {"grammer", "a1", "grammer/exitg"},
+};
+
+struct Size {
+    int width, height;
+};
+
+// The frames drawn in one stretch, in milliseconds.
+struct Stretch {
+    std::string name;
+    std::vector<double> frames;
+};
+
+double percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t rank = std::min(values.size() - 1, std::size_t(share * double(values.size() - 1) + 0.5));
+    return values[rank];
+}
+
+void report(const std::string& name, const std::vector<double>& frames, double period) {
+    if (frames.empty()) return;
+    const long slow = std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > kSlowMilliseconds; });
+    const long late = std::count_if(frames.begin(), frames.end(), [period](double ms) { return ms > period; });
+    std::printf("  %-22s %5zu frames  median %6.2f  p90 %6.2f  p99 %6.2f  max %6.2f ms  over 20 ms %4ld  over %.1f ms %4ld\n",
+                name.c_str(), frames.size(), percentile(frames, 0.5), percentile(frames, 0.9),
+                percentile(frames, 0.99), *std::max_element(frames.begin(), frames.end()), slow, period, late);
+}
+
+// The course launched headless with a target of the window's pixel layout, drawn after every
+// tick and every tap.
+class Player {
+public:
+    Player(const content::Package& package, Size size)
+        : package_(package),
+          course_(package, platform_),
+          renderer_(package, {kBackground}),
+          size_(size),
+          target_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height)) {}
+    ~Player() { cairo_surface_destroy(target_); }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    double launch() {
+        const auto start = Clock::now();
+        course_.launch();
+        draw();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+
+    void rootFrames(Stretch& stretch) {
+        while (course_.stage().ticks() + 1 < std::uint64_t(kRootFrames)) frame(stretch);
+    }
+
+    // Opens the panel, lets it come to rest, closes it and lets it come to rest again.
+    void panel(const Panel& panel, std::vector<Stretch>& stretches) {
+        stage::Stage& stage = course_.stage();
+        const std::optional<stage::ClipRef> clip = stage.find(panel.clip);
+        const std::optional<stage::ClipRef> opener = stage.find(panel.opener);
+        if (!clip || !opener) {
+            std::printf("  panel %s skipped: the package has no %s\n", panel.clip, clip ? panel.opener : panel.clip);
+            return;
+        }
+        Stretch& opening = stretches.emplace_back(Stretch{std::string(panel.clip) + " opening", {}});
+        tap(*opener, opening);
+        settle(*clip, opening);
+        const std::optional<stage::ClipRef> exit = stage.find(panel.exit);
+        if (!exit) {
+            std::printf("  panel %s left open: no %s on its open frame %d\n", panel.clip, panel.exit,
+                        clip->currentFrame());
+            return;
+        }
+        Stretch& closing = stretches.emplace_back(Stretch{std::string(panel.clip) + " closing", {}});
+        tap(*exit, closing);
+        settle(*clip, closing);
+    }
+
+    // The conversation runs on by itself through its sentences and pauses; a panel that halted
+    // the narration leaves it waiting for the play button.
+    void sentences(Stretch& stretch) {
+        stage::Stage& stage = course_.stage();
+        const stage::ClipRef txtcon = stage.at("txtcon");
+        const bool waiting = !txtcon.isPlaying() && !stage.at("mysound").isPlaying() &&
+                             !stage.at("mysound2").isPlaying() && !stage.at("timerr/delaytime").isPlaying();
+        if (waiting) tap(stage.at("playb"), stretch);
+        int sentence = txtcon.currentFrame(), changes = 0;
+        for (int ticks = 0; changes < kSentences && ticks < kMostConversationTicks; ++ticks) {
+            frame(stretch);
+            if (txtcon.currentFrame() != sentence) ++changes;
+            sentence = txtcon.currentFrame();
+        }
+        if (changes < kSentences) std::printf("  the conversation moved only %d sentences\n", changes);
+    }
+
+private:
+    void frame(Stretch& stretch) {
+        course_.tick();
+        stretch.frames.push_back(timedDraw());
+    }
+
+    void tap(const stage::ClipRef& control, Stretch& stretch) {
+        course_.stage().click(control);
+        stretch.frames.push_back(timedDraw());
+    }
+
+    void settle(const stage::ClipRef& clip, Stretch& stretch) {
+        for (int ticks = 0; clip.isPlaying(); ++ticks) {
+            if (ticks == kMostPanelTicks) {
+                std::printf("  %s still plays after %d ticks\n", std::string(clip.name()).c_str(), ticks);
+                return;
+            }
+            frame(stretch);
+        }
+    }
+
+    double timedDraw() {
+        const auto start = Clock::now();
+        draw();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+
+    void draw() { renderer_.draw(course_.stage(), target_, size_.width, size_.height); }
+
+    const content::Package& package_;
+    platform::HeadlessPlatform platform_;
+    course::Course course_;
+    render::Renderer renderer_;
+    Size size_;
+    cairo_surface_t* target_;
+};
+
+void play(const content::Package& package, Size size) {
+    std::printf("%dx%d\n", size.width, size.height);
+    Player player(package, size);
+    const double first = player.launch();
+    std::vector<Stretch> stretches;
+    stretches.push_back({"root frames 2-260", {}});
+    player.rootFrames(stretches.back());
+    for (const Panel& panel : kPanels) player.panel(panel, stretches);
+    stretches.push_back({"20 sentences", {}});
+    player.sentences(stretches.back());
+
+    const double period = 1000 / package.frameRate;
+    std::printf("  %-22s %8.2f ms\n", "first frame", first);
+    std::vector<double> all;
+    for (const Stretch& stretch : stretches) {
+        report(stretch.name, stretch.frames, period);
+        all.insert(all.end(), stretch.frames.begin(), stretch.frames.end());
+    }
+    report("all after the first", all, period);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string folder = COURSE_SOURCE_DIR "/course";
+    std::vector<Size> sizes;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        Size size{};
+        if (arg.rfind("--package=", 0) == 0) {
+            folder = arg.substr(10);
+        } else if (std::sscanf(arg.c_str(), "--size=%dx%d", &size.width, &size.height) == 2 && size.width > 0 &&
+                   size.height > 0) {
+            sizes.push_back(size);
+        } else {
+            std::fprintf(stderr, "usage: bench_frame_sequence [--package=DIR] [--size=WxH]...\n");
+            return 2;
+        }
+    }
+    if (sizes.empty()) sizes = {{1280, 720}, {1920, 1080}, {2400, 1080}};
+    try {
+        const content::Package package = content::loadPackage(folder);
+        for (const Size& size : sizes) play(package, size);
+    } catch (const content::LoadError& error) {
+        std::fprintf(stderr, "%s", content::formatProblems(error.problems()).c_str());
+        return 1;
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak resident memory %.1f MB\n", double(usage.ru_maxrss) / 1024);
+    return 0;
+}
