@@ -11,6 +11,7 @@
 #include "input/input_router.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/window.h"
+#include "presented_frames.h"
 #include "render/renderer.h"
 #include "sound_device.h"
 #include "window_canvas.h"
@@ -175,7 +176,9 @@ private:
         if (window_.resized()) renderer_.invalidate();
         if (!renderer_.stale(course_.stage())) return;
         const auto& changed = renderer_.draw(course_.stage(), surface, window_.pixelWidth(), window_.pixelHeight());
-        if (!changed.empty()) canvas_.present(changed);
+        if (changed.empty()) return;
+        canvas_.present(changed);
+        presented_.presented(course_.stage().root().currentFrame(), course_.stage().ticks());
     }
 
     void reportSoundProblems() {
@@ -192,6 +195,7 @@ private:
     input::InputRouter input_;
     std::vector<stage::SoundingClip> sounding_;
     bool quitRequested_ = false;
+    PresentedFrames presented_;
 };
 
 }  // namespace
