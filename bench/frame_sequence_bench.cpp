@@ -5,10 +5,16 @@
 // conversation with their pauses. Prints, for each screen size, the time of the first frame
 // and the median, p90, p99 and maximum of the others, how many took longer than 20 ms and
 // than one frame period, per stretch and in all, and the process's peak resident memory.
-//   bench_frame_sequence [--package=DIR] [--size=WxH]...   (default 1280x720, 1920x1080, 2400x1080)
+// After each frame, as the window does while it waits for the next tick, the renderer is
+// given the rest of the frame period (less a margin) to make layers ahead; that time is shown
+// apart, as the most any frame spent drawing and preparing together.
+// With --check, every frame is also drawn afresh, whole and without layers, and compared with
+// the incremental drawing; the largest difference in any channel is printed (slow).
+//   bench_frame_sequence [--package=DIR] [--size=WxH]... [--check]   (default 1280x720, 1920x1080, 2400x1080)
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -35,6 +41,8 @@ constexpr int kMostPanelTicks = 1000;
 constexpr int kMostConversationTicks = 20000;
 // The real window shows black wherever the stage draws nothing.
 constexpr stage::Rgba kBackground{0, 0, 0, 255};
+// What the window keeps free before the next tick for events and the tick itself.
+constexpr double kMarginMilliseconds = 4;
 
 // A panel of the main screen: the button that opens it and the control inside it that closes
 // it, by their paths from the root.
@@ -53,10 +61,12 @@ struct Size {
     int width, height;
 };
 
-// The frames drawn in one stretch, in milliseconds.
+// The frames drawn in one stretch, in milliseconds, and the most a frame took with the spare
+// time's work after it.
 struct Stretch {
     std::string name;
     std::vector<double> frames;
+    double busiest = 0;
 };
 
 double percentile(std::vector<double> values, double share) {
@@ -66,24 +76,27 @@ double percentile(std::vector<double> values, double share) {
     return values[rank];
 }
 
-void report(const std::string& name, const std::vector<double>& frames, double period) {
+void report(const std::string& name, const std::vector<double>& frames, double busiest, double period) {
     if (frames.empty()) return;
     const long slow = std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > kSlowMilliseconds; });
     const long late = std::count_if(frames.begin(), frames.end(), [period](double ms) { return ms > period; });
-    std::printf("  %-22s %5zu frames  median %6.2f  p90 %6.2f  p99 %6.2f  max %6.2f ms  over 20 ms %4ld  over %.1f ms %4ld\n",
+    std::printf("  %-22s %5zu frames  median %6.2f  p90 %6.2f  p99 %6.2f  max %6.2f ms  over 20 ms %4ld  over %.1f ms %4ld"
+                "  with spare-time work at most %6.2f ms\n",
                 name.c_str(), frames.size(), percentile(frames, 0.5), percentile(frames, 0.9),
-                percentile(frames, 0.99), *std::max_element(frames.begin(), frames.end()), slow, period, late);
+                percentile(frames, 0.99), *std::max_element(frames.begin(), frames.end()), slow, period, late, busiest);
 }
 
 // The course launched headless with a target of the window's pixel layout, drawn after every
 // tick and every tap.
 class Player {
 public:
-    Player(const content::Package& package, Size size)
+    Player(const content::Package& package, Size size, bool check)
         : package_(package),
           course_(package, platform_),
           renderer_(package, {kBackground}),
           size_(size),
+          check_(check),
+          period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / package.frameRate))),
           target_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height)) {}
     ~Player() { cairo_surface_destroy(target_); }
     Player(const Player&) = delete;
@@ -140,15 +153,33 @@ public:
         if (changes < kSentences) std::printf("  the conversation moved only %d sentences\n", changes);
     }
 
+    // The largest channel difference from a fresh, whole drawing without layers, and after
+    // how many ticks it was seen.
+    int largestDifference() const { return largest_; }
+    std::uint64_t largestAt() const { return largestAt_; }
+
 private:
     void frame(Stretch& stretch) {
+        const auto start = Clock::now();
         course_.tick();
         stretch.frames.push_back(timedDraw());
+        spare(start, stretch);
     }
 
     void tap(const stage::ClipRef& control, Stretch& stretch) {
+        const auto start = Clock::now();
         course_.stage().click(control);
         stretch.frames.push_back(timedDraw());
+        spare(start, stretch);
+    }
+
+    // The rest of the frame period, as the window spends it.
+    void spare(Clock::time_point start, Stretch& stretch) {
+        const auto margin = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double, std::milli>(kMarginMilliseconds));
+        renderer_.prepare(start + period_ - margin);
+        const double busy = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        stretch.busiest = std::max(stretch.busiest, busy);
     }
 
     void settle(const stage::ClipRef& clip, Stretch& stretch) {
@@ -164,22 +195,48 @@ private:
     double timedDraw() {
         const auto start = Clock::now();
         draw();
-        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (check_) compare();
+        return ms;
     }
 
     void draw() { renderer_.draw(course_.stage(), target_, size_.width, size_.height); }
+
+    void compare() {
+        cairo_surface_t* fresh = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size_.width, size_.height);
+        render::Renderer whole(package_, {kBackground, false});
+        whole.draw(course_.stage(), fresh, size_.width, size_.height);
+        cairo_surface_flush(target_);
+        const int stride = cairo_image_surface_get_stride(fresh);
+        const unsigned char* a = cairo_image_surface_get_data(target_);
+        const unsigned char* b = cairo_image_surface_get_data(fresh);
+        for (long i = 0; i < long(stride) * size_.height; ++i) {
+            if (i % 4 == 3) continue;
+            const int difference = std::abs(int(a[i]) - int(b[i]));
+            if (difference > largest_) {
+                largest_ = difference;
+                largestAt_ = course_.stage().ticks();
+            }
+        }
+        cairo_surface_destroy(fresh);
+    }
+
 
     const content::Package& package_;
     platform::HeadlessPlatform platform_;
     course::Course course_;
     render::Renderer renderer_;
     Size size_;
+    bool check_;
+    int largest_ = 0;
+    std::uint64_t largestAt_ = 0;
+    Clock::duration period_;
     cairo_surface_t* target_;
 };
 
-void play(const content::Package& package, Size size) {
+void play(const content::Package& package, Size size, bool check) {
     std::printf("%dx%d\n", size.width, size.height);
-    Player player(package, size);
+    Player player(package, size, check);
     const double first = player.launch();
     std::vector<Stretch> stretches;
     stretches.push_back({"root frames 2-260", {}});
@@ -191,11 +248,16 @@ void play(const content::Package& package, Size size) {
     const double period = 1000 / package.frameRate;
     std::printf("  %-22s %8.2f ms\n", "first frame", first);
     std::vector<double> all;
+    double busiest = 0;
     for (const Stretch& stretch : stretches) {
-        report(stretch.name, stretch.frames, period);
+        report(stretch.name, stretch.frames, stretch.busiest, period);
         all.insert(all.end(), stretch.frames.begin(), stretch.frames.end());
+        busiest = std::max(busiest, stretch.busiest);
     }
-    report("all after the first", all, period);
+    report("all after the first", all, busiest, period);
+    if (check)
+        std::printf("  largest channel difference from a fresh drawing without layers: %d (after tick %llu)\n",
+                    player.largestDifference(), static_cast<unsigned long long>(player.largestAt()));
 }
 
 }  // namespace
@@ -203,23 +265,26 @@ void play(const content::Package& package, Size size) {
 int main(int argc, char** argv) {
     std::string folder = COURSE_SOURCE_DIR "/course";
     std::vector<Size> sizes;
+    bool check = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         Size size{};
         if (arg.rfind("--package=", 0) == 0) {
             folder = arg.substr(10);
+        } else if (arg == "--check") {
+            check = true;
         } else if (std::sscanf(arg.c_str(), "--size=%dx%d", &size.width, &size.height) == 2 && size.width > 0 &&
                    size.height > 0) {
             sizes.push_back(size);
         } else {
-            std::fprintf(stderr, "usage: bench_frame_sequence [--package=DIR] [--size=WxH]...\n");
+            std::fprintf(stderr, "usage: bench_frame_sequence [--package=DIR] [--size=WxH]... [--check]\n");
             return 2;
         }
     }
     if (sizes.empty()) sizes = {{1280, 720}, {1920, 1080}, {2400, 1080}};
     try {
         const content::Package package = content::loadPackage(folder);
-        for (const Size& size : sizes) play(package, size);
+        for (const Size& size : sizes) play(package, size, check);
     } catch (const content::LoadError& error) {
         std::fprintf(stderr, "%s", content::formatProblems(error.problems()).c_str());
         return 1;

@@ -1,8 +1,14 @@
 // Draws the stage into a target surface of any size, the authored stage stretched over it,
 // redrawing only the pixels that changed since the last draw. The target must keep its pixels
 // from one draw to the next; when it cannot (a new or lost surface), call invalidate().
+//
+// What changed is found by matching each thing drawn with itself in the frame before; nothing
+// is drawn under an opaque rectangle that hides it; and costly shapes that stay as they are
+// (radial glows, large drawings) are kept as layers of pixels, made in the spare time between
+// frames (prepare()) and copied onto the target instead of painted again.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,8 +18,10 @@
 
 #include "content/package.h"
 #include "render/bitmaps.h"
+#include "render/damage.h"
 #include "render/display_list.h"
 #include "render/geometry.h"
+#include "render/layer_cache.h"
 #include "render/outline.h"
 #include "render/text_layouts.h"
 #include "stage/stage.h"
@@ -22,10 +30,21 @@ namespace render {
 
 struct RenderOptions {
     stage::Rgba background{255, 255, 255, 255};  // shown wherever the stage draws nothing
+    bool layers = true;                          // keep still, costly shapes as layers
+    std::size_t layerBytes = std::size_t(80) << 20;  // the most the layers may hold
+};
+
+// What the last draw did, for tests and measurements.
+struct DrawStats {
+    int itemsPainted = 0;      // items drawn with their own paint
+    int layersComposited = 0;  // layers copied onto the target
+    int rects = 0;             // rectangles redrawn
 };
 
 class Renderer {
 public:
+    using Clock = std::chrono::steady_clock;
+
     Renderer(double stageWidth, double stageHeight, RenderOptions options = {});
     explicit Renderer(const content::Package& package, RenderOptions options = {});
 
@@ -38,6 +57,11 @@ public:
     // The next draw repaints the whole target.
     void invalidate() { invalidated_ = true; }
 
+    // Spends the time until `deadline` making layers for what the last draw showed (or hid
+    // under something opaque) and stayed still, a band of rows at a time; returns whether any
+    // are left to make. Costs nothing when none are.
+    bool prepare(Clock::time_point deadline);
+
     // The text field that has the keyboard, and where its caret stands (a byte index into its
     // text, snapped to the text's length); the caret is drawn while it is shown.
     void setFocus(std::optional<stage::ClipId> field, std::size_t caret = 0);
@@ -46,10 +70,26 @@ public:
     std::size_t caret() const { return caret_; }
 
     Viewport viewport(int width, int height) const { return {stageWidth_, stageHeight_, double(width), double(height)}; }
+    const DrawStats& stats() const { return stats_; }
+    std::size_t layerBytes() const { return layers_.bytes(); }
 
 private:
+    // A layer that a later frame will want: its key and where it lies.
+    struct Wanted {
+        LayerKey key;
+        PixelRect bounds;
+    };
+
     void completeItems(stage::Stage& stage, const PixelRect& target);
-    void paint(cairo_surface_t* target, bool everything);
+    void paint(cairo_surface_t* target);
+    void paintRun(cairo_t* cr, const ItemRun& run);
+    int firstRunUnder(const PixelRect& rect) const;
+    void noteLayers();
+    bool runLayered(const ItemRun& run) const;
+    bool itemLayered(const DrawItem& item) const;
+    void runKey(const ItemRun& run, LayerKey& key) const;
+    double itemKey(const DrawItem& item, LayerKey& key) const;
+    void makeBand(Layer& layer, const LayerKey& key);
     void focusChanged() { ++focusRevision_; }
 
     double stageWidth_, stageHeight_;
@@ -59,7 +99,18 @@ private:
     Bitmaps bitmaps_;
 
     DisplayList current_, previous_;
+    DamageFinder damageFinder_;
+    DamageRegion region_;
     std::vector<PixelRect> damage_;
+    std::vector<int> starts_;
+    DrawStats stats_;
+
+    LayerCache layers_;
+    LayerKey scratchKey_;
+    std::vector<Wanted> wanted_;
+    std::size_t nextWanted_ = 0;
+    std::optional<LayerKey> making_;
+    std::uint64_t frame_ = 0;
 
     bool invalidated_ = true;
     const stage::Stage* lastStage_ = nullptr;
