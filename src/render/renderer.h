@@ -82,7 +82,7 @@ private:
 
     void completeItems(stage::Stage& stage, const PixelRect& target);
     void paint(cairo_surface_t* target);
-    void paintRun(cairo_t* cr, const ItemRun& run);
+    void paintRun(cairo_t* cr, const ItemRun& run, const PixelRect& clip);
     int firstRunUnder(const PixelRect& rect) const;
     void noteLayers();
     bool runLayered(const ItemRun& run) const;
@@ -102,7 +102,7 @@ private:
     DamageFinder damageFinder_;
     DamageRegion region_;
     std::vector<PixelRect> damage_;
-    std::vector<int> starts_;
+    std::vector<PixelRect> fadedThisFrame_;
     DrawStats stats_;
 
     LayerCache layers_;

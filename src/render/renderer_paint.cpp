@@ -1,9 +1,7 @@
 // Repainting the damaged rectangles. Each rectangle starts at the topmost item that hides it
-// wholly under opaque paint, or at the background when none does; rectangles that start at
-// the same item are painted in one pass under one clip. Since the rectangles never overlap,
-// every pixel is painted in exactly one pass.
+// wholly under opaque paint, or at the background when none does. Since the rectangles never
+// overlap, every pixel is painted in exactly one pass.
 #include <algorithm>
-#include <numeric>
 
 #include "render/item_painter.h"
 #include "render/renderer.h"
@@ -42,26 +40,17 @@ int Renderer::firstRunUnder(const PixelRect& rect) const {
 }
 
 void Renderer::paint(cairo_surface_t* target) {
-    const std::vector<PixelRect>& rects = region_.rects();
-    starts_.resize(rects.size());
-    for (std::size_t i = 0; i < rects.size(); ++i) starts_[i] = firstRunUnder(rects[i]);
-    std::vector<std::size_t> order(rects.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return starts_[a] < starts_[b]; });
-
+    fadedThisFrame_.clear();
     Owned<cairo_t> owned(cairo_create(target));
     cairo_t* cr = owned.get();
     const stage::Rgba& bg = options_.background;
-    for (std::size_t from = 0; from < order.size();) {
-        const int start = starts_[order[from]];
-        std::size_t to = from;
-        while (to < order.size() && starts_[order[to]] == start) ++to;
+    // One rectangle a pass: cairo (1.16) lets an antialiased fill reach a pixel past the edge
+    // of a clip made of several rectangles, which would paint that pixel twice.
+    for (const PixelRect& rect : region_.rects()) {
+        const int start = firstRunUnder(rect);
         cairo_reset_clip(cr);
         cairo_identity_matrix(cr);
-        for (std::size_t i = from; i < to; ++i) {
-            const PixelRect& r = rects[order[i]];
-            cairo_rectangle(cr, r.x, r.y, r.w, r.h);
-        }
+        cairo_rectangle(cr, rect.x, rect.y, rect.w, rect.h);
         cairo_clip(cr);
         if (start < 0) {
             cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -69,18 +58,13 @@ void Renderer::paint(cairo_surface_t* target) {
             cairo_paint(cr);
             cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         }
-        for (std::size_t r = std::size_t(std::max(start, 0)); r < current_.runs.size(); ++r) {
-            const ItemRun& run = current_.runs[r];
-            const bool reached = std::any_of(order.begin() + std::ptrdiff_t(from), order.begin() + std::ptrdiff_t(to),
-                                             [&](std::size_t i) { return rects[i].intersects(run.bounds); });
-            if (reached) paintRun(cr, run);
-        }
-        from = to;
+        for (std::size_t r = std::size_t(std::max(start, 0)); r < current_.runs.size(); ++r)
+            if (current_.runs[r].bounds.intersects(rect)) paintRun(cr, current_.runs[r], rect);
     }
     cairo_surface_flush(target);
 }
 
-void Renderer::paintRun(cairo_t* cr, const ItemRun& run) {
+void Renderer::paintRun(cairo_t* cr, const ItemRun& run, const PixelRect& clip) {
     if (runLayered(run)) {
         runKey(run, scratchKey_);
         if (const Layer* layer = layers_.use(scratchKey_, frame_)) {
@@ -92,10 +76,18 @@ void Renderer::paintRun(cairo_t* cr, const ItemRun& run) {
     ItemPainter painter(outlines_, texts_, bitmaps_);
     for (std::uint32_t i = run.first; i < run.first + run.count; ++i) {
         const DrawItem& item = current_.items[i];
+        if (!item.bounds.intersects(clip)) continue;
         if (itemLayered(item)) {
             const double alpha = itemKey(item, scratchKey_);
-            if (const Layer* layer = layers_.use(scratchKey_, frame_)) {
+            // Compositing with an opacity rounds once more than painting does; one such
+            // layer over a pixel keeps it within a level of the painted one, two might not.
+            const bool faded = alpha < 1;
+            const bool overFaded = faded && std::any_of(fadedThisFrame_.begin(), fadedThisFrame_.end(),
+                                                        [&](const PixelRect& r) { return r.intersects(item.bounds); });
+            const Layer* layer = overFaded ? nullptr : layers_.use(scratchKey_, frame_);
+            if (layer) {
                 composite(cr, *layer, alpha);
+                if (faded) fadedThisFrame_.push_back(item.bounds);
                 ++stats_.layersComposited;
                 continue;
             }
