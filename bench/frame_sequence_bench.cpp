@@ -156,6 +156,8 @@ public:
     // The largest channel difference from a fresh, whole drawing without layers, and after
     // how many ticks it was seen.
     int largestDifference() const { return largest_; }
+    // How many pixels, over all frames, differed by more than two levels in some channel.
+    long pixelsOverTwo() const { return overTwo_; }
     std::uint64_t largestAt() const { return largestAt_; }
 
 private:
@@ -210,11 +212,12 @@ private:
         const int stride = cairo_image_surface_get_stride(fresh);
         const unsigned char* a = cairo_image_surface_get_data(target_);
         const unsigned char* b = cairo_image_surface_get_data(fresh);
-        for (long i = 0; i < long(stride) * size_.height; ++i) {
-            if (i % 4 == 3) continue;
-            const int difference = std::abs(int(a[i]) - int(b[i]));
-            if (difference > largest_) {
-                largest_ = difference;
+        for (long pixel = 0; pixel < long(stride / 4) * size_.height; ++pixel) {
+            int worst = 0;
+            for (long i = pixel * 4; i < pixel * 4 + 3; ++i) worst = std::max(worst, std::abs(int(a[i]) - int(b[i])));
+            if (worst > 2) ++overTwo_;
+            if (worst > largest_) {
+                largest_ = worst;
                 largestAt_ = course_.stage().ticks();
             }
         }
@@ -230,6 +233,7 @@ private:
     bool check_;
     int largest_ = 0;
     std::uint64_t largestAt_ = 0;
+    long overTwo_ = 0;
     Clock::duration period_;
     cairo_surface_t* target_;
 };
@@ -256,8 +260,10 @@ void play(const content::Package& package, Size size, bool check) {
     }
     report("all after the first", all, busiest, period);
     if (check)
-        std::printf("  largest channel difference from a fresh drawing without layers: %d (after tick %llu)\n",
-                    player.largestDifference(), static_cast<unsigned long long>(player.largestAt()));
+        std::printf("  largest channel difference from a fresh drawing without layers: %d (after tick %llu); "
+                    "pixels more than 2 apart, over all frames: %ld\n",
+                    player.largestDifference(), static_cast<unsigned long long>(player.largestAt()),
+                    player.pixelsOverTwo());
 }
 
 }  // namespace
