@@ -182,6 +182,7 @@ private:
         renderer_.prepare(start + period_ - margin);
         const double busy = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         stretch.busiest = std::max(stretch.busiest, busy);
+        if (check_) compare();
     }
 
     void settle(const stage::ClipRef& clip, Stretch& stretch) {
@@ -197,9 +198,7 @@ private:
     double timedDraw() {
         const auto start = Clock::now();
         draw();
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        if (check_) compare();
-        return ms;
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
 
     void draw() { renderer_.draw(course_.stage(), target_, size_.width, size_.height); }
