@@ -61,6 +61,8 @@ const std::vector<PixelRect>& Renderer::draw(stage::Stage& stage, cairo_surface_
     if (resized) {
         layers_.clear();
         making_.reset();
+        base_ = {};
+        scratch_.reset();
     }
 
     ++frame_;
@@ -73,11 +75,11 @@ const std::vector<PixelRect>& Renderer::draw(stage::Stage& stage, cairo_surface_
 
     region_.clear();
     damageFinder_.find(previous_, current_, region_);
+    checkBase();
     if (everything || double(region_.area()) > kFullRepaintShare * double(whole.area())) region_.assign(whole);
     if (!region_.empty()) paint(target);
     damage_ = region_.rects();
     stats_.rects = static_cast<int>(damage_.size());
-    noteLayers();
     texts_.sweep();
 
     invalidated_ = false;
@@ -86,6 +88,8 @@ const std::vector<PixelRect>& Renderer::draw(stage::Stage& stage, cairo_surface_
     lastTarget_ = target;
     lastWidth_ = width;
     lastHeight_ = height;
+    noteLayers();
+    noteBase();
     drawnFocusRevision_ = focusRevision_;
     return damage_;
 }

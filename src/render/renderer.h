@@ -3,9 +3,12 @@
 // from one draw to the next; when it cannot (a new or lost surface), call invalidate().
 //
 // What changed is found by matching each thing drawn with itself in the frame before; nothing
-// is drawn under an opaque rectangle that hides it; and costly shapes that stay as they are
-// (radial glows, large drawings) are kept as layers of pixels, made in the spare time between
-// frames (prepare()) and copied onto the target instead of painted again.
+// is drawn under an opaque rectangle that hides it; costly shapes that stay as they are
+// (radial glows, large drawings) are kept as layers of pixels; and so is the still base, the
+// background with everything at the bottom of the list that stays as it is while what lies
+// over it changes (a screen under a panel that opens, under a card that fades). Layers and
+// the base are made in the spare time between frames (prepare()) and copied onto the target
+// instead of painted again.
 #pragma once
 
 #include <chrono>
@@ -39,6 +42,7 @@ struct DrawStats {
     int itemsPainted = 0;      // items drawn with their own paint
     int layersComposited = 0;  // layers copied onto the target
     int rects = 0;             // rectangles redrawn
+    int fromBase = 0;          // rectangles that started from the still base
 };
 
 class Renderer {
@@ -82,7 +86,12 @@ private:
 
     void completeItems(stage::Stage& stage, const PixelRect& target);
     void paint(cairo_surface_t* target);
-    void paintRun(cairo_t* cr, const ItemRun& run, const PixelRect& clip);
+    void paintRect(cairo_t* cr, const PixelRect& rect);
+    void paintRun(cairo_t* cr, const ItemRun& run, const PixelRect& clip, std::vector<PixelRect>& faded);
+    void checkBase();
+    void noteBase();
+    bool baseUsable() const { return base_.surface && base_.rowsDone >= lastHeight_; }
+    void makeBaseBand();
     int firstRunUnder(const PixelRect& rect) const;
     void noteLayers();
     bool runLayered(const ItemRun& run) const;
@@ -102,9 +111,19 @@ private:
     DamageFinder damageFinder_;
     DamageRegion region_;
     std::vector<PixelRect> damage_;
-    std::vector<PixelRect> fadedThisFrame_;
+    std::vector<PixelRect> faded_;
+    Owned<cairo_surface_t> scratch_;  // the target's size, for rectangles painted apart
     DrawStats stats_;
 
+    // The background and the first `runs` runs (`keys` their items), as they stand on the
+    // target; made from the top a band at a time.
+    struct StillBase {
+        Owned<cairo_surface_t> surface;
+        std::uint32_t runs = 0;
+        std::vector<ItemKey> keys;
+        int rowsDone = 0;
+    };
+    StillBase base_;
     LayerCache layers_;
     LayerKey scratchKey_;
     std::vector<Wanted> wanted_;

@@ -98,7 +98,7 @@ bool Renderer::prepare(Clock::time_point deadline) {
     while (Clock::now() < deadline) {
         if (!making_) {
             while (nextWanted_ < wanted_.size() && layers_.holds(wanted_[nextWanted_].key)) ++nextWanted_;
-            if (nextWanted_ == wanted_.size()) return false;
+            if (nextWanted_ == wanted_.size()) break;
             const Wanted& next = wanted_[nextWanted_++];
             if (!layers_.start(next.key, next.bounds, frame_)) continue;  // no room under the bound
             making_ = next.key;
@@ -111,7 +111,9 @@ bool Renderer::prepare(Clock::time_point deadline) {
         makeBand(*layer, *making_);
         if (layer->complete()) making_.reset();
     }
-    return making_.has_value() || nextWanted_ < wanted_.size();
+    // The base is made last: it paints its runs through the layers made before it.
+    while (base_.surface && !baseUsable() && Clock::now() < deadline) makeBaseBand();
+    return making_.has_value() || nextWanted_ < wanted_.size() || (base_.surface && !baseUsable());
 }
 
 // Paints the next band of rows of the layer: the key's shapes, moved by the layer's place on

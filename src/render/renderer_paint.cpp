@@ -15,6 +15,9 @@ bool inside(const PixelRect& outer, const PixelRect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
+// Columns painted left of a rectangle on the scratch surface and thrown away.
+constexpr int kClipMargin = 2;
+
 void composite(cairo_t* cr, const Layer& layer, double alpha) {
     const PixelRect& at = layer.bounds;
     cairo_save(cr);
@@ -40,31 +43,61 @@ int Renderer::firstRunUnder(const PixelRect& rect) const {
 }
 
 void Renderer::paint(cairo_surface_t* target) {
-    fadedThisFrame_.clear();
-    Owned<cairo_t> owned(cairo_create(target));
-    cairo_t* cr = owned.get();
-    const stage::Rgba& bg = options_.background;
-    // One rectangle a pass: cairo (1.16) lets an antialiased fill reach a pixel past the edge
-    // of a clip made of several rectangles, which would paint that pixel twice.
+    faded_.clear();
+    const PixelRect whole{0, 0, lastWidth_, lastHeight_};
+    Owned<cairo_t> onTarget(cairo_create(target));
     for (const PixelRect& rect : region_.rects()) {
-        const int start = firstRunUnder(rect);
+        // Cairo's scan converter folds the coverage of whatever lies left of a clip into the
+        // clip's first column, so an edge crossing that column would come out otherwise than
+        // in a whole drawing. A rectangle that does not start at the target's left edge is
+        // painted on a scratch surface under a clip that reaches a little further left, and
+        // only the rectangle itself is copied over.
+        if (rect.x == 0) {
+            paintRect(onTarget.get(), rect);
+            continue;
+        }
+        if (!scratch_) scratch_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, whole.w, whole.h));
+        Owned<cairo_t> onScratch(cairo_create(scratch_.get()));
+        paintRect(onScratch.get(), intersect({rect.x - kClipMargin, rect.y, rect.w + kClipMargin, rect.h}, whole));
+        cairo_surface_flush(scratch_.get());
+        cairo_t* cr = onTarget.get();
         cairo_reset_clip(cr);
-        cairo_identity_matrix(cr);
         cairo_rectangle(cr, rect.x, rect.y, rect.w, rect.h);
         cairo_clip(cr);
-        if (start < 0) {
-            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-            cairo_set_source_rgba(cr, bg.r / 255.0, bg.g / 255.0, bg.b / 255.0, bg.a / 255.0);
-            cairo_paint(cr);
-            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        }
-        for (std::size_t r = std::size_t(std::max(start, 0)); r < current_.runs.size(); ++r)
-            if (current_.runs[r].bounds.intersects(rect)) paintRun(cr, current_.runs[r], rect);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, scratch_.get(), 0, 0);
+        cairo_paint(cr);
     }
     cairo_surface_flush(target);
 }
 
-void Renderer::paintRun(cairo_t* cr, const ItemRun& run, const PixelRect& clip) {
+// Paints everything that shows in `rect`, from the first item that does not lie hidden under
+// another, under a clip of that rectangle alone: cairo (1.16) lets an antialiased fill reach a
+// pixel past the edge of a clip made of several rectangles.
+void Renderer::paintRect(cairo_t* cr, const PixelRect& rect) {
+    int start = firstRunUnder(rect);
+    cairo_reset_clip(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, rect.x, rect.y, rect.w, rect.h);
+    cairo_clip(cr);
+    if (baseUsable() && start < int(base_.runs)) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, base_.surface.get(), 0, 0);
+        cairo_paint(cr);
+        start = int(base_.runs);
+        ++stats_.fromBase;
+    } else if (start < 0) {
+        const stage::Rgba& bg = options_.background;
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgba(cr, bg.r / 255.0, bg.g / 255.0, bg.b / 255.0, bg.a / 255.0);
+        cairo_paint(cr);
+    }
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    for (std::size_t r = std::size_t(std::max(start, 0)); r < current_.runs.size(); ++r)
+        if (current_.runs[r].bounds.intersects(rect)) paintRun(cr, current_.runs[r], rect, faded_);
+}
+
+void Renderer::paintRun(cairo_t* cr, const ItemRun& run, const PixelRect& clip, std::vector<PixelRect>& faded) {
     if (runLayered(run)) {
         runKey(run, scratchKey_);
         if (const Layer* layer = layers_.use(scratchKey_, frame_)) {
@@ -81,13 +114,13 @@ void Renderer::paintRun(cairo_t* cr, const ItemRun& run, const PixelRect& clip) 
             const double alpha = itemKey(item, scratchKey_);
             // Compositing with an opacity rounds once more than painting does; one such
             // layer over a pixel keeps it within a level of the painted one, two might not.
-            const bool faded = alpha < 1;
-            const bool overFaded = faded && std::any_of(fadedThisFrame_.begin(), fadedThisFrame_.end(),
-                                                        [&](const PixelRect& r) { return r.intersects(item.bounds); });
+            const bool fading = alpha < 1;
+            const bool overFaded = fading && std::any_of(faded.begin(), faded.end(),
+                                                         [&](const PixelRect& r) { return r.intersects(item.bounds); });
             const Layer* layer = overFaded ? nullptr : layers_.use(scratchKey_, frame_);
             if (layer) {
                 composite(cr, *layer, alpha);
-                if (faded) fadedThisFrame_.push_back(item.bounds);
+                if (fading) faded.push_back(item.bounds);
                 ++stats_.layersComposited;
                 continue;
             }

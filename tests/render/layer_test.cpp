@@ -30,7 +30,8 @@ stage::Primitive ellipse(double x, double y, double w, double h, stage::Paint fi
     return p;
 }
 
-// A root of 40 frames: a backdrop of a gradient, a glow and a hill; a clip of two overlapping
+// A root of 40 frames: a backdrop of a gradient, a glow and a hill; a row of tiles on it; a
+// clip of two overlapping
 // glows that stays on every frame, fades from frame 15 to 25 and is tinted from the outside;
 // a picture of several shapes that arrives on frame 8 and leaves after frame 30; a glow that
 // drifts across; and a text on top.
@@ -50,6 +51,10 @@ public:
         backdrop.primitives.push_back(ellipse(200, -60, 260, 260, radial(330, 70, 130, {255, 250, 220, 200}, {255, 250, 220, 0})));
         backdrop.primitives.push_back(Scene::path("M 0 150 C 100 120 300 180 400 140 L 400 200 L 0 200 Z", solid({140, 210, 160, 180})));
         Scene::place(root, "", backdrop);
+        for (int i = 0; i < 12; ++i) {
+            stage::Symbol& tile = scene_.box("tile" + std::to_string(i), 0, 0, 14, 14, {uint8_t(20 * i), 90, 200, 160});
+            Scene::place(root, "", tile, {.x = 10.0 + 32 * i, .y = 4, .rotation = 10.0 * i});
+        }
 
         stage::Symbol& glows = scene_.symbol("glows", stage::SymbolKind::Drawing);
         glows.primitives.push_back(ellipse(0, 0, 120, 120, radial(60, 60, 60, {255, 200, 80, 255}, {255, 120, 0, 40})));
@@ -120,12 +125,13 @@ TEST(Layers, DrawingThroughLayersMatchesDrawingAfreshOnEveryFrame) {
         Scene& scene = layered.scene();
         Image target(size.width, size.height);
         Renderer renderer(scene.width(), scene.height());
-        int composited = 0;
+        int composited = 0, fromBase = 0;
         for (int frame = 1; frame <= LayeredScene::kFrames; ++frame) {
             if (frame > 1) scene.stage().tick();
             layered.actOn(frame);
             renderer.draw(scene.stage(), target.surface(), size.width, size.height);
             composited += renderer.stats().layersComposited;
+            fromBase += renderer.stats().fromBase;
             // Spare time without limit, so every layer wanted is ready for the next frame.
             renderer.prepare(Renderer::Clock::now() + std::chrono::seconds(10));
 
@@ -134,7 +140,8 @@ TEST(Layers, DrawingThroughLayersMatchesDrawingAfreshOnEveryFrame) {
             plain.draw(scene.stage(), fresh.surface(), size.width, size.height);
             EXPECT_LE(largestDifference(target, fresh), 2) << size.width << "x" << size.height << ", frame " << frame;
         }
-        EXPECT_GT(composited, 20) << "the layers were hardly used, so the comparison shows little";
+        EXPECT_GT(composited, 10) << "the layers were hardly used, so the comparison shows little";
+        EXPECT_GT(fromBase, 10) << "the still base was hardly used";
         EXPECT_GT(renderer.layerBytes(), 0u);
     }
 }
@@ -158,7 +165,7 @@ TEST(Layers, SpareTimeMakesLayersOnlyForWhatStaysStill) {
     // The drifting spark changes every frame; the backdrop and the still glows are kept.
     scene.stage().tick();
     renderer.draw(scene.stage(), target.surface(), 400, 200);
-    EXPECT_GT(renderer.stats().layersComposited, 0);
+    EXPECT_GT(renderer.stats().layersComposited + renderer.stats().fromBase, 0);
     EXPECT_FALSE(prepare());
     EXPECT_EQ(renderer.layerBytes(), made) << "the moving spark was kept as a layer";
 }
