@@ -62,6 +62,7 @@ const std::vector<PixelRect>& Renderer::draw(stage::Stage& stage, cairo_surface_
         layers_.clear();
         making_.reset();
         base_ = {};
+        nextBase_ = {};
         scratch_.reset();
     }
 

@@ -88,9 +88,11 @@ private:
     void paint(cairo_surface_t* target);
     void paintRect(cairo_t* cr, const PixelRect& rect);
     void paintRun(cairo_t* cr, const ItemRun& run, const PixelRect& clip, std::vector<PixelRect>& faded);
+    struct StillBase;
+    bool baseHolds(const StillBase& base) const;
     void checkBase();
     void noteBase();
-    bool baseUsable() const { return base_.surface && base_.rowsDone >= lastHeight_; }
+    bool baseUsable() const { return base_.surface != nullptr; }
     void makeBaseBand();
     int firstRunUnder(const PixelRect& rect) const;
     void noteLayers();
@@ -123,7 +125,8 @@ private:
         std::vector<ItemKey> keys;
         int rowsDone = 0;
     };
-    StillBase base_;
+    StillBase base_;      // complete, in use
+    StillBase nextBase_;  // being made
     LayerCache layers_;
     LayerKey scratchKey_;
     std::vector<Wanted> wanted_;

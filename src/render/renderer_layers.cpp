@@ -112,8 +112,8 @@ bool Renderer::prepare(Clock::time_point deadline) {
         if (layer->complete()) making_.reset();
     }
     // The base is made last: it paints its runs through the layers made before it.
-    while (base_.surface && !baseUsable() && Clock::now() < deadline) makeBaseBand();
-    return making_.has_value() || nextWanted_ < wanted_.size() || (base_.surface && !baseUsable());
+    while (nextBase_.surface && Clock::now() < deadline) makeBaseBand();
+    return making_.has_value() || nextWanted_ < wanted_.size() || nextBase_.surface;
 }
 
 // Paints the next band of rows of the layer: the key's shapes, moved by the layer's place on
