@@ -15,6 +15,12 @@ namespace {
 // Above this share of the target, one full repaint costs less than clipping to the pieces.
 constexpr double kFullRepaintShare = 0.6;
 
+// Whether every alpha the chain can give is zero: an item under it touches no pixel. Each
+// level maps alpha monotonically, so the ends of the range tell.
+bool invisible(const ColorChain& chain) {
+    return !chain.empty() && chain.map(Channels{0, 0, 0, 0})[3] <= 0 && chain.map(Channels{0, 0, 0, 255})[3] <= 0;
+}
+
 // The caret stands at the start of a character, at most at the end of the text.
 std::size_t caretIndex(const std::string& text, std::size_t caret) {
     caret = std::min(caret, text.size());
@@ -106,8 +112,9 @@ void Renderer::completeItems(stage::Stage& stage, const PixelRect& target) {
             item.textLook = laid.look;
             if (caretShown_ && focus_ == item.owner) item.caret = static_cast<long>(caretIndex(clip.text, caret_));
         }
-        item.bounds = painter.bounds(item, target);
-        item.cover = opaqueCover(item, current_.chainOf(item), target);
+        const ColorChain chain = current_.chainOf(item);
+        item.bounds = invisible(chain) ? PixelRect{} : painter.bounds(item, target);
+        item.cover = opaqueCover(item, chain, target);
     }
     for (ItemRun& run : current_.runs) {
         run.bounds = {};

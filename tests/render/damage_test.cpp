@@ -278,3 +278,46 @@ TEST(Damage, ACurveRedrawnInManyRectanglesIsPaintedOnceAtEveryPixel) {
 
 }  // namespace
 }  // namespace render::testing
+
+namespace render::testing {
+namespace {
+
+struct GhostCase {
+    const char* name;
+    stage::ColorTransform outside;  // on the clip around the faded one
+    bool damages;
+};
+
+// A clip faded out to nothing leaves the stage without anything to redraw, unless a colour
+// offset around it still shows it.
+TEST(Damage, AClipFadedToNothingLeavesWithoutDamage) {
+    const GhostCase cases[] = {
+        {"faded out", {}, false},
+        {"faded out, shown again by an alpha offset", {.ao = 128}, true},
+    };
+    for (const GhostCase& c : cases) {
+        Scene scene(200, 100);
+        stage::Symbol& root = scene.root();
+        root.frameCount = 2;
+        stage::Symbol& ghost = scene.symbol("ghost");
+        Scene::place(ghost, "", scene.box("ghostLook", 0, 0, 200, 100, kRed));
+        stage::Symbol& holder = scene.symbol("holder", stage::SymbolKind::Clip, 2);
+        Scene::place(holder, "ghost", ghost, {.alpha = 0});
+        holder.placements.back().span = {1, 1};
+        Scene::place(root, "holder", holder);
+        scene.launch();
+        scene.stage().root().stop();
+        scene.at("holder").stop();
+        scene.at("holder").setColor(c.outside);
+        Image image(200, 100);
+        Renderer renderer(200, 100);
+        renderer.draw(scene.stage(), image.surface(), 200, 100);
+        EXPECT_EQ(near(image.at(100, 50), kWhite), !c.damages) << c.name;
+        scene.at("holder").stopAt(2);
+        EXPECT_EQ(renderer.draw(scene.stage(), image.surface(), 200, 100).empty(), !c.damages) << c.name;
+        EXPECT_TRUE(near(image.at(100, 50), kWhite)) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace render::testing
