@@ -62,8 +62,8 @@ public:
     void invalidate() { invalidated_ = true; }
 
     // Spends the time until `deadline` making layers for what the last draw showed (or hid
-    // under something opaque) and stayed still, a band of rows at a time; returns whether any
-    // are left to make. Costs nothing when none are.
+    // under something opaque) and stayed still, then the still base, a band of rows at a
+    // time; returns whether any are left to make. Costs nothing when none are.
     bool prepare(Clock::time_point deadline);
 
     // The text field that has the keyboard, and where its caret stands (a byte index into its
@@ -75,6 +75,8 @@ public:
 
     Viewport viewport(int width, int height) const { return {stageWidth_, stageHeight_, double(width), double(height)}; }
     const DrawStats& stats() const { return stats_; }
+    // Bytes held by layers; the still base and the scratch surface add at most three
+    // buffers of the target's size.
     std::size_t layerBytes() const { return layers_.bytes(); }
 
 private:

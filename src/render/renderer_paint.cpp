@@ -62,6 +62,7 @@ void Renderer::paint(cairo_surface_t* target) {
         cairo_surface_flush(scratch_.get());
         cairo_t* cr = onTarget.get();
         cairo_reset_clip(cr);
+        cairo_identity_matrix(cr);  // a rectangle painted before left an item's matrix here
         cairo_rectangle(cr, rect.x, rect.y, rect.w, rect.h);
         cairo_clip(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);

@@ -321,3 +321,33 @@ TEST(Damage, AClipFadedToNothingLeavesWithoutDamage) {
 
 }  // namespace
 }  // namespace render::testing
+
+namespace render::testing {
+namespace {
+
+// Two changes in one frame, the first at the target's left edge (painted in place), the
+// second further right (painted apart and copied): each lands where it belongs.
+TEST(Damage, RectanglesRedrawnInOneFrameEachLandWhereTheyBelong) {
+    Scene scene(400, 200);
+    stage::Symbol& a = scene.symbol("a");
+    Scene::place(a, "", scene.box("aLook", 0, 0, 30, 30, kRed));
+    Scene::place(scene.root(), "a", a, {.x = 0, .y = 40, .scaleX = 2, .scaleY = 1.5});
+    stage::Symbol& b = scene.symbol("b");
+    Scene::place(b, "", scene.box("bLook", 0, 0, 40, 40, kBlue));
+    Scene::place(scene.root(), "b", b, {.x = 300, .y = 100, .rotation = 20});
+    scene.launch();
+    Image image(400, 200);
+    Renderer renderer(400, 200);
+    renderer.draw(scene.stage(), image.surface(), 400, 200);
+    scene.at("a").setColor({.rm = 0, .gm = 1, .bm = 0, .go = 200});
+    scene.at("b").setColor({.rm = 0, .bm = 0, .ro = 250});
+    ASSERT_EQ(renderer.draw(scene.stage(), image.surface(), 400, 200).size(), 2u);
+    const Image fresh = scene.draw();
+    int differing = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 400; ++x) differing += near(image.at(x, y), fresh.at(x, y)) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
+}  // namespace render::testing
