@@ -8,9 +8,11 @@
 // After each frame, as the window does while it waits for the next tick, the renderer is
 // given the rest of the frame period (less a margin) to make layers ahead; that time is shown
 // apart, as the most any frame spent drawing and preparing together.
-// With --check, every frame is also drawn afresh, whole and without layers, and compared with
+// --layer-bytes=MB sets the bound of the renderer's layers, to see frames with a cache held at
+// its bound. With --check, every frame is also drawn afresh, whole and without layers, and compared with
 // the incremental drawing; the largest difference in any channel is printed (slow).
-//   bench_frame_sequence [--package=DIR] [--size=WxH]... [--check]   (default 1280x720, 1920x1080, 2400x1080)
+//   bench_frame_sequence [--package=DIR] [--size=WxH]... [--layer-bytes=MB] [--check]
+//   (default sizes 1280x720, 1920x1080, 2400x1080)
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -90,10 +92,10 @@ void report(const std::string& name, const std::vector<double>& frames, double b
 // tick and every tap.
 class Player {
 public:
-    Player(const content::Package& package, Size size, bool check)
+    Player(const content::Package& package, Size size, std::size_t layerBytes, bool check)
         : package_(package),
           course_(package, platform_),
-          renderer_(package, {kBackground}),
+          renderer_(package, {kBackground, true, layerBytes}),
           size_(size),
           check_(check),
           period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / package.frameRate))),
@@ -155,6 +157,7 @@ public:
 
     // The largest channel difference from a fresh, whole drawing without layers, and after
     // how many ticks it was seen.
+    const render::Renderer& renderer() const { return renderer_; }
     int largestDifference() const { return largest_; }
     // How many pixels, over all frames, differed by more than two levels in some channel.
     long pixelsOverTwo() const { return overTwo_; }
@@ -237,9 +240,9 @@ private:
     cairo_surface_t* target_;
 };
 
-void play(const content::Package& package, Size size, bool check) {
+void play(const content::Package& package, Size size, std::size_t layerBytes, bool check) {
     std::printf("%dx%d\n", size.width, size.height);
-    Player player(package, size, check);
+    Player player(package, size, layerBytes, check);
     const double first = player.launch();
     std::vector<Stretch> stretches;
     stretches.push_back({"root frames 2-260", {}});
@@ -258,6 +261,8 @@ void play(const content::Package& package, Size size, bool check) {
         busiest = std::max(busiest, stretch.busiest);
     }
     report("all after the first", all, busiest, period);
+    std::printf("  layers at the end: %.1f MB of their bound of %.1f MB\n",
+                double(player.renderer().layerBytes()) / (1 << 20), double(player.renderer().layerBound()) / (1 << 20));
     if (check)
         std::printf("  largest channel difference from a fresh drawing without layers: %d (after tick %llu); "
                     "pixels more than 2 apart, over all frames: %ld\n",
@@ -271,25 +276,29 @@ int main(int argc, char** argv) {
     std::string folder = COURSE_SOURCE_DIR "/course";
     std::vector<Size> sizes;
     bool check = false;
+    std::size_t layerBytes = render::RenderOptions{}.layerBytes;
+    int megabytes = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         Size size{};
         if (arg.rfind("--package=", 0) == 0) {
             folder = arg.substr(10);
+        } else if (std::sscanf(arg.c_str(), "--layer-bytes=%d", &megabytes) == 1 && megabytes >= 0) {
+            layerBytes = std::size_t(megabytes) << 20;
         } else if (arg == "--check") {
             check = true;
         } else if (std::sscanf(arg.c_str(), "--size=%dx%d", &size.width, &size.height) == 2 && size.width > 0 &&
                    size.height > 0) {
             sizes.push_back(size);
         } else {
-            std::fprintf(stderr, "usage: bench_frame_sequence [--package=DIR] [--size=WxH]... [--check]\n");
+            std::fprintf(stderr, "usage: bench_frame_sequence [--package=DIR] [--size=WxH]... [--layer-bytes=MB] [--check]\n");
             return 2;
         }
     }
     if (sizes.empty()) sizes = {{1280, 720}, {1920, 1080}, {2400, 1080}};
     try {
         const content::Package package = content::loadPackage(folder);
-        for (const Size& size : sizes) play(package, size, check);
+        for (const Size& size : sizes) play(package, size, layerBytes, check);
     } catch (const content::LoadError& error) {
         std::fprintf(stderr, "%s", content::formatProblems(error.problems()).c_str());
         return 1;

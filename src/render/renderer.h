@@ -34,7 +34,7 @@ namespace render {
 struct RenderOptions {
     stage::Rgba background{255, 255, 255, 255};  // shown wherever the stage draws nothing
     bool layers = true;                          // keep still, costly shapes as layers
-    std::size_t layerBytes = std::size_t(80) << 20;  // the most the layers may hold
+    std::size_t layerBytes = std::size_t(64) << 20;  // the most the layers may hold
 };
 
 // What the last draw did, for tests and measurements.
@@ -78,6 +78,7 @@ public:
     // Bytes held by layers; the still base and the scratch surface add at most three
     // buffers of the target's size.
     std::size_t layerBytes() const { return layers_.bytes(); }
+    std::size_t layerBound() const { return layers_.bound(); }
 
 private:
     // A layer that a later frame will want: its key and where it lies.
