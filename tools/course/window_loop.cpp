@@ -53,6 +53,9 @@ public:
 
     int run() {
         course_.launch();
+        // The clock starts once the first frame is on the screen: that frame pays for the
+        // fonts and the first layout, and frame 2 would otherwise be ticked past unseen.
+        draw();
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         const Uint64 period = static_cast<Uint64>(static_cast<double>(frequency) / package_.frameRate);
         Uint64 nextTick = SDL_GetPerformanceCounter() + period;
