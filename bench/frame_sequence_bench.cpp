@@ -16,12 +16,13 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <cairo.h>
@@ -46,18 +47,31 @@ constexpr stage::Rgba kBackground{0, 0, 0, 255};
 // What the window keeps free before the next tick for events and the tick itself.
 constexpr double kMarginMilliseconds = 4;
 
-// A panel of the main screen: the button that opens it and the control inside it that closes
-// it, by their paths from the root.
+// A panel of the main screen: its clip by its path from the root, the button that opens it and
+// the instance name of the control inside it that closes it (which may lie in a clip no path
+// names, as the grammar's exit does).
 struct Panel {
     const char* clip;
     const char* opener;
     const char* exit;
 };
 constexpr Panel kPanels[] = {
-    {"aboutt", "about", "aboutt/exitt3"},        {"voc", "vocabulary", "voc/exitt"},
-    {"quizehome", "quizee", "quizehome/exitt3"}, {"Recordd", "record", "Recordd/exitt2"},
-    {"grammer", "a1", "grammer/exitg"},
+    {"aboutt", "about", "exitt3"},        {"voc", "vocabulary", "exitt"},   {"quizehome", "quizee", "exitt3"},
+    {"Recordd", "record", "exitt2"},      {"grammar/grammer", "a1", "exitg"},
 };
+
+// The first clip named `name` inside the clip `from`, depth first in display order.
+std::optional<stage::ClipRef> descendantNamed(stage::Stage& stage, stage::ClipId from, std::string_view name) {
+    const stage::Clip* clip = stage.get(from);
+    if (!clip) return std::nullopt;
+    for (const stage::ChildSlot& slot : clip->children) {
+        const stage::Clip* child = stage.get(slot.clip);
+        if (!child) continue;
+        if (child->placement && child->placement->instanceName == name) return stage::ClipRef(&stage, slot.clip);
+        if (std::optional<stage::ClipRef> found = descendantNamed(stage, slot.clip, name)) return found;
+    }
+    return std::nullopt;
+}
 
 struct Size {
     int width, height;
@@ -127,7 +141,7 @@ public:
         Stretch& opening = stretches.emplace_back(Stretch{std::string(panel.clip) + " opening", {}});
         tap(*opener, opening);
         settle(*clip, opening);
-        const std::optional<stage::ClipRef> exit = stage.find(panel.exit);
+        const std::optional<stage::ClipRef> exit = descendantNamed(stage, clip->id(), panel.exit);
         if (!exit) {
             std::printf("  panel %s left open: no %s on its open frame %d\n", panel.clip, panel.exit,
                         clip->currentFrame());
