@@ -1,4 +1,4 @@
-// Comparing items of two frames and gathering the pixels where they differ.
+// Matching items of two frames by key and gathering the pixels where they differ.
 #include "render/damage.h"
 
 #include <algorithm>
@@ -7,9 +7,6 @@ namespace render {
 
 namespace {
 
-// Beyond this many separate rectangles, one rectangle around them all is cheaper to redraw.
-constexpr std::size_t kMaxRects = 8;
-
 bool sameMatrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
     return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy && a.x0 == b.x0 && a.y0 == b.y0;
 }
@@ -17,7 +14,7 @@ bool sameMatrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
 bool sameLook(const DisplayList& before, const DrawItem& a, const DisplayList& after, const DrawItem& b) {
     return a.kind == b.kind && a.primitive == b.primitive && a.symbol == b.symbol && sameMatrix(a.matrix, b.matrix) &&
            a.sliderValue == b.sliderValue && a.textLook == b.textLook && a.caret == b.caret &&
-           before.chainOf(a) == after.chainOf(b);
+           a.bounds == b.bounds && before.chainOf(a) == after.chainOf(b);
 }
 
 bool touches(const PixelRect& a, const PixelRect& b) {
@@ -26,37 +23,72 @@ bool touches(const PixelRect& a, const PixelRect& b) {
 
 }  // namespace
 
-void addDamage(std::vector<PixelRect>& rects, PixelRect rect) {
+void DamageRegion::add(PixelRect rect) {
     if (rect.empty()) return;
-    for (std::size_t i = 0; i < rects.size();) {
-        if (touches(rects[i], rect)) {
-            rect = unite(rects[i], rect);
-            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t i = 0; i < rects_.size();) {
+        if (touches(rects_[i], rect)) {
+            rect = unite(rects_[i], rect);
+            rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
             i = 0;  // the grown rectangle may now touch one already passed
         } else {
             ++i;
         }
     }
-    rects.push_back(rect);
-    if (rects.size() > kMaxRects) {
-        PixelRect all;
-        for (const PixelRect& r : rects) all = unite(all, r);
-        rects.assign(1, all);
+    if (rects_.size() < kMaxRects) {
+        rects_.push_back(rect);
+        return;
     }
+    std::size_t best = 0;
+    long growth = 0;
+    for (std::size_t i = 0; i < rects_.size(); ++i) {
+        const long grown = unite(rects_[i], rect).area() - rects_[i].area();
+        if (i == 0 || grown < growth) {
+            best = i;
+            growth = grown;
+        }
+    }
+    const PixelRect joined = unite(rects_[best], rect);
+    rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(best));
+    add(joined);  // the union may reach others; merging them keeps the rectangles apart
 }
 
-void findDamage(const DisplayList& before, const DisplayList& after, std::vector<PixelRect>& out) {
-    out.clear();
-    const std::size_t common = std::min(before.items.size(), after.items.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const DrawItem& a = before.items[i];
-        const DrawItem& b = after.items[i];
-        if (a.bounds == b.bounds && sameLook(before, a, after, b)) continue;
-        addDamage(out, a.bounds);
-        addDamage(out, b.bounds);
+long DamageRegion::area() const {
+    long total = 0;
+    for (const PixelRect& rect : rects_) total += rect.area();
+    return total;
+}
+
+void DamageFinder::find(const DisplayList& before, DisplayList& after, DamageRegion& out) {
+    earlier_.clear();
+    for (std::uint32_t i = 0; i < before.items.size(); ++i) earlier_.emplace(before.items[i].key, i);
+    matched_.assign(before.items.size(), false);
+    // A matched item drawn above one it used to lie below changes what shows where they meet.
+    std::uint32_t highestEarlier = 0;
+    bool anyEarlier = false;
+    for (DrawItem& item : after.items) {
+        item.still = false;
+        const auto found = earlier_.find(item.key);
+        if (found == earlier_.end()) {
+            out.add(item.bounds);
+            continue;
+        }
+        const DrawItem& was = before.items[found->second];
+        matched_[found->second] = true;
+        const bool inOrder = !anyEarlier || found->second > highestEarlier;
+        highestEarlier = std::max(highestEarlier, found->second);
+        anyEarlier = true;
+        if (inOrder && sameLook(before, was, after, item)) {
+            item.still = true;
+            continue;
+        }
+        out.add(was.bounds);
+        out.add(item.bounds);
     }
-    for (std::size_t i = common; i < before.items.size(); ++i) addDamage(out, before.items[i].bounds);
-    for (std::size_t i = common; i < after.items.size(); ++i) addDamage(out, after.items[i].bounds);
+    for (std::uint32_t i = 0; i < before.items.size(); ++i)
+        if (!matched_[i]) out.add(before.items[i].bounds);
+    for (ItemRun& run : after.runs)
+        run.still = std::all_of(after.items.begin() + run.first, after.items.begin() + run.first + run.count,
+                                [](const DrawItem& item) { return item.still; });
 }
 
 }  // namespace render

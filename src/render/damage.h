@@ -1,8 +1,11 @@
 // What changed between two frames' display lists, as target pixel rectangles. Items are
-// compared position by position: a pixel outside every rectangle is covered by the same items
+// matched by their keys, not by their places in the list, so a clip that arrives or leaves
+// damages only its own pixels: a pixel outside every rectangle is covered by the same items
 // in the same order, looking the same, in both frames, so it needs no redrawing.
 #pragma once
 
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "render/display_list.h"
@@ -10,10 +13,41 @@
 
 namespace render {
 
-// Fills `out` with the rectangles to redraw, merged so that overlapping ones become one.
-void findDamage(const DisplayList& before, const DisplayList& after, std::vector<PixelRect>& out);
+// Rectangles that never overlap one another, so each damaged pixel is drawn once. A rectangle
+// that overlaps or touches another is merged with it; past a bound on their number, a new
+// one joins the rectangle it grows least.
+class DamageRegion {
+public:
+    static constexpr std::size_t kMaxRects = 32;
 
-// Adds `rect` to `rects`, merging it with every rectangle it overlaps or touches.
-void addDamage(std::vector<PixelRect>& rects, PixelRect rect);
+    void add(PixelRect rect);
+    void clear() { rects_.clear(); }
+    bool empty() const { return rects_.empty(); }
+    long area() const;
+    const std::vector<PixelRect>& rects() const { return rects_; }
+    void assign(const PixelRect& rect) { rects_.assign(1, rect); }
+
+private:
+    std::vector<PixelRect> rects_;
+};
+
+struct ItemKeyHash {
+    std::size_t operator()(const ItemKey& key) const {
+        std::size_t h = key.clip;
+        for (const std::uint32_t v : {key.generation, key.placement, key.part}) h = h * 0x9E3779B97F4A7C15ull + v;
+        return h;
+    }
+};
+
+class DamageFinder {
+public:
+    // Adds to `out` the pixels where `after` differs from `before`, and marks the items and
+    // runs of `after` that are drawn the same as before as still.
+    void find(const DisplayList& before, DisplayList& after, DamageRegion& out);
+
+private:
+    std::unordered_map<ItemKey, std::uint32_t, ItemKeyHash> earlier_;  // key to index in `before`
+    std::vector<bool> matched_;
+};
 
 }  // namespace render

@@ -21,7 +21,8 @@ public:
         case stage::SymbolKind::Text:
         case stage::SymbolKind::Slider: {
             DrawItem& item = emit(symbol.kind == stage::SymbolKind::Text ? DrawItem::Kind::Text : DrawItem::Kind::Slider,
-                                  clip.self, matrix, passThrough);
+                                  clip.self, ItemKey::kOwnContent, 0, matrix, passThrough);
+            endRun();
             item.symbol = &symbol;
             item.sliderValue = clip.sliderValue;
             break;
@@ -50,21 +51,37 @@ private:
                 continue;
             }
             const bool pushed = push(ColorLevel{{}, transform.alpha});
-            content(*placement.symbol, clip.self, placed, passThrough || placement.passThrough);
+            content(*placement.symbol, clip.self, index, placed, passThrough || placement.passThrough);
             if (pushed) pop();
         }
     }
 
-    void content(const stage::Symbol& symbol, stage::ClipId owner, const cairo_matrix_t& matrix, bool passThrough) {
+    void content(const stage::Symbol& symbol, stage::ClipId owner, std::uint32_t placement,
+                 const cairo_matrix_t& matrix, bool passThrough) {
         if (symbol.kind == stage::SymbolKind::Bitmap) {
-            emit(DrawItem::Kind::Bitmap, owner, matrix, passThrough).symbol = &symbol;
+            emit(DrawItem::Kind::Bitmap, owner, placement, 0, matrix, passThrough).symbol = &symbol;
+            endRun();
             return;
         }
-        for (const stage::Primitive& primitive : symbol.primitives)
-            emit(DrawItem::Kind::Shape, owner, matrix, passThrough).primitive = &primitive;
+        for (std::uint32_t part = 0; part < symbol.primitives.size(); ++part)
+            emit(DrawItem::Kind::Shape, owner, placement, part, matrix, passThrough).primitive = &symbol.primitives[part];
+        endRun();
     }
 
-    DrawItem& emit(DrawItem::Kind kind, stage::ClipId owner, const cairo_matrix_t& matrix, bool passThrough) {
+    // Closes the run of the items emitted since the last one ended.
+    void endRun() {
+        const auto end = static_cast<std::uint32_t>(out_.items.size());
+        if (end == runStart_) return;
+        const auto run = static_cast<std::uint32_t>(out_.runs.size());
+        ItemRun& added = out_.runs.emplace_back();
+        added.first = runStart_;
+        added.count = end - runStart_;
+        for (std::uint32_t i = runStart_; i < end; ++i) out_.items[i].run = run;
+        runStart_ = end;
+    }
+
+    DrawItem& emit(DrawItem::Kind kind, stage::ClipId owner, std::uint32_t placement, std::uint32_t part,
+                   const cairo_matrix_t& matrix, bool passThrough) {
         if (levelsChanged_) {
             // The list keeps the levels innermost first; the walk holds them outermost first.
             colorFirst_ = static_cast<std::uint32_t>(out_.colors.size());
@@ -74,6 +91,7 @@ private:
         DrawItem& item = out_.items.emplace_back();
         item.kind = kind;
         item.owner = owner;
+        item.key = {owner.index, owner.generation, placement, part};
         item.matrix = matrix;
         item.passThrough = passThrough;
         item.colorFirst = colorFirst_;
@@ -98,6 +116,7 @@ private:
     std::vector<ColorLevel> levels_;
     bool levelsChanged_ = true;
     std::uint32_t colorFirst_ = 0;
+    std::uint32_t runStart_ = 0;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // One frame of the stage flattened into the things to draw, back to front: each with the
-// matrix from its own coordinates to the target, the colour levels over it and the live clip
-// it belongs to. Drawing, damage and hit testing all read the same list.
+// matrix from its own coordinates to the target, the colour levels over it, the live clip
+// it belongs to and a key that names the same thing in the next frame. Drawing, damage and
+// hit testing all read the same list.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,16 @@
 
 namespace render {
 
+// Which thing an item draws, stable from frame to frame while its clip stays on the stage: the
+// live clip that holds it, the placement in that clip's symbol and the shape in the drawing.
+struct ItemKey {
+    std::uint32_t clip = 0, generation = 0;
+    std::uint32_t placement = 0;  // kOwnContent for a text field or slider: the clip itself
+    std::uint32_t part = 0;       // the shape's index in its drawing
+    static constexpr std::uint32_t kOwnContent = UINT32_MAX;
+    bool operator==(const ItemKey&) const = default;
+};
+
 struct DrawItem {
     enum class Kind : unsigned char { Shape, Bitmap, Text, Slider };
     Kind kind = Kind::Shape;
@@ -23,21 +34,35 @@ struct DrawItem {
     const stage::Symbol* symbol = nullptr;        // Bitmap, Text, Slider
     cairo_matrix_t matrix{1, 0, 0, 1, 0, 0};
     std::uint32_t colorFirst = 0, colorCount = 0;  // the list's colour levels, innermost first
+    ItemKey key;
+    std::uint32_t run = 0;  // the run it belongs to
 
     // Live state, copied so a later frame can be compared with this one.
     double sliderValue = 0;
     std::uint64_t textLook = 0;  // which laid-out text it shows; set by the renderer
     long caret = -1;             // byte index of the caret shown, or -1
     PixelRect bounds;            // target pixels it may touch; set by the renderer
+    PixelRect cover;             // target pixels it paints fully opaque; set by the renderer
+    bool still = false;          // drawn the same, in the same order, in the frame before
+};
+
+// Items drawn from one placement of a drawing, one after the other with the same matrix and
+// colour levels; every other item is a run by itself. A run is what a layer can hold.
+struct ItemRun {
+    std::uint32_t first = 0, count = 0;
+    PixelRect bounds;  // the union of its items' bounds; set by the renderer
+    bool still = false;
 };
 
 struct DisplayList {
     std::vector<DrawItem> items;
+    std::vector<ItemRun> runs;
     std::vector<ColorLevel> colors;
 
     ColorChain chainOf(const DrawItem& item) const { return {colors.data() + item.colorFirst, item.colorCount}; }
     void clear() {
         items.clear();
+        runs.clear();
         colors.clear();
     }
 };

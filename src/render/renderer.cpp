@@ -1,12 +1,12 @@
-// One draw: flatten the stage, compare with the last frame, and repaint the changed pixels
+// One draw: flatten the stage, match it with the last frame, and repaint the changed pixels
 // (background first, then every item that reaches them, back to front).
 #include "render/renderer.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "render/damage.h"
 #include "render/item_painter.h"
+#include "render/occlusion.h"
 
 namespace render {
 
@@ -14,6 +14,12 @@ namespace {
 
 // Above this share of the target, one full repaint costs less than clipping to the pieces.
 constexpr double kFullRepaintShare = 0.6;
+
+// Whether every alpha the chain can give is zero: an item under it touches no pixel. Each
+// level maps alpha monotonically, so the ends of the range tell.
+bool invisible(const ColorChain& chain) {
+    return !chain.empty() && chain.map(Channels{0, 0, 0, 0})[3] <= 0 && chain.map(Channels{0, 0, 0, 255})[3] <= 0;
+}
 
 // The caret stands at the start of a character, at most at the end of the text.
 std::size_t caretIndex(const std::string& text, std::size_t caret) {
@@ -25,7 +31,7 @@ std::size_t caretIndex(const std::string& text, std::size_t caret) {
 }  // namespace
 
 Renderer::Renderer(double stageWidth, double stageHeight, RenderOptions options)
-    : stageWidth_(stageWidth), stageHeight_(stageHeight), options_(options) {}
+    : stageWidth_(stageWidth), stageHeight_(stageHeight), options_(options), layers_(options.layerBytes) {}
 
 Renderer::Renderer(const content::Package& package, RenderOptions options)
     : Renderer(package.stageWidth, package.stageHeight, options) {}
@@ -50,12 +56,23 @@ bool Renderer::stale(const stage::Stage& stage) const {
 
 const std::vector<PixelRect>& Renderer::draw(stage::Stage& stage, cairo_surface_t* target, int width, int height) {
     damage_.clear();
-    const bool newTarget = target != lastTarget_ || width != lastWidth_ || height != lastHeight_;
+    stats_ = {};
+    const bool resized = width != lastWidth_ || height != lastHeight_;
+    const bool newTarget = target != lastTarget_ || resized;
     if (!newTarget && !stale(stage)) return damage_;
     const bool everything = newTarget || invalidated_ || &stage != lastStage_;
     const PixelRect whole{0, 0, width, height};
     if (whole.empty()) return damage_;
+    // Layers hold pixels of one target size.
+    if (resized) {
+        layers_.clear();
+        making_.reset();
+        base_ = {};
+        nextBase_ = {};
+        scratch_.reset();
+    }
 
+    ++frame_;
     const Viewport view = viewport(width, height);
     cairo_matrix_t stageToTarget;
     cairo_matrix_init_scale(&stageToTarget, view.scaleX(), view.scaleY());
@@ -63,12 +80,13 @@ const std::vector<PixelRect>& Renderer::draw(stage::Stage& stage, cairo_surface_
     buildDisplayList(stage, stageToTarget, current_);
     completeItems(stage, whole);
 
-    if (!everything) findDamage(previous_, current_, damage_);
-    long damaged = 0;
-    for (const PixelRect& rect : damage_) damaged += rect.area();
-    const bool repaintAll = everything || damaged > kFullRepaintShare * double(whole.area());
-    if (repaintAll) damage_.assign(1, whole);
-    if (!damage_.empty()) paint(target, repaintAll);
+    region_.clear();
+    damageFinder_.find(previous_, current_, region_);
+    checkBase();
+    if (everything || double(region_.area()) > kFullRepaintShare * double(whole.area())) region_.assign(whole);
+    if (!region_.empty()) paint(target);
+    damage_ = region_.rects();
+    stats_.rects = static_cast<int>(damage_.size());
     texts_.sweep();
 
     invalidated_ = false;
@@ -77,11 +95,14 @@ const std::vector<PixelRect>& Renderer::draw(stage::Stage& stage, cairo_surface_
     lastTarget_ = target;
     lastWidth_ = width;
     lastHeight_ = height;
+    noteLayers();
+    noteBase();
     drawnFocusRevision_ = focusRevision_;
     return damage_;
 }
 
-// Lays out the texts, notes the caret and finds where each item lands on the target.
+// Lays out the texts, notes the caret and finds where each item lands on the target and
+// where it hides what lies below it.
 void Renderer::completeItems(stage::Stage& stage, const PixelRect& target) {
     ItemPainter painter(outlines_, texts_, bitmaps_);
     for (DrawItem& item : current_.items) {
@@ -91,30 +112,15 @@ void Renderer::completeItems(stage::Stage& stage, const PixelRect& target) {
             item.textLook = laid.look;
             if (caretShown_ && focus_ == item.owner) item.caret = static_cast<long>(caretIndex(clip.text, caret_));
         }
-        item.bounds = painter.bounds(item, target);
+        const ColorChain chain = current_.chainOf(item);
+        item.bounds = invisible(chain) ? PixelRect{} : painter.bounds(item, target);
+        item.cover = opaqueCover(item, chain, target);
     }
-}
-
-void Renderer::paint(cairo_surface_t* target, bool everything) {
-    Owned<cairo_t> owned(cairo_create(target));
-    cairo_t* cr = owned.get();
-    if (!everything) {
-        for (const PixelRect& rect : damage_) cairo_rectangle(cr, rect.x, rect.y, rect.w, rect.h);
-        cairo_clip(cr);
+    for (ItemRun& run : current_.runs) {
+        run.bounds = {};
+        for (std::uint32_t i = run.first; i < run.first + run.count; ++i)
+            run.bounds = unite(run.bounds, current_.items[i].bounds);
     }
-    const stage::Rgba& bg = options_.background;
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(cr, bg.r / 255.0, bg.g / 255.0, bg.b / 255.0, bg.a / 255.0);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-
-    ItemPainter painter(outlines_, texts_, bitmaps_);
-    for (const DrawItem& item : current_.items) {
-        const bool reached = std::any_of(damage_.begin(), damage_.end(),
-                                         [&](const PixelRect& rect) { return rect.intersects(item.bounds); });
-        if (reached) painter.paint(cr, item, current_.chainOf(item));
-    }
-    cairo_surface_flush(target);
 }
 
 }  // namespace render

@@ -1,8 +1,17 @@
 // Draws the stage into a target surface of any size, the authored stage stretched over it,
 // redrawing only the pixels that changed since the last draw. The target must keep its pixels
 // from one draw to the next; when it cannot (a new or lost surface), call invalidate().
+//
+// What changed is found by matching each thing drawn with itself in the frame before; nothing
+// is drawn under an opaque rectangle that hides it; costly shapes that stay as they are
+// (radial glows, large drawings) are kept as layers of pixels; and so is the still base, the
+// background with everything at the bottom of the list that stays as it is while what lies
+// over it changes (a screen under a panel that opens, under a card that fades). Layers and
+// the base are made in the spare time between frames (prepare()) and copied onto the target
+// instead of painted again.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,8 +21,10 @@
 
 #include "content/package.h"
 #include "render/bitmaps.h"
+#include "render/damage.h"
 #include "render/display_list.h"
 #include "render/geometry.h"
+#include "render/layer_cache.h"
 #include "render/outline.h"
 #include "render/text_layouts.h"
 #include "stage/stage.h"
@@ -22,10 +33,22 @@ namespace render {
 
 struct RenderOptions {
     stage::Rgba background{255, 255, 255, 255};  // shown wherever the stage draws nothing
+    bool layers = true;                          // keep still, costly shapes as layers
+    std::size_t layerBytes = std::size_t(64) << 20;  // the most the layers may hold
+};
+
+// What the last draw did, for tests and measurements.
+struct DrawStats {
+    int itemsPainted = 0;      // items drawn with their own paint
+    int layersComposited = 0;  // layers copied onto the target
+    int rects = 0;             // rectangles redrawn
+    int fromBase = 0;          // rectangles that started from the still base
 };
 
 class Renderer {
 public:
+    using Clock = std::chrono::steady_clock;
+
     Renderer(double stageWidth, double stageHeight, RenderOptions options = {});
     explicit Renderer(const content::Package& package, RenderOptions options = {});
 
@@ -38,6 +61,11 @@ public:
     // The next draw repaints the whole target.
     void invalidate() { invalidated_ = true; }
 
+    // Spends the time until `deadline` making layers for what the last draw showed (or hid
+    // under something opaque) and stayed still, then the still base, a band of rows at a
+    // time; returns whether any are left to make. Costs nothing when none are.
+    bool prepare(Clock::time_point deadline);
+
     // The text field that has the keyboard, and where its caret stands (a byte index into its
     // text, snapped to the text's length); the caret is drawn while it is shown.
     void setFocus(std::optional<stage::ClipId> field, std::size_t caret = 0);
@@ -46,10 +74,36 @@ public:
     std::size_t caret() const { return caret_; }
 
     Viewport viewport(int width, int height) const { return {stageWidth_, stageHeight_, double(width), double(height)}; }
+    const DrawStats& stats() const { return stats_; }
+    // Bytes held by layers; the still base and the scratch surface add at most three
+    // buffers of the target's size.
+    std::size_t layerBytes() const { return layers_.bytes(); }
+    std::size_t layerBound() const { return layers_.bound(); }
 
 private:
+    // A layer that a later frame will want: its key and where it lies.
+    struct Wanted {
+        LayerKey key;
+        PixelRect bounds;
+    };
+
     void completeItems(stage::Stage& stage, const PixelRect& target);
-    void paint(cairo_surface_t* target, bool everything);
+    void paint(cairo_surface_t* target);
+    void paintRect(cairo_t* cr, const PixelRect& rect);
+    void paintRun(cairo_t* cr, const ItemRun& run, const PixelRect& clip, std::vector<PixelRect>& faded);
+    struct StillBase;
+    bool baseHolds(const StillBase& base) const;
+    void checkBase();
+    void noteBase();
+    bool baseUsable() const { return base_.surface != nullptr; }
+    void makeBaseBand();
+    int firstRunUnder(const PixelRect& rect) const;
+    void noteLayers();
+    bool runLayered(const ItemRun& run) const;
+    bool itemLayered(const DrawItem& item) const;
+    void runKey(const ItemRun& run, LayerKey& key) const;
+    double itemKey(const DrawItem& item, LayerKey& key) const;
+    void makeBand(Layer& layer, const LayerKey& key);
     void focusChanged() { ++focusRevision_; }
 
     double stageWidth_, stageHeight_;
@@ -59,7 +113,29 @@ private:
     Bitmaps bitmaps_;
 
     DisplayList current_, previous_;
+    DamageFinder damageFinder_;
+    DamageRegion region_;
     std::vector<PixelRect> damage_;
+    std::vector<PixelRect> faded_;
+    Owned<cairo_surface_t> scratch_;  // the target's size, for rectangles painted apart
+    DrawStats stats_;
+
+    // The background and the first `runs` runs (`keys` their items), as they stand on the
+    // target; made from the top a band at a time.
+    struct StillBase {
+        Owned<cairo_surface_t> surface;
+        std::uint32_t runs = 0;
+        std::vector<ItemKey> keys;
+        int rowsDone = 0;
+    };
+    StillBase base_;      // complete, in use
+    StillBase nextBase_;  // being made
+    LayerCache layers_;
+    LayerKey scratchKey_;
+    std::vector<Wanted> wanted_;
+    std::size_t nextWanted_ = 0;
+    std::optional<LayerKey> making_;
+    std::uint64_t frame_ = 0;
 
     bool invalidated_ = true;
     const stage::Stage* lastStage_ = nullptr;

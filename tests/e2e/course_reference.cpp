@@ -73,10 +73,19 @@ bool sameIn(const Screenshot& a, const Screenshot& b, const StageBox& box) {
     const int right = static_cast<int>(box.right * kScreenWidth / package.stageWidth);
     const int top = static_cast<int>(box.top * kScreenHeight / package.stageHeight);
     const int bottom = static_cast<int>(box.bottom * kScreenHeight / package.stageHeight);
+    // The window keeps costly, still shapes as ready pictures, within two levels a channel of
+    // drawing them afresh; beyond that a pixel shows something else.
+    const auto apart = [](std::uint32_t p, std::uint32_t q) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int d = static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF);
+            if (d > 2 || d < -2) return true;
+        }
+        return false;
+    };
     long different = 0;
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x)
-            if (a.at(x, y) != b.at(x, y)) ++different;
+            if (apart(a.at(x, y), b.at(x, y))) ++different;
     return different < 50;
 }
 

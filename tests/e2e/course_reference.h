@@ -44,7 +44,8 @@ struct CourseReference {
     Screenshot draw();
 };
 
-// Whether two screens show the same in `box`, but for a few pixels of edge smoothing.
+// Whether two screens show the same in `box`, but for a few pixels of edge smoothing and
+// differences of a level or two.
 bool sameIn(const Screenshot& a, const Screenshot& b, const StageBox& box);
 
 }  // namespace e2e

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "input/input_router.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/window.h"
+#include "presented_frames.h"
 #include "render/renderer.h"
 #include "sound_device.h"
 #include "window_canvas.h"
@@ -23,6 +25,10 @@ namespace {
 constexpr int kMostTicksAtOnce = 4;
 // Well inside the 8192 frames (186 ms) an on-demand sound is fed ahead.
 constexpr int kIdleWakeMilliseconds = 80;
+// Spare time before a tick goes to the renderer's layers, less this for events and the tick,
+// and at most the slice, so that input waits no longer than that.
+constexpr int kSpareMarginMilliseconds = 4;
+constexpr int kMostSpareMilliseconds = 30;
 
 // The name the course gives a key; the back key is the one it listens for.
 std::string keyName(const SDL_Keysym& key) {
@@ -47,17 +53,20 @@ public:
 
     int run() {
         course_.launch();
+        // The clock starts once the first frame is on the screen: that frame pays for the
+        // fonts and the first layout, and frame 2 would otherwise be ticked past unseen.
+        draw();
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         const Uint64 period = static_cast<Uint64>(static_cast<double>(frequency) / package_.frameRate);
         Uint64 nextTick = SDL_GetPerformanceCounter() + period;
         while (!exitCode()) {
             draw();
-            const Uint64 now = SDL_GetPerformanceCounter();
-            int wait = now >= nextTick ? 0 : static_cast<int>((nextTick - now) * 1000 / frequency);
             // A stage where nothing plays changes only on input: the loop wakes just often
             // enough for the sound output and the microphone, and the frame clock starts
             // afresh from whatever sets a clip playing.
             const bool idle = !course_.stage().anythingPlays();
+            if (layersToMake_) prepareLayers(idle ? kIdleWakeMilliseconds : untilTick(nextTick, frequency));
+            int wait = untilTick(nextTick, frequency);
             if (idle) wait = kIdleWakeMilliseconds;
             SDL_Event event;
             const bool input = SDL_WaitEventTimeout(&event, std::max(wait, 1));
@@ -87,6 +96,17 @@ public:
     }
 
 private:
+    static int untilTick(Uint64 nextTick, Uint64 frequency) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        return now >= nextTick ? 0 : static_cast<int>((nextTick - now) * 1000 / frequency);
+    }
+
+    void prepareLayers(int spareMilliseconds) {
+        const int budget = std::min(spareMilliseconds - kSpareMarginMilliseconds, kMostSpareMilliseconds);
+        if (budget <= 0) return;
+        layersToMake_ = renderer_.prepare(render::Renderer::Clock::now() + std::chrono::milliseconds(budget));
+    }
+
     std::optional<int> exitCode() const {
         if (quitRequested_) return 0;
         return platform_.exitCode();
@@ -197,7 +217,10 @@ private:
         if (window_.resized()) renderer_.invalidate();
         if (!renderer_.stale(course_.stage())) return;
         const auto& changed = renderer_.draw(course_.stage(), surface, window_.pixelWidth(), window_.pixelHeight());
-        if (!changed.empty()) canvas_.present(changed);
+        layersToMake_ = true;
+        if (changed.empty()) return;
+        canvas_.present(changed);
+        presented_.presented(course_.stage().root().currentFrame(), course_.stage().ticks());
     }
 
     void reportSoundProblems() {
@@ -214,6 +237,8 @@ private:
     input::InputRouter input_;
     std::vector<stage::SoundingClip> sounding_;
     bool quitRequested_ = false;
+    bool layersToMake_ = false;
+    PresentedFrames presented_;
 };
 
 }  // namespace

@@ -1,0 +1,324 @@
+// Every frame of a stretch of the course drawn as the window draws it: ticked at the frame
+// rate and drawn incrementally into one target that keeps its pixels. The stretch is the root
+// timeline's frames 1 to 260 (the intro, the main screen and the conversation's start), then
+// the opening and closing of every panel the package has, then 20 sentences of the
+// conversation with their pauses. Prints, for each screen size, the time of the first frame
+// and the median, p90, p99 and maximum of the others, how many took longer than 20 ms and
+// than one frame period, per stretch and in all, and the process's peak resident memory.
+// After each frame, as the window does while it waits for the next tick, the renderer is
+// given the rest of the frame period (less a margin) to make layers ahead; that time is shown
+// apart, as the most any frame spent drawing and preparing together.
+// --layer-bytes=MB sets the bound of the renderer's layers, to see frames with a cache held at
+// its bound. With --check, every frame is also drawn afresh, whole and without layers, and compared with
+// the incremental drawing; the largest difference in any channel is printed (slow).
+//   bench_frame_sequence [--package=DIR] [--size=WxH]... [--layer-bytes=MB] [--check]
+//   (default sizes 1280x720, 1920x1080, 2400x1080)
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <cairo.h>
+
+#include "content/load_package.h"
+#include "course/course.h"
+#include "platform/headless/headless_platform.h"
+#include "render/renderer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRootFrames = 260;
+constexpr int kSentences = 20;
+constexpr double kSlowMilliseconds = 20;
+// A panel that has not come to rest after this many ticks is reported and left.
+constexpr int kMostPanelTicks = 1000;
+constexpr int kMostConversationTicks = 20000;
+// The real window shows black wherever the stage draws nothing.
+constexpr stage::Rgba kBackground{0, 0, 0, 255};
+// What the window keeps free before the next tick for events and the tick itself.
+constexpr double kMarginMilliseconds = 4;
+
+// A panel of the main screen: its clip by its path from the root, the button that opens it and
+// the instance name of the control inside it that closes it (which may lie in a clip no path
+// names, as the grammar's exit does).
+struct Panel {
+    const char* clip;
+    const char* opener;
+    const char* exit;
+};
+constexpr Panel kPanels[] = {
+    {"aboutt", "about", "exitt3"},        {"voc", "vocabulary", "exitt"},   {"quizehome", "quizee", "exitt3"},
+    {"Recordd", "record", "exitt2"},      {"grammar/grammer", "a1", "exitg"},
+};
+
+// The first clip named `name` inside the clip `from`, depth first in display order.
+std::optional<stage::ClipRef> descendantNamed(stage::Stage& stage, stage::ClipId from, std::string_view name) {
+    const stage::Clip* clip = stage.get(from);
+    if (!clip) return std::nullopt;
+    for (const stage::ChildSlot& slot : clip->children) {
+        const stage::Clip* child = stage.get(slot.clip);
+        if (!child) continue;
+        if (child->placement && child->placement->instanceName == name) return stage::ClipRef(&stage, slot.clip);
+        if (std::optional<stage::ClipRef> found = descendantNamed(stage, slot.clip, name)) return found;
+    }
+    return std::nullopt;
+}
+
+struct Size {
+    int width, height;
+};
+
+// The frames drawn in one stretch, in milliseconds, and the most a frame took with the spare
+// time's work after it.
+struct Stretch {
+    std::string name;
+    std::vector<double> frames;
+    double busiest = 0;
+};
+
+double percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t rank = std::min(values.size() - 1, std::size_t(share * double(values.size() - 1) + 0.5));
+    return values[rank];
+}
+
+void report(const std::string& name, const std::vector<double>& frames, double busiest, double period) {
+    if (frames.empty()) return;
+    const long slow = std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > kSlowMilliseconds; });
+    const long late = std::count_if(frames.begin(), frames.end(), [period](double ms) { return ms > period; });
+    std::printf("  %-22s %5zu frames  median %6.2f  p90 %6.2f  p99 %6.2f  max %6.2f ms  over 20 ms %4ld  over %.1f ms %4ld"
+                "  with spare-time work at most %6.2f ms\n",
+                name.c_str(), frames.size(), percentile(frames, 0.5), percentile(frames, 0.9),
+                percentile(frames, 0.99), *std::max_element(frames.begin(), frames.end()), slow, period, late, busiest);
+}
+
+// The course launched headless with a target of the window's pixel layout, drawn after every
+// tick and every tap.
+class Player {
+public:
+    Player(const content::Package& package, Size size, std::size_t layerBytes, bool check)
+        : package_(package),
+          course_(package, platform_),
+          renderer_(package, {kBackground, true, layerBytes}),
+          size_(size),
+          check_(check),
+          period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / package.frameRate))),
+          target_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height)) {}
+    ~Player() { cairo_surface_destroy(target_); }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    double launch() {
+        const auto start = Clock::now();
+        course_.launch();
+        draw();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+
+    void rootFrames(Stretch& stretch) {
+        while (course_.stage().ticks() + 1 < std::uint64_t(kRootFrames)) frame(stretch);
+    }
+
+    // Opens the panel, lets it come to rest, closes it and lets it come to rest again.
+    void panel(const Panel& panel, std::vector<Stretch>& stretches) {
+        stage::Stage& stage = course_.stage();
+        const std::optional<stage::ClipRef> clip = stage.find(panel.clip);
+        const std::optional<stage::ClipRef> opener = stage.find(panel.opener);
+        if (!clip || !opener) {
+            std::printf("  panel %s skipped: the package has no %s\n", panel.clip, clip ? panel.opener : panel.clip);
+            return;
+        }
+        Stretch& opening = stretches.emplace_back(Stretch{std::string(panel.clip) + " opening", {}});
+        tap(*opener, opening);
+        settle(*clip, opening);
+        const std::optional<stage::ClipRef> exit = descendantNamed(stage, clip->id(), panel.exit);
+        if (!exit) {
+            std::printf("  panel %s left open: no %s on its open frame %d\n", panel.clip, panel.exit,
+                        clip->currentFrame());
+            return;
+        }
+        Stretch& closing = stretches.emplace_back(Stretch{std::string(panel.clip) + " closing", {}});
+        tap(*exit, closing);
+        settle(*clip, closing);
+    }
+
+    // The conversation runs on by itself through its sentences and pauses; a panel that halted
+    // the narration leaves it waiting for the play button.
+    void sentences(Stretch& stretch) {
+        stage::Stage& stage = course_.stage();
+        const stage::ClipRef txtcon = stage.at("txtcon");
+        const bool waiting = !txtcon.isPlaying() && !stage.at("mysound").isPlaying() &&
+                             !stage.at("mysound2").isPlaying() && !stage.at("timerr/delaytime").isPlaying();
+        if (waiting) tap(stage.at("playb"), stretch);
+        int sentence = txtcon.currentFrame(), changes = 0;
+        for (int ticks = 0; changes < kSentences && ticks < kMostConversationTicks; ++ticks) {
+            frame(stretch);
+            if (txtcon.currentFrame() != sentence) ++changes;
+            sentence = txtcon.currentFrame();
+        }
+        if (changes < kSentences) std::printf("  the conversation moved only %d sentences\n", changes);
+    }
+
+    // The largest channel difference from a fresh, whole drawing without layers, and after
+    // how many ticks it was seen.
+    const render::Renderer& renderer() const { return renderer_; }
+    int largestDifference() const { return largest_; }
+    // How many pixels, over all frames, differed by more than two levels in some channel.
+    long pixelsOverTwo() const { return overTwo_; }
+    std::uint64_t largestAt() const { return largestAt_; }
+
+private:
+    void frame(Stretch& stretch) {
+        const auto start = Clock::now();
+        course_.tick();
+        stretch.frames.push_back(timedDraw());
+        spare(start, stretch);
+    }
+
+    void tap(const stage::ClipRef& control, Stretch& stretch) {
+        const auto start = Clock::now();
+        course_.stage().click(control);
+        stretch.frames.push_back(timedDraw());
+        spare(start, stretch);
+    }
+
+    // The rest of the frame period, as the window spends it.
+    void spare(Clock::time_point start, Stretch& stretch) {
+        const auto margin = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double, std::milli>(kMarginMilliseconds));
+        renderer_.prepare(start + period_ - margin);
+        const double busy = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        stretch.busiest = std::max(stretch.busiest, busy);
+        if (check_) compare();
+    }
+
+    void settle(const stage::ClipRef& clip, Stretch& stretch) {
+        for (int ticks = 0; clip.isPlaying(); ++ticks) {
+            if (ticks == kMostPanelTicks) {
+                std::printf("  %s still plays after %d ticks\n", std::string(clip.name()).c_str(), ticks);
+                return;
+            }
+            frame(stretch);
+        }
+    }
+
+    double timedDraw() {
+        const auto start = Clock::now();
+        draw();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+
+    void draw() { renderer_.draw(course_.stage(), target_, size_.width, size_.height); }
+
+    void compare() {
+        cairo_surface_t* fresh = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size_.width, size_.height);
+        render::Renderer whole(package_, {kBackground, false});
+        whole.draw(course_.stage(), fresh, size_.width, size_.height);
+        cairo_surface_flush(target_);
+        const int stride = cairo_image_surface_get_stride(fresh);
+        const unsigned char* a = cairo_image_surface_get_data(target_);
+        const unsigned char* b = cairo_image_surface_get_data(fresh);
+        for (long pixel = 0; pixel < long(stride / 4) * size_.height; ++pixel) {
+            int worst = 0;
+            for (long i = pixel * 4; i < pixel * 4 + 3; ++i) worst = std::max(worst, std::abs(int(a[i]) - int(b[i])));
+            if (worst > 2) ++overTwo_;
+            if (worst > largest_) {
+                largest_ = worst;
+                largestAt_ = course_.stage().ticks();
+            }
+        }
+        cairo_surface_destroy(fresh);
+    }
+
+
+    const content::Package& package_;
+    platform::HeadlessPlatform platform_;
+    course::Course course_;
+    render::Renderer renderer_;
+    Size size_;
+    bool check_;
+    int largest_ = 0;
+    std::uint64_t largestAt_ = 0;
+    long overTwo_ = 0;
+    Clock::duration period_;
+    cairo_surface_t* target_;
+};
+
+void play(const content::Package& package, Size size, std::size_t layerBytes, bool check) {
+    std::printf("%dx%d\n", size.width, size.height);
+    Player player(package, size, layerBytes, check);
+    const double first = player.launch();
+    std::vector<Stretch> stretches;
+    stretches.push_back({"root frames 2-260", {}});
+    player.rootFrames(stretches.back());
+    for (const Panel& panel : kPanels) player.panel(panel, stretches);
+    stretches.push_back({"20 sentences", {}});
+    player.sentences(stretches.back());
+
+    const double period = 1000 / package.frameRate;
+    std::printf("  %-22s %8.2f ms\n", "first frame", first);
+    std::vector<double> all;
+    double busiest = 0;
+    for (const Stretch& stretch : stretches) {
+        report(stretch.name, stretch.frames, stretch.busiest, period);
+        all.insert(all.end(), stretch.frames.begin(), stretch.frames.end());
+        busiest = std::max(busiest, stretch.busiest);
+    }
+    report("all after the first", all, busiest, period);
+    std::printf("  layers at the end: %.1f MB of their bound of %.1f MB\n",
+                double(player.renderer().layerBytes()) / (1 << 20), double(player.renderer().layerBound()) / (1 << 20));
+    if (check)
+        std::printf("  largest channel difference from a fresh drawing without layers: %d (after tick %llu); "
+                    "pixels more than 2 apart, over all frames: %ld\n",
+                    player.largestDifference(), static_cast<unsigned long long>(player.largestAt()),
+                    player.pixelsOverTwo());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string folder = COURSE_SOURCE_DIR "/course";
+    std::vector<Size> sizes;
+    bool check = false;
+    std::size_t layerBytes = render::RenderOptions{}.layerBytes;
+    int megabytes = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        Size size{};
+        if (arg.rfind("--package=", 0) == 0) {
+            folder = arg.substr(10);
+        } else if (std::sscanf(arg.c_str(), "--layer-bytes=%d", &megabytes) == 1 && megabytes >= 0) {
+            layerBytes = std::size_t(megabytes) << 20;
+        } else if (arg == "--check") {
+            check = true;
+        } else if (std::sscanf(arg.c_str(), "--size=%dx%d", &size.width, &size.height) == 2 && size.width > 0 &&
+                   size.height > 0) {
+            sizes.push_back(size);
+        } else {
+            std::fprintf(stderr, "usage: bench_frame_sequence [--package=DIR] [--size=WxH]... [--layer-bytes=MB] [--check]\n");
+            return 2;
+        }
+    }
+    if (sizes.empty()) sizes = {{1280, 720}, {1920, 1080}, {2400, 1080}};
+    try {
+        const content::Package package = content::loadPackage(folder);
+        for (const Size& size : sizes) play(package, size, layerBytes, check);
+    } catch (const content::LoadError& error) {
+        std::fprintf(stderr, "%s", content::formatProblems(error.problems()).c_str());
+        return 1;
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak resident memory %.1f MB\n", double(usage.ru_maxrss) / 1024);
+    return 0;
+}

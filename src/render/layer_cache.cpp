@@ -1,0 +1,72 @@
+// Keeping, finding and dropping layers.
+#include "render/layer_cache.h"
+
+#include <cstring>
+#include <functional>
+
+namespace render {
+
+std::size_t LayerKeyHash::operator()(const LayerKey& key) const {
+    std::size_t h = std::hash<const void*>()(key.first) ^ (std::size_t(key.count) << 48);
+    const auto mix = [&h](double v) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        h = (h ^ bits) * 0x100000001B3ull;
+    };
+    for (const double v : key.matrix) mix(v);
+    for (const ColorLevel& level : key.levels) {
+        mix(level.alpha);
+        mix(level.color.am + level.color.rm + level.color.ro);
+    }
+    return h;
+}
+
+const Layer* LayerCache::use(const LayerKey& key, std::uint64_t frame) {
+    const auto found = layers_.find(key);
+    if (found == layers_.end()) return nullptr;
+    found->second.lastUsed = frame;
+    return found->second.complete() ? &found->second : nullptr;
+}
+
+Layer* LayerCache::find(const LayerKey& key) {
+    const auto found = layers_.find(key);
+    return found == layers_.end() ? nullptr : &found->second;
+}
+
+Layer* LayerCache::start(const LayerKey& key, const PixelRect& bounds, std::uint64_t frame) {
+    const std::size_t needed = std::size_t(bounds.w) * std::size_t(bounds.h) * 4;
+    if (bounds.empty() || needed > bound_) return nullptr;
+    drop(key);
+    while (bytes_ + needed > bound_) {
+        auto oldest = layers_.end();
+        for (auto it = layers_.begin(); it != layers_.end(); ++it)
+            if (it->second.lastUsed < frame && (oldest == layers_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == layers_.end()) return nullptr;  // everything kept is on the screen now
+        bytes_ -= oldest->second.bytes();
+        layers_.erase(oldest);
+    }
+    Owned<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bounds.w, bounds.h));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    Layer& layer = layers_[key];
+    layer.surface = std::move(surface);
+    layer.bounds = bounds;
+    layer.rowsDone = 0;
+    layer.lastUsed = frame;
+    bytes_ += needed;
+    return &layer;
+}
+
+void LayerCache::drop(const LayerKey& key) {
+    const auto found = layers_.find(key);
+    if (found == layers_.end()) return;
+    bytes_ -= found->second.bytes();
+    layers_.erase(found);
+}
+
+void LayerCache::clear() {
+    layers_.clear();
+    bytes_ = 0;
+}
+
+}  // namespace render

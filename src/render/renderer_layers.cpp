@@ -1,0 +1,141 @@
+// Which shapes the renderer keeps as layers, and making them in spare time. Worth a layer are
+// runs of several shapes over a large area (a backdrop, a picture of many parts) and shapes
+// with a radial gradient, which cost tens of times a flat fill per pixel. A layer is made only
+// for what stayed the same from one frame to the next, so what moves every frame never fills
+// the cache.
+#include "render/item_painter.h"
+#include "render/renderer.h"
+
+namespace render {
+
+namespace {
+
+// Target pixels below which drawing costs too little to be worth keeping.
+constexpr long kRunLayerArea = 16384;
+constexpr long kItemLayerArea = 4096;
+// Rows made between two looks at the clock.
+constexpr int kBandRows = 32;
+
+bool radial(const stage::Primitive& primitive) {
+    return primitive.fill.kind == stage::Paint::Kind::Radial ||
+           (primitive.stroke.kind == stage::Paint::Kind::Radial && primitive.strokeWidth > 0);
+}
+
+void setMatrix(LayerKey& key, const cairo_matrix_t& m) { key.matrix = {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
+
+}  // namespace
+
+bool Renderer::runLayered(const ItemRun& run) const {
+    return options_.layers && run.count >= 2 && current_.items[run.first].kind == DrawItem::Kind::Shape &&
+           run.bounds.area() >= kRunLayerArea;
+}
+
+bool Renderer::itemLayered(const DrawItem& item) const {
+    return options_.layers && item.kind == DrawItem::Kind::Shape && radial(*item.primitive) &&
+           item.bounds.area() >= kItemLayerArea;
+}
+
+void Renderer::runKey(const ItemRun& run, LayerKey& key) const {
+    const DrawItem& first = current_.items[run.first];
+    const ColorChain chain = current_.chainOf(first);
+    key.first = first.primitive;
+    key.count = run.count;
+    setMatrix(key, first.matrix);
+    key.levels.assign(chain.begin(), chain.end());
+}
+
+// A shape under nothing but opacity is kept at full opacity and composited with it, so one
+// layer serves every step of a fade. Returns the opacity to composite with.
+double Renderer::itemKey(const DrawItem& item, LayerKey& key) const {
+    const ColorChain chain = current_.chainOf(item);
+    key.first = item.primitive;
+    key.count = 1;
+    setMatrix(key, item.matrix);
+    if (chain.opacityOnly()) {
+        key.levels.clear();
+        return chain.opacity();
+    }
+    key.levels.assign(chain.begin(), chain.end());
+    return 1;
+}
+
+// Marks the layers this frame shows as in use, and lists the ones still to make.
+void Renderer::noteLayers() {
+    wanted_.clear();
+    nextWanted_ = 0;
+    if (!options_.layers) return;
+    const auto consider = [this](const LayerKey& key, const PixelRect& bounds, bool still) {
+        if (Layer* layer = layers_.find(key)) {
+            layer->lastUsed = frame_;
+            if (making_ && *making_ == key) wanted_.push_back({key, bounds});
+        } else if (still) {
+            wanted_.push_back({key, bounds});
+        }
+    };
+    for (const ItemRun& run : current_.runs) {
+        if (runLayered(run)) {
+            runKey(run, scratchKey_);
+            consider(scratchKey_, run.bounds, run.still);
+        }
+        for (std::uint32_t i = run.first; i < run.first + run.count; ++i) {
+            const DrawItem& item = current_.items[i];
+            if (!itemLayered(item)) continue;
+            itemKey(item, scratchKey_);
+            consider(scratchKey_, item.bounds, item.still);
+        }
+    }
+    // A layer half made for something no longer shown is not finished.
+    if (making_) {
+        const bool stillWanted = std::any_of(wanted_.begin(), wanted_.end(), [this](const Wanted& w) { return w.key == *making_; });
+        if (!stillWanted) {
+            layers_.drop(*making_);
+            making_.reset();
+        }
+    }
+}
+
+bool Renderer::prepare(Clock::time_point deadline) {
+    while (Clock::now() < deadline) {
+        if (!making_) {
+            while (nextWanted_ < wanted_.size() && layers_.holds(wanted_[nextWanted_].key)) ++nextWanted_;
+            if (nextWanted_ == wanted_.size()) break;
+            const Wanted& next = wanted_[nextWanted_++];
+            if (!layers_.start(next.key, next.bounds, frame_)) continue;  // no room under the bound
+            making_ = next.key;
+        }
+        Layer* layer = layers_.find(*making_);
+        if (!layer) {
+            making_.reset();
+            continue;
+        }
+        makeBand(*layer, *making_);
+        if (layer->complete()) making_.reset();
+    }
+    // The base is made last: it paints its runs through the layers made before it.
+    while (nextBase_.surface && Clock::now() < deadline) makeBaseBand();
+    return making_.has_value() || nextWanted_ < wanted_.size() || nextBase_.surface;
+}
+
+// Paints the next band of rows of the layer: the key's shapes, moved by the layer's place on
+// the target so that every pixel lands where it would on the target itself.
+void Renderer::makeBand(Layer& layer, const LayerKey& key) {
+    const int rows = std::min(kBandRows, layer.bounds.h - layer.rowsDone);
+    Owned<cairo_t> owned(cairo_create(layer.surface.get()));
+    cairo_t* cr = owned.get();
+    cairo_rectangle(cr, 0, layer.rowsDone, layer.bounds.w, rows);
+    cairo_clip(cr);
+    const ColorChain chain(key.levels.data(), key.levels.size());
+    ItemPainter painter(outlines_, texts_, bitmaps_);
+    DrawItem item;
+    item.kind = DrawItem::Kind::Shape;
+    cairo_matrix_init(&item.matrix, key.matrix[0], key.matrix[1], key.matrix[2], key.matrix[3],
+                      key.matrix[4] - layer.bounds.x, key.matrix[5] - layer.bounds.y);
+    for (std::uint32_t i = 0; i < key.count; ++i) {
+        item.primitive = key.first + i;
+        painter.paint(cr, item, chain);
+    }
+    cairo_surface_flush(layer.surface.get());
+    layer.rowsDone += rows;
+}
+
+}  // namespace render
