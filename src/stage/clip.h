@@ -34,6 +34,10 @@ struct Clip {
     // Frames on which some child arrives or leaves: advancing onto any other frame leaves the
     // children as they are, so a tick need not look at them.
     const std::vector<int>* childBoundaries = nullptr;
+    // Frames on which a placement of any kind begins or ends, and whether a placement's
+    // transform moves: where advancing may change what is drawn.
+    const std::vector<int>* drawnBoundaries = nullptr;
+    bool animated = false;
     ClipId self;
     ClipId parent;
 

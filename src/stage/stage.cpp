@@ -38,13 +38,17 @@ const Stage::SymbolInfo& Stage::infoFor(const Symbol& symbol) {
     SymbolInfo info;
     info.actions = scripts_.find(symbol.name);
     for (const Placement& placement : symbol.placements) {
+        info.animated = info.animated || placement.keys.size() > 1;
+        info.drawnBoundaries.push_back(placement.span.first);
+        info.drawnBoundaries.push_back(placement.span.last + 1);
         if (!placement.symbol || !placement.symbol->isLive()) continue;
         info.childBoundaries.push_back(placement.span.first);
         info.childBoundaries.push_back(placement.span.last + 1);
     }
-    std::sort(info.childBoundaries.begin(), info.childBoundaries.end());
-    info.childBoundaries.erase(std::unique(info.childBoundaries.begin(), info.childBoundaries.end()),
-                               info.childBoundaries.end());
+    for (std::vector<int>* frames : {&info.childBoundaries, &info.drawnBoundaries}) {
+        std::sort(frames->begin(), frames->end());
+        frames->erase(std::unique(frames->begin(), frames->end()), frames->end());
+    }
     return info_.emplace(&symbol, std::move(info)).first->second;
 }
 
@@ -86,6 +90,8 @@ ClipId Stage::arrive(const Symbol& symbol, const Placement* placement, ClipId pa
     clip.parent = parent;
     clip.actions = info.actions;
     clip.childBoundaries = &info.childBoundaries;
+    clip.drawnBoundaries = &info.drawnBoundaries;
+    clip.animated = info.animated;
     clip.handCursor = placement ? placement->handCursor || symbol.kind == SymbolKind::Button : false;
     clip.passThrough = placement && placement->passThrough;
     if (symbol.kind == SymbolKind::Text) clip.text = symbol.text.text;
@@ -199,12 +205,19 @@ void Stage::tick() {
 
     work_.clear();
     if (root->activeBelow > 0) collectPlaying(*root);
+    // A clip that plays over frames that all look alike (a timer, a narration track, a
+    // background that only keeps time) changes nothing drawn: the renderer is told of a change
+    // only when some advancing clip's picture may differ.
+    bool drawnChange = false;
     for (const ClipId id : work_) {
         Clip& clip = *get(id);
         clip.frame = clip.frame == clip.symbol->frameCount ? 1 : clip.frame + 1;
         clip.entryPending = true;
+        const std::vector<int>& drawn = *clip.drawnBoundaries;
+        drawnChange = drawnChange || clip.animated || clip.frame == 1 ||
+                      std::binary_search(drawn.begin(), drawn.end(), clip.frame);
     }
-    if (!work_.empty()) touch();
+    if (drawnChange) touch();
 
     for (const ClipId id : work_) {
         Clip* clip = get(id);  // a parent reconciled earlier in this loop may have removed it

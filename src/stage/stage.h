@@ -104,6 +104,10 @@ private:
     struct SymbolInfo {
         const FrameActions* actions = nullptr;
         std::vector<int> childBoundaries;
+        // What a clip of the symbol shows changes as it advances only where a placement's span
+        // begins or ends, or all along where a placement's transform is keyed to move.
+        std::vector<int> drawnBoundaries;
+        bool animated = false;
     };
     const SymbolInfo& infoFor(const Symbol& symbol);
     static constexpr int kMaxNesting = 200;

@@ -168,3 +168,55 @@ TEST(AnythingPlays, CountsOnlyClipsThatPlayOverMoreThanOneFrameWhereverTheyStand
 
 }  // namespace
 }  // namespace stage::testing
+
+namespace stage::testing {
+namespace {
+
+// The renderer redraws when the stage's revision grows. A clip playing over frames that look
+// alike (no placement starts, ends or moves) leaves it; one that crosses the start or end of a
+// placement, wraps to frame 1, or moves a keyed child grows it.
+TEST(DrawnRevision, GrowsOnlyWhenAnAdvanceMayChangeWhatIsDrawn) {
+    struct Case {
+        const char* name;
+        int fromFrame;  // the clip stands here, playing, before the tick
+        bool grows;
+    };
+    const Case cases[] = {
+        {"between the shown drawing's start and end", 3, false},
+        {"onto the frame where a drawing starts", 4, true},
+        {"onto the frame after a drawing ends", 6, true},
+        {"wrapping to frame 1", 10, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Fixture f;
+        Symbol& root = f.symbol("root", 1);
+        Symbol& still = f.symbol("still", 10);  // shows `dot` on frames 5 to 6 only
+        Symbol& dot = f.symbol("dot", 1, SymbolKind::Drawing);
+        Fixture::child(still, "", dot, 5, 6);
+        Fixture::child(root, "still", still);
+        f.launch(root);
+        f.at("still").playFrom(k.fromFrame);
+        const std::uint64_t before = f.stage().revision();
+        f.ticks(1);
+        EXPECT_EQ(f.stage().revision() != before, k.grows) << "now on frame " << f.at("still").currentFrame();
+    }
+
+    Fixture f;
+    Symbol& root = f.symbol("root", 1);
+    Symbol& moving = f.symbol("moving", 10);
+    Symbol& dot = f.symbol("dot", 1, SymbolKind::Drawing);
+    Placement& slide = Fixture::child(moving, "", dot);
+    Transform far;
+    far.x = 100;
+    slide.keys.push_back({10, far});
+    Fixture::child(root, "moving", moving);
+    f.launch(root);
+    f.at("moving").playFrom(3);
+    const std::uint64_t before = f.stage().revision();
+    f.ticks(1);
+    EXPECT_NE(f.stage().revision(), before) << "a keyed child moves on every frame";
+}
+
+}  // namespace
+}  // namespace stage::testing
