@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes course/scene/persons.scene: a portrait drawing for each of the 24 speaker labels and
-the clip `persons`, whose frame K carries the K-th label and shows that speaker.
+the clip `persons`, whose frame K carries the K-th label and shows that speaker and their name
+beside the sentence.
 
 The cast below says how each speaker looks; the parts are drawn by portrait_parts and
 hair_styles. Edit the cast and run this again; the scene file is its committed output."""
@@ -83,6 +84,40 @@ CAST = [
     Person("l10Vanak", "Vanak, who does not feel well", "#e4c8ad", "messy", "#1a1410",
            "tshirt", "#7d8da6", "#d4e0f0", (("scarf", "#e0a030"),), unwell=True),
 ]
+
+
+# The name shown with the sentence, beside the text: who is speaking, as the conversation
+# calls them. Lesson 6's John is called Jack in his conversation, so that the learner does not
+# take him for lesson 1's John.
+NAMES = {
+    "l1susan": "Susan", "l1John ": "John", "l2mary": "Mary", "l2Bin": "Bin",
+    "l3Mark": "Mark", "l3Tom": "Tom", "l4Dary": "Dary", "l4San ": "San",
+    "l5Seller": "Shop assistant", "l5Buyer": "Customer", "l6John": "Jack", "l6Sally": "Sally",
+    "l7mother": "Mum", "l7Father": "Dad", "l7Ravy": "Ravy", "l7Dara": "Dara",
+    "l8Mother": "Mum", "l8Father": "Dad", "l8Ravy": "Ravy", "l8Dara": "Dara",
+    "l9Mey Mey": "Mey Mey", "l9Sinuon": "Sinuon", "l10Theary": "Theary", "l10Vanak": "Vanak",
+}
+
+# Where the name stands, in the picture clip's own coordinates: at the left end of the dark
+# sentence panel below the picture, an orange pill 212 x 56 with the name in white at 22 pixels.
+NAME_BOX = (2, 286, 212, 56)
+
+
+def name_lines(p):
+    x, y, w, h = NAME_BOX
+    pill = parts.linear(0, y, 0, y + h, "#f59a3c", "#d9650f")
+    return [f"symbol {name_symbol(p.label)}_pill drawing",
+            f"  rect {x} {y} {w} {h} radius=28 fill={pill} stroke=#ffffff width=2",
+            "end", "",
+            f"symbol {name_symbol(p.label)} text",
+            f"  box {x + 4} {y + 14} {w - 8} {h - 20}",
+            "  style size=22 color=#ffffff align=center bold nowrap",
+            f'  string "{NAMES[p.label]}"',
+            "end", ""]
+
+
+def name_symbol(label):
+    return "person_name_" + label.replace(" ", "")
 
 
 def _tshirt(d, p, head):
@@ -185,18 +220,22 @@ def portrait(p):
 
 def scene_text():
     lines = ["# " + script.generated_mark("tools/content/make_persons_scene.py"),
-             "# Speaker pictures: one portrait per speaker label (240x240), and the clip `persons`",
-             "# that shows them, one speaker a frame.", ""]
+             "# Speaker pictures: one portrait per speaker label (240x240) with the speaker's name,",
+             "# and the clip `persons` that shows them, one speaker a frame.", ""]
     for p in CAST:
         lines.append(f"# {p.who}")
         lines.append(f"symbol {symbol_name(p.label)} drawing")
         lines += ["  " + line for line in portrait(p)]
         lines += ["end", ""]
+    for p in CAST:
+        lines += name_lines(p)
     lines.append(f"symbol persons clip frames={len(CAST)}")
     for frame, p in enumerate(CAST, 1):
         lines.append(f'  label {frame} "{p.label}"')
     for frame, p in enumerate(CAST, 1):
         lines.append(f"  place {symbol_name(p.label)} frames={frame}")
+        lines.append(f"  place {name_symbol(p.label)}_pill frames={frame}")
+        lines.append(f"  place {name_symbol(p.label)} frames={frame}")
     lines.append("end")
     return "\n".join(lines) + "\n"
 
@@ -206,6 +245,8 @@ def cast_problems():
     labels = [p.label for p in CAST]
     if labels != script.speaker_labels():
         problems.append("the cast does not follow the speaker labels of the lesson table")
+    if set(NAMES) != set(labels):
+        problems.append("every speaker label needs a name, and only those")
     names = {symbol_name(label) for label in labels}
     if len(names) != len(labels):
         problems.append("two speakers share a symbol name")
