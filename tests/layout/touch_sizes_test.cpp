@@ -176,7 +176,9 @@ Measured measure(stage::Stage& stage, const std::string& scope) {
                 const double size = drawnSize(item, def.size);
                 if (size < kSmallestText - 0.01) {
                     std::ostringstream line;
-                    line << pathOf(stage, item.owner) << " \"" << shown.substr(0, 40) << "\" at " << std::lround(size * 10) / 10.0
+                    std::size_t cut = std::min<std::size_t>(shown.size(), 40);
+                    while (cut < shown.size() && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+                    line << pathOf(stage, item.owner) << " \"" << shown.substr(0, cut) << "\" at " << std::lround(size * 10) / 10.0
                          << " px";
                     out.smallTexts.push_back(line.str());
                 }
@@ -281,6 +283,16 @@ const std::vector<Screen>& screens() {
              runUntilStill(run, "Recordd");
          },
          {"Recordd/exitt2"}},
+        {"a grammar topic, its first page", "grammar",
+         [](CourseRun& run) {
+             run.click("a1");
+             runUntilStill(run, "grammar/grammer");
+             run.click("grammar/grammer/movieClip_6");  // topic 1's card
+             run.ticks(120);
+             run.click("grammar/grammer/stageg/stageg1/gramar1/startg");
+             run.ticks(60);
+         },
+         {"grammar/grammer/exitholder/exitg", "grammar/grammer/stageg/stageg1/gramar1/nextgarmar6"}},
         {"the grammar board", "grammar",
          [](CourseRun& run) {
              run.click("a1");
@@ -306,6 +318,21 @@ TEST(TouchSizes, EveryScreenMeetsTheTextAndTargetSizesOfAPhone) {
         const std::vector<std::string> problems = shortfalls(run.stage(), m);
         EXPECT_TRUE(problems.empty()) << problems.size() << " shortfalls on " << screen.name << ":" << joined(problems);
     }
+}
+
+// Every text the package holds, on whatever frame or panel it stands: the size it is written
+// with. Texts are placed at their own size (the screens above measure the placed size).
+TEST(TouchSizes, EveryTextOfThePackageIsWrittenAtLeast18PixelsHigh) {
+    std::vector<std::string> small;
+    int texts = 0;
+    for (const stage::Symbol& symbol : coursePackage().symbols) {
+        if (symbol.kind != stage::SymbolKind::Text) continue;
+        ++texts;
+        if (symbol.text.size < kSmallestText)
+            small.push_back(symbol.name + " \"" + symbol.text.text + "\" at " + std::to_string(symbol.text.size));
+    }
+    EXPECT_GT(texts, 300) << "the course's texts were not all found";
+    EXPECT_TRUE(small.empty()) << small.size() << " texts below 18 px:" << joined(small);
 }
 
 // The measure itself: a control drawn too small, two controls too close and a small text are
