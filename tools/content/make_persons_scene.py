@@ -150,7 +150,7 @@ NAMES = {
 
 # Where the name stands, in the picture clip's own coordinates: at the left end of the dark
 # sentence panel below the picture, an orange pill 212 x 56 with the name in white at 22 pixels.
-NAME_BOX = (2, 286, 212, 56)
+NAME_BOX = (2, 292, 212, 56)
 
 
 def name_lines(p):
