@@ -149,7 +149,9 @@ NAMES = {
 }
 
 # Where the name stands, in the picture clip's own coordinates: at the left end of the dark
-# sentence panel below the picture, an orange pill 212 x 56 with the name in white at 22 pixels.
+# sentence panel below the picture, an orange pill 212 x 56 with the name at 22 pixels in a
+# warm white, apart from the sentence's own white, which the swatches change and the text
+# switch hides.
 NAME_BOX = (2, 292, 212, 56)
 
 
@@ -157,11 +159,11 @@ def name_lines(p):
     x, y, w, h = NAME_BOX
     pill = parts.linear(0, y, 0, y + h, "#f59a3c", "#d9650f")
     return [f"symbol {name_symbol(p.label)}_pill drawing",
-            f"  rect {x} {y} {w} {h} radius=28 fill={pill} stroke=#ffffff width=2",
+            f"  rect {x} {y} {w} {h} radius=28 fill={pill} stroke=#ffe6cc width=2",
             "end", "",
             f"symbol {name_symbol(p.label)} text",
             f"  box {x + 4} {y + 14} {w - 8} {h - 20}",
-            "  style size=22 color=#ffffff align=center bold nowrap",
+            "  style size=22 color=#fff8ee align=center bold nowrap",
             f'  string "{NAMES[p.label]}"',
             "end", ""]
 
