@@ -16,7 +16,9 @@ struct Rgb {
     int r, g, b;
 };
 
-// How many pixels of the sentence band of the snapshot lie within 3 of `colour` per channel.
+// How many pixels of the sentence band of the snapshot lie within 3 of `colour` per channel:
+// the sentence text's box on the dark panel (x 248-1248, y 410-498), right of the speaker's
+// name, which keeps its own colours.
 int countInSentenceBand(const std::string& png, Rgb colour) {
     cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) return -1;
@@ -24,8 +26,8 @@ int countInSentenceBand(const std::string& png, Rgb colour) {
     const unsigned char* data = cairo_image_surface_get_data(image);
     const int stride = cairo_image_surface_get_stride(image);
     int count = 0;
-    for (int y = 450; y < 530; ++y)
-        for (int x = 60; x < 1220; ++x) {
+    for (int y = 410; y < 498; ++y)
+        for (int x = 250; x < 1246; ++x) {
             const unsigned pixel = *reinterpret_cast<const unsigned*>(data + y * stride + x * 4);
             const int r = (pixel >> 16) & 0xff, g = (pixel >> 8) & 0xff, b = pixel & 0xff;
             if (std::abs(r - colour.r) <= 3 && std::abs(g - colour.g) <= 3 && std::abs(b - colour.b) <= 3) ++count;

@@ -213,10 +213,11 @@ def topic_look(topic, title):
             "end", ""]
     out += text_symbol(f"gramar{t}_start_word", "104 20 160 44", 34, "#ffffff", "Start", bold=True, nowrap=True)
     out += [f"symbol gramar{t}_start clip", f"  place gramar{t}_start_face", f"  place gramar{t}_start_word", "end", ""]
-    for name, chevron in (("next", "M 32 22 L 50 40 L 32 58"), ("prev", "M 48 22 L 30 40 L 48 58")):
+    # The page steps, 84 across: a phone's touch target of 48 dp.
+    for name, chevron in (("next", "M 34 24 L 52 42 L 34 60"), ("prev", "M 50 24 L 32 42 L 50 60")):
         out += [f"symbol gramar{t}_{name}_face drawing",
-                "  ellipse 0 4 80 80 fill=#16325c30",
-                f"  ellipse 0 0 80 80 fill={c} stroke=#ffffff width=3",
+                "  ellipse 0 4 84 84 fill=#16325c30",
+                f"  ellipse 0 0 84 84 fill={c} stroke=#ffffff width=3",
                 f"  path \"{chevron}\" stroke=#ffffff width=7",
                 "end", "",
                 f"symbol gramar{t}_{name} clip", f"  place gramar{t}_{name}_face", "end", ""]

@@ -17,13 +17,17 @@ LESSONS = COURSE / "tables" / "lessons.tsv"
 
 LESSON_COUNT = 10
 PER_ROW = 5
-TILE_WIDTH = 116
-TILE_HEIGHT = 78
-GAP = 4
-ROW_GAP = 8
-MARGIN = 6
-# A name longer than this does not fit a tile's two lines.
-LONGEST_NAME = 22
+# Each tile is a touch target of at least 84 stage pixels (48 dp on a phone), and their rims
+# lie at least 8 apart.
+TILE_WIDTH = 110
+TILE_HEIGHT = 84
+GAP = 10
+ROW_GAP = 10
+MARGIN = 0
+CARD_WIDTH = 5 * TILE_WIDTH + 4 * GAP
+CARD_HEIGHT = 2 * TILE_HEIGHT + ROW_GAP
+# A name longer than this does not fit a tile's two lines at 18 pixels.
+LONGEST_NAME = 17
 TITLE = re.compile(r"Lesson (\d+): (.+)")
 
 
@@ -52,7 +56,7 @@ def lesson_names():
 SHARED = f"""\
 # The card under the tiles, in the place of the middle card of the main screen.
 symbol lessonmenu_card drawing
-  rect 0 0 608 180 radius=28 fill=#ffffff stroke=#ffffff width=1.5
+  rect -8 -8 {CARD_WIDTH + 16} {CARD_HEIGHT + 16} radius=28 fill=#ffffff stroke=#ffffff width=1.5
 end
 
 # Flat, with no shadow: ten gradients and see-through shadows made the main screen's full
@@ -72,14 +76,14 @@ def item_lines(lesson, name):
     number, title = f"lesson_number_{lesson}", f"lesson_name_{lesson}"
     return [
         f"symbol {number} text",
-        f"  box 0 3 {TILE_WIDTH} 32",
-        "  style size=26 color=#2f6fd6 align=center bold nowrap",
+        f"  box 0 2 {TILE_WIDTH} 28",
+        "  style size=22 color=#2f6fd6 align=center bold nowrap",
         f'  string "{lesson}"',
         "end",
         "",
         f"symbol {title} text",
-        f"  box 2 34 {TILE_WIDTH - 4} 42",
-        "  style size=15 color=#16325c align=center bold",
+        f"  box 0 30 {TILE_WIDTH} 52",
+        "  style size=18 color=#16325c align=center bold",
         f"  string {quoted(name)}",
         "end",
         "",
@@ -102,7 +106,7 @@ def menu_lines():
     for lesson in range(1, LESSON_COUNT + 1):
         row, column = divmod(lesson - 1, PER_ROW)
         x = MARGIN + column * (TILE_WIDTH + GAP)
-        y = MARGIN + 2 + row * (TILE_HEIGHT + ROW_GAP)
+        y = MARGIN + row * (TILE_HEIGHT + ROW_GAP)
         lines.append(f"  child lesson{lesson} lesson{lesson} x={x} y={y}")
     return lines + ["end", ""]
 

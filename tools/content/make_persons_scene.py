@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Writes course/scene/persons.scene: a portrait drawing for each of the 24 speaker labels and
-the clip `persons`, whose frame K carries the K-th label and shows that speaker.
+the clip `persons`, whose frame K carries the K-th label and shows that speaker and their name
+beside the sentence.
 
 The cast below says how each speaker looks; the parts are drawn by portrait_parts and
 hair_styles. Edit the cast and run this again; the scene file is its committed output."""
 
 import sys
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from pathlib import Path
 
 import course_script as script
@@ -63,17 +64,17 @@ CAST = [
     Person("l7Father", "the father, before work", "#b47a50", "short", "#15100c",
            "shirt", "#f4f4f4", "#bcd9f2", (("moustache", "#15100c"),), trim="#ffffff"),
     Person("l7Ravy", "Ravy, the son, ready for school", "#b98155", "short", "#14100c",
-           "school_shirt", "#ffffff", "#c9ecb4", trim="#2c3e78", child=True),
+           "polo", "#4a7bd0", "#c9ecb4", child=True),
     Person("l7Dara", "Dara, the daughter, ready for school", "#c08a5e", "pigtails", "#17120e",
            "sailor", "#ffffff", "#ffd0dc", trim="#2c3e78", child=True),
-    Person("l8Mother", "the mother at home in the evening", "#c28a60", "long", "#17110d",
-           "blouse", "#2f9e8f", "#e6d3f5", (("earrings", "#f2c14e"),)),
+    Person("l8Mother", "the mother at home in the evening", "#c28a60", "bun", "#17110d",
+           "blouse", "#8a4fb0", "#e6d3f5", (("earrings", "#f2c14e"),)),
     Person("l8Dara", "Dara after school", "#c08a5e", "pigtails", "#17120e",
            "tshirt", "#ffb347", "#cdeffd", (("bow", "#ff5a8a"),), child=True),
     Person("l8Ravy", "Ravy after school", "#b98155", "short", "#14100c",
            "tshirt", "#e04848", "#fff0a8", child=True),
-    Person("l8Father", "the father, cooking dinner", "#b47a50", "short", "#15100c",
-           "apron", "#4b79c4", "#f6c9a8", (("moustache", "#15100c"),), trim="#f7f7f2"),
+    Person("l8Father", "the father, home from work", "#b47a50", "short", "#15100c",
+           "shirt", "#f4f4f4", "#f6c9a8", (("moustache", "#15100c"),), trim="#ffffff"),
     Person("l9Mey Mey", "Mey Mey, new in town", "#f2d2b0", "bob", "#231a16",
            "tshirt", "#5fc4a0", "#fbe3c0", (("bag_strap", "#8a5a3a"),)),
     Person("l9Sinuon", "Sinuon, who knows the town", "#b98358", "bun", "#aaa6a0",
@@ -83,6 +84,92 @@ CAST = [
     Person("l10Vanak", "Vanak, who does not feel well", "#e4c8ad", "messy", "#1a1410",
            "tshirt", "#7d8da6", "#d4e0f0", (("scarf", "#e0a030"),), unwell=True),
 ]
+
+
+@dataclass(frozen=True)
+class Face:
+    """What sets one face apart: the head's half width and height (pixels), the jaw at the
+    chin (0.3 pointed to 0.8 square), the eyes' distance from the middle, size and roundness,
+    the nose's width and length, the mouth's width, the brows' weight and slant, and the age
+    in years, which draws the lines of age from 35 on."""
+    rx: float
+    ry: float
+    jaw: float
+    eye_gap: float
+    eye_size: float
+    eye_round: float
+    nose_width: float
+    nose_length: float
+    mouth: float
+    brow: float
+    years: int
+    slant: float = 0.0
+
+
+# The two families' faces are shared, so that the mother, the father, Ravy and Dara of the
+# breakfast are the same people after school; parents are older than their children.
+MOTHER = Face(41, 51, 0.48, 0.4, 0.95, 0.8, 0.95, 1.0, 0.95, 3.2, 40)
+FATHER = Face(44, 52, 0.72, 0.42, 0.9, 0.72, 1.2, 1.1, 1.0, 4.6, 46, slant=0.03)
+RAVY = Face(44, 47, 0.62, 0.4, 1.0, 1.0, 0.8, 0.8, 0.9, 3.0, 11)
+DARA = Face(46, 46, 0.72, 0.41, 1.08, 1.0, 0.75, 0.75, 0.85, 2.6, 8)
+FACES = {
+    "l1susan": Face(40, 50, 0.45, 0.4, 1.05, 0.9, 0.9, 1.0, 0.95, 3.0, 20),
+    "l1John ": Face(42, 52, 0.62, 0.42, 0.95, 0.8, 1.1, 1.1, 1.0, 4.0, 22),
+    "l2mary": Face(39, 48, 0.4, 0.38, 1.1, 1.0, 0.85, 0.9, 0.9, 3.0, 18),
+    "l2Bin": Face(43, 47, 0.7, 0.42, 0.9, 0.7, 1.0, 0.9, 1.05, 4.0, 19),
+    "l3Mark": Face(42, 53, 0.7, 0.4, 0.95, 0.8, 1.2, 1.15, 0.9, 4.5, 40),
+    "l3Tom": Face(44, 51, 0.75, 0.42, 0.9, 0.75, 1.3, 1.1, 1.0, 4.5, 55, slant=0.03),
+    "l4Dary": Face(39, 49, 0.42, 0.4, 1.1, 0.95, 0.85, 0.9, 0.9, 3.0, 20),
+    "l4San ": Face(43, 50, 0.65, 0.43, 0.9, 0.7, 1.05, 1.0, 1.1, 4.0, 21),
+    "l5Seller": Face(41, 50, 0.5, 0.39, 1.0, 0.85, 1.0, 1.0, 1.0, 3.2, 38),
+    "l5Buyer": Face(42, 52, 0.6, 0.41, 0.95, 0.85, 1.15, 1.05, 1.05, 4.0, 28),
+    "l6John": Face(40, 53, 0.5, 0.38, 1.0, 1.0, 0.95, 1.2, 1.1, 3.6, 25),
+    "l6Sally": Face(42, 49, 0.5, 0.41, 1.1, 0.9, 1.1, 0.9, 1.15, 3.2, 24),
+    "l7mother": MOTHER, "l8Mother": MOTHER,
+    "l7Father": FATHER, "l8Father": FATHER,
+    "l7Ravy": RAVY, "l8Ravy": RAVY,
+    "l7Dara": DARA, "l8Dara": DARA,
+    "l9Mey Mey": Face(40, 49, 0.45, 0.39, 0.95, 0.7, 0.85, 0.9, 0.85, 3.0, 24),
+    "l9Sinuon": Face(42, 51, 0.6, 0.41, 0.85, 0.8, 1.05, 1.1, 0.95, 3.2, 62),
+    "l10Theary": Face(40, 50, 0.48, 0.4, 1.0, 0.85, 0.9, 1.0, 1.0, 3.2, 27),
+    "l10Vanak": Face(42, 53, 0.58, 0.4, 0.9, 0.8, 1.1, 1.15, 0.9, 3.8, 30),
+}
+
+
+# The name shown with the sentence, beside the text: who is speaking, as the conversation
+# calls them. Lesson 6's John is called Jack in his conversation, so that the learner does not
+# take him for lesson 1's John.
+NAMES = {
+    "l1susan": "Susan", "l1John ": "John", "l2mary": "Mary", "l2Bin": "Bin",
+    "l3Mark": "Mark", "l3Tom": "Tom", "l4Dary": "Dary", "l4San ": "San",
+    "l5Seller": "Shop assistant", "l5Buyer": "Customer", "l6John": "Jack", "l6Sally": "Sally",
+    "l7mother": "Mum", "l7Father": "Dad", "l7Ravy": "Ravy", "l7Dara": "Dara",
+    "l8Mother": "Mum", "l8Father": "Dad", "l8Ravy": "Ravy", "l8Dara": "Dara",
+    "l9Mey Mey": "Mey Mey", "l9Sinuon": "Sinuon", "l10Theary": "Theary", "l10Vanak": "Vanak",
+}
+
+# Where the name stands, in the picture clip's own coordinates: at the left end of the dark
+# sentence panel below the picture, an orange pill 212 x 56 with the name at 22 pixels in a
+# warm white, apart from the sentence's own white, which the swatches change and the text
+# switch hides.
+NAME_BOX = (2, 292, 212, 56)
+
+
+def name_lines(p):
+    x, y, w, h = NAME_BOX
+    pill = parts.linear(0, y, 0, y + h, "#f59a3c", "#d9650f")
+    return [f"symbol {name_symbol(p.label)}_pill drawing",
+            f"  rect {x} {y} {w} {h} radius=28 fill={pill} stroke=#ffe6cc width=2",
+            "end", "",
+            f"symbol {name_symbol(p.label)} text",
+            f"  box {x + 4} {y + 14} {w - 8} {h - 20}",
+            "  style size=22 color=#fff8ee align=center bold nowrap",
+            f'  string "{NAMES[p.label]}"',
+            "end", ""]
+
+
+def name_symbol(label):
+    return "person_name_" + label.replace(" ", "")
 
 
 def _tshirt(d, p, head):
@@ -154,7 +241,8 @@ def symbol_name(label):
 
 
 def portrait(p):
-    head = parts.CHILD if p.child else parts.ADULT
+    f = FACES[p.label]
+    head = replace(parts.CHILD if p.child else parts.ADULT, rx=f.rx, ry=f.ry, jaw=f.jaw)
     d = parts.Drawing()
     parts.background(d, p.background)
     back, front = hair.STYLES[p.hair]
@@ -172,10 +260,13 @@ def portrait(p):
             draw(d, head, extras[name])
     if not p.unwell:
         parts.cheeks(d, head, "#ff7b7b40")
-    parts.eyes(d, head, p.eyes, big=p.child)
-    parts.brows(d, head, parts.shade(p.hair_colour, 0.85), lift=0.06 if p.unwell else 0.0)
-    parts.nose(d, head, p.skin)
-    parts.smile(d, head, "#a8434a" if not p.unwell else "#9a6060", wide=not p.unwell)
+    parts.age_lines(d, head, p.skin, f.years)
+    parts.eyes(d, head, p.eyes, big=p.child, gap=f.eye_gap, size=f.eye_size, round_=f.eye_round)
+    parts.brows(d, head, parts.shade(p.hair_colour, 0.85), lift=0.06 if p.unwell else 0.0,
+                width=f.brow, slant=f.slant)
+    parts.nose(d, head, p.skin, width=f.nose_width, length=f.nose_length)
+    parts.smile(d, head, "#a8434a" if not p.unwell else "#9a6060", wide=not p.unwell,
+                width=f.mouth)
     front(d, head, p.hair_colour)
     for name, draw in TOP_EXTRAS.items():
         if name in extras:
@@ -185,18 +276,22 @@ def portrait(p):
 
 def scene_text():
     lines = ["# " + script.generated_mark("tools/content/make_persons_scene.py"),
-             "# Speaker pictures: one portrait per speaker label (240x240), and the clip `persons`",
-             "# that shows them, one speaker a frame.", ""]
+             "# Speaker pictures: one portrait per speaker label (240x240) with the speaker's name,",
+             "# and the clip `persons` that shows them, one speaker a frame.", ""]
     for p in CAST:
         lines.append(f"# {p.who}")
         lines.append(f"symbol {symbol_name(p.label)} drawing")
         lines += ["  " + line for line in portrait(p)]
         lines += ["end", ""]
+    for p in CAST:
+        lines += name_lines(p)
     lines.append(f"symbol persons clip frames={len(CAST)}")
     for frame, p in enumerate(CAST, 1):
         lines.append(f'  label {frame} "{p.label}"')
     for frame, p in enumerate(CAST, 1):
         lines.append(f"  place {symbol_name(p.label)} frames={frame}")
+        lines.append(f"  place {name_symbol(p.label)}_pill frames={frame}")
+        lines.append(f"  place {name_symbol(p.label)} frames={frame}")
     lines.append("end")
     return "\n".join(lines) + "\n"
 
@@ -206,6 +301,12 @@ def cast_problems():
     labels = [p.label for p in CAST]
     if labels != script.speaker_labels():
         problems.append("the cast does not follow the speaker labels of the lesson table")
+    if set(FACES) != set(labels):
+        problems.append("every speaker label needs a face, and only those")
+    if any(FACES[p.label].years >= 16 for p in CAST if p.child):
+        problems.append("a child is drawn with an adult's age")
+    if set(NAMES) != set(labels):
+        problems.append("every speaker label needs a name, and only those")
     names = {symbol_name(label) for label in labels}
     if len(names) != len(labels):
         problems.append("two speakers share a symbol name")

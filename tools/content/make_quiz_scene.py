@@ -37,15 +37,15 @@ SHORTEST, LONGEST = 4, 26
 
 # Where the parts of a question stand on the stage (see scene/quiz.scene for the layout).
 OFF_STAGE_X = -2000
-ANSWER_FIELD = (80, 281)
-ANSWER_FRAME = (64, 270)
-CHECK = (724, 270)
-VERDICT = (924, 270)
-REVEAL = (64, 400)
-REVEALED_FIELD = (380, 410)
-REVEALED_FRAME = (364, 400)
-PREVIOUS = (64, 610)
-NEXT = (996, 610)
+ANSWER_FIELD = (80, 268)
+ANSWER_FRAME = (64, 266)
+CHECK = (724, 266)
+VERDICT = (924, 275)
+REVEAL = (64, 390)
+REVEALED_FIELD = (380, 408)
+REVEALED_FRAME = (364, 390)
+PREVIOUS = (64, 604)
+NEXT = (996, 604)
 
 
 def answer_problems(answer):

@@ -109,8 +109,8 @@ symbol voc_card_face drawing
 end
 
 symbol voc_caption text
-  box -450 -320 900 22
-  style size=16 color=#ece6ff align=center bold nowrap
+  box -450 -324 900 26
+  style size=18 color=#ece6ff align=center bold nowrap
   string "VOCABULARY"
 end
 
@@ -122,7 +122,9 @@ end
 
 # The exit control: a white disc with a purple cross. Over its frames a ring comes up around
 # it and the disc swells, up to the hovered look on frame 6; from there it goes back to rest.
+# A clear disc of 84 around it takes the tap (48 dp on a phone).
 symbol voc_exit_face drawing
+  ellipse -42 -42 84 84 fill=#ffffff00
   ellipse -32 -30 64 64 fill=#0b183040
   ellipse -32 -32 64 64 fill=#ffffff stroke=#d9ceff width=2
   path "M -11 -11 L 11 11 M 11 -11 L -11 11" stroke=#6a4fd8 width=5

@@ -35,18 +35,22 @@ def radial(cx, cy, r0, r1, inner, outer):
 
 @dataclass(frozen=True)
 class Head:
-    """Where the face sits: centre and half sizes in pixels."""
+    """Where the face sits: centre and half sizes in pixels; how wide the jaw is at the chin
+    (0.3 pointed to 0.8 square); and whether it is a child's, whose body sits lower and
+    narrower."""
     cx: float
     cy: float
     rx: float
     ry: float
+    jaw: float = 0.55
+    child: bool = False
 
     def point(self, u, v):
         return self.cx + u * self.rx, self.cy + v * self.ry
 
 
 ADULT = Head(120, 102, 41, 50)
-CHILD = Head(120, 112, 45, 48)
+CHILD = Head(120, 112, 45, 48, jaw=0.7, child=True)
 
 
 @dataclass
@@ -98,18 +102,18 @@ def background(d, colour):
 
 def shoulders(head):
     """The outline of shoulders and chest below the head."""
-    if head is CHILD:
+    if head.child:
         return "M 46 240 C 48 204 76 186 106 182 L 134 182 C 164 186 192 204 194 240 Z"
     return "M 22 240 C 24 198 58 178 98 172 L 142 172 C 182 178 216 198 218 240 Z"
 
 
 def body(d, head, colour):
-    top = 182 if head is CHILD else 172
+    top = 182 if head.child else 172
     d.path(shoulders(head), fill=linear(0, top, 0, SIZE, shade(colour, 1.15), shade(colour, 0.8)))
 
 
 def neck(d, head, skin):
-    top, bottom = head.cy + head.ry * 0.6, (190 if head is CHILD else 182)
+    top, bottom = head.cy + head.ry * 0.6, (190 if head.child else 182)
     left, right = head.cx - head.rx * 0.36, head.cx + head.rx * 0.36
     d.path(f"M {number(left)} {number(top)} L {number(left)} {number(bottom - 8)} "
            f"Q {number(head.cx)} {number(bottom + 4)} {number(right)} {number(bottom - 8)} "
@@ -120,19 +124,19 @@ def neck(d, head, skin):
 # ---- clothes -------------------------------------------------------------------------------
 
 def neckline_round(d, head, colour):
-    y = 184 if head is CHILD else 174
+    y = 184 if head.child else 174
     d.path(f"M 100 {y - 2} Q 120 {y + 16} 140 {y - 2}", fill="none", stroke=shade(colour, 0.7),
            width=5)
 
 
 def neckline_v(d, head, skin, colour):
-    y = 182 if head is CHILD else 172
+    y = 182 if head.child else 172
     d.path(f"M 100 {y} L 120 {y + 30} L 140 {y} Z", fill=shade(skin, 0.92))
     d.path(f"M 98 {y} L 120 {y + 32} L 142 {y}", fill="none", stroke=shade(colour, 0.75), width=4)
 
 
 def shirt_collar(d, head, colour):
-    y = 182 if head is CHILD else 172
+    y = 182 if head.child else 172
     d.path(f"M 100 {y - 4} L 120 {y + 18} L 106 {y + 30} L 92 {y + 6} Z", fill=colour,
            stroke=shade(colour, 0.8), width=1.5)
     d.path(f"M 140 {y - 4} L 120 {y + 18} L 134 {y + 30} L 148 {y + 6} Z", fill=colour,
@@ -140,7 +144,7 @@ def shirt_collar(d, head, colour):
 
 
 def buttons(d, head, colour, count=3):
-    y = 182 if head is CHILD else 172
+    y = 182 if head.child else 172
     for i in range(count):
         d.circle(120, y + 30 + i * 14, 2.6, fill=shade(colour, 0.7))
 
@@ -195,19 +199,21 @@ def sailor_collar(d, colour):
 
 
 def necklace(d, head, colour):
-    y = 182 if head is CHILD else 176
+    y = 182 if head.child else 176
     for i in range(-3, 4):
         d.circle(120 + i * 6.5, y + 8 - abs(i) * 1.6 + (i * i) * 0.5, 2.4, fill=colour)
 
 
 # ---- head and face -------------------------------------------------------------------------
 
-FACE = [("M", -1, -0.04),
-        ("C", -1, -0.85, -0.55, -1, 0, -1),
-        ("C", 0.55, -1, 1, -0.85, 1, -0.04),
-        ("C", 1, 0.6, 0.55, 1, 0, 1),
-        ("C", -0.55, 1, -1, 0.6, -1, -0.04),
-        ("Z",)]
+def face_outline(jaw):
+    """The face's outline in head units: the cheeks curve in to a chin `jaw` wide."""
+    return [("M", -1, -0.04),
+            ("C", -1, -0.85, -0.55, -1, 0, -1),
+            ("C", 0.55, -1, 1, -0.85, 1, -0.04),
+            ("C", 1, 0.45 + jaw * 0.3, jaw, 1, 0, 1),
+            ("C", -jaw, 1, -1, 0.45 + jaw * 0.3, -1, -0.04),
+            ("Z",)]
 
 
 def face(d, head, skin):
@@ -215,28 +221,52 @@ def face(d, head, skin):
         d.head_ellipse(head, side * 0.98, 0.06, 0.17, 0.2, fill=shade(skin, 0.9))
         d.head_ellipse(head, side * 1.0, 0.07, 0.08, 0.1, fill=shade(skin, 0.78))
     x, y = head.point(-0.25, -0.45)
-    d.head_path(head, FACE, fill=radial(x, y, 4, head.rx * 2.1, shade(skin, 1.12),
-                                         shade(skin, 0.93)))
+    d.head_path(head, face_outline(head.jaw), fill=radial(x, y, 4, head.rx * 2.1,
+                                                          shade(skin, 1.12), shade(skin, 0.93)))
 
 
-def eyes(d, head, colour, big=False):
-    size = 0.15 if big else 0.125
+def eyes(d, head, colour, big=False, gap=0.4, size=1.0, round_=0.95):
+    """Two eyes `gap` from the middle; `size` scales them, `round_` is their height to width
+    (under 0.8 an almond eye)."""
+    r = (0.15 if big else 0.125) * size
     for side in (-1, 1):
-        d.head_ellipse(head, side * 0.4, 0.06, size, size * 0.95, fill=colour)
-        d.head_ellipse(head, side * 0.4 + 0.05, 0.02, size * 0.38, size * 0.36, fill="#ffffff")
+        d.head_ellipse(head, side * gap, 0.06, r, r * round_, fill=colour)
+        d.head_ellipse(head, side * gap + 0.05, 0.02, r * 0.38, r * 0.36, fill="#ffffff")
 
 
-def brows(d, head, colour, lift=0.0):
+def brows(d, head, colour, lift=0.0, width=3.5, slant=0.0):
     for side in (-1, 1):
-        d.head_path(head, [("M", side * 0.6, -0.16 - lift), ("Q", side * 0.4, -0.28 - lift,
-                                                              side * 0.18, -0.2 - lift)],
-                    fill="none", stroke=colour, width=3.5)
+        d.head_path(head, [("M", side * 0.6, -0.16 - lift + slant),
+                           ("Q", side * 0.4, -0.28 - lift, side * 0.18, -0.2 - lift - slant)],
+                    fill="none", stroke=colour, width=width)
 
 
-def nose(d, head, skin):
-    d.head_path(head, [("M", 0.03, 0.16), ("Q", -0.13, 0.38, 0.0, 0.42),
-                       ("Q", 0.08, 0.44, 0.14, 0.4)], fill="none",
+def nose(d, head, skin, width=1.0, length=1.0):
+    top, tip = 0.16, 0.16 + 0.26 * length
+    d.head_path(head, [("M", 0.03, top), ("Q", -0.13 * width, tip - 0.04, 0.0, tip),
+                       ("Q", 0.08 * width, tip + 0.02, 0.14 * width, tip - 0.02)], fill="none",
                 stroke=shade(skin, 0.7), width=2.5)
+
+
+def age_lines(d, head, skin, years):
+    """What age shows in a face: from 35 smile lines beside the mouth, from 45 lines on the
+    forehead too, from 60 a second one and lines at the eyes."""
+    line = shade(skin, 0.74)
+    if years >= 35:
+        for side in (-1, 1):
+            d.head_path(head, [("M", side * 0.3, 0.34), ("Q", side * 0.46, 0.5, side * 0.42, 0.68)],
+                        fill="none", stroke=line, width=2)
+    if years >= 45:
+        d.head_path(head, [("M", -0.34, -0.52), ("Q", 0, -0.58, 0.34, -0.52)], fill="none",
+                    stroke=line, width=1.8)
+    if years >= 60:
+        d.head_path(head, [("M", -0.26, -0.64), ("Q", 0, -0.69, 0.26, -0.64)], fill="none",
+                    stroke=line, width=1.6)
+        for side in (-1, 1):
+            d.head_path(head, [("M", side * 0.6, 0.04), ("L", side * 0.72, -0.02)], fill="none",
+                        stroke=line, width=1.6)
+            d.head_path(head, [("M", side * 0.6, 0.1), ("L", side * 0.72, 0.14)], fill="none",
+                        stroke=line, width=1.6)
 
 
 def cheeks(d, head, colour):
@@ -244,12 +274,13 @@ def cheeks(d, head, colour):
         d.head_ellipse(head, side * 0.58, 0.4, 0.17, 0.09, fill=colour)
 
 
-def smile(d, head, lips, wide=True):
+def smile(d, head, lips, wide=True, width=1.0):
     if wide:
-        d.head_path(head, [("M", -0.36, 0.6), ("Q", 0, 0.92, 0.36, 0.6),
-                           ("Q", 0, 0.7, -0.36, 0.6), ("Z",)], fill=lips)
-        d.head_path(head, [("M", -0.26, 0.66), ("Q", 0, 0.72, 0.26, 0.66),
-                           ("Q", 0, 0.76, -0.26, 0.66), ("Z",)], fill="#ffffff")
+        w, i = 0.36 * width, 0.26 * width
+        d.head_path(head, [("M", -w, 0.6), ("Q", 0, 0.92, w, 0.6),
+                           ("Q", 0, 0.7, -w, 0.6), ("Z",)], fill=lips)
+        d.head_path(head, [("M", -i, 0.66), ("Q", 0, 0.72, i, 0.66),
+                           ("Q", 0, 0.76, -i, 0.66), ("Z",)], fill="#ffffff")
     else:
         d.head_path(head, [("M", -0.26, 0.64), ("Q", 0, 0.76, 0.26, 0.64)], fill="none",
                     stroke=lips, width=3.5)

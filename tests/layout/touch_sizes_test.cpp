@@ -1,0 +1,363 @@
+// Sizes on a phone: on a 5-inch 1280 x 720 screen a stage pixel is about 0.087 mm, so a text
+// below 18 stage pixels is too small to read and a control whose hit area is below 84 stage
+// pixels (about 7.3 mm, the usual 48 dp touch target) is hard to tap; two hit areas closer
+// than 8 pixels take each other's taps. The course is opened as a learner opens it, on the
+// main screen and on each panel, and every control and every text the screen shows is
+// measured from the display list the renderer draws and hit-tests; each that falls short is
+// named with its path and size.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "course/course_run.h"
+#include "render/display_list.h"
+#include "render/hit_test.h"
+#include "render/outline.h"
+#include "stage/clip.h"
+#include "stage/stage.h"
+
+namespace course::testing {
+namespace {
+
+constexpr double kSmallestText = 18;
+constexpr double kSmallestTarget = 84;
+constexpr double kLeastGap = 8;
+
+struct Box {
+    double x0 = std::numeric_limits<double>::infinity(), y0 = x0;
+    double x1 = -std::numeric_limits<double>::infinity(), y1 = x1;
+
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    double w() const { return x1 - x0; }
+    double h() const { return y1 - y0; }
+    void add(double x, double y) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+    void add(const Box& b) {
+        if (b.empty()) return;
+        add(b.x0, b.y0);
+        add(b.x1, b.y1);
+    }
+    // The distance between two boxes, 0 when they touch or overlap.
+    double gap(const Box& b) const {
+        const double dx = std::max({0.0, b.x0 - x1, x0 - b.x1});
+        const double dy = std::max({0.0, b.y0 - y1, y0 - b.y1});
+        return std::max(dx, dy);
+    }
+    bool overlaps(const Box& b) const { return x0 < b.x1 && b.x0 < x1 && y0 < b.y1 && b.y0 < y1; }
+};
+
+std::string describe(const Box& b) {
+    std::ostringstream out;
+    out << std::lround(b.w()) << " x " << std::lround(b.h()) << " at " << std::lround(b.x0) << "," << std::lround(b.y0);
+    return out.str();
+}
+
+// The rectangle (x, y, w, h) of an item's own coordinates taken to the stage.
+Box placed(const render::DrawItem& item, double x, double y, double w, double h) {
+    Box box;
+    const double corners[4][2] = {{x, y}, {x + w, y}, {x, y + h}, {x + w, y + h}};
+    for (const auto& corner : corners) {
+        double px = corner[0], py = corner[1];
+        cairo_matrix_transform_point(&item.matrix, &px, &py);
+        box.add(px, py);
+    }
+    return box;
+}
+
+// Where an item takes taps: a shape by its outline (and its stroke), the others by their box.
+Box hitBox(const render::DrawItem& item, render::OutlineCache& outlines) {
+    switch (item.kind) {
+    case render::DrawItem::Kind::Shape: {
+        const stage::Primitive& primitive = *item.primitive;
+        const render::Outline& outline = outlines.of(primitive);
+        if (outline.empty()) return {};
+        const bool filled = primitive.fill.kind != stage::Paint::Kind::None;
+        const bool stroked = primitive.stroke.kind != stage::Paint::Kind::None && primitive.strokeWidth > 0;
+        if (!filled && !stroked) return {};
+        const double half = stroked ? primitive.strokeWidth / 2 : 0;
+        return placed(item, outline.minX - half, outline.minY - half, outline.maxX - outline.minX + 2 * half,
+                      outline.maxY - outline.minY + 2 * half);
+    }
+    case render::DrawItem::Kind::Bitmap: return placed(item, 0, 0, item.symbol->bitmap.w, item.symbol->bitmap.h);
+    case render::DrawItem::Kind::Slider: return placed(item, 0, 0, item.symbol->slider.w, item.symbol->slider.h);
+    case render::DrawItem::Kind::Text: {
+        const stage::TextDef& def = item.symbol->text;
+        return placed(item, def.x, def.y, def.w, def.h);
+    }
+    }
+    return {};
+}
+
+// The part of a box that lies on the 1280 x 720 stage.
+Box onStage(Box b) {
+    if (b.empty()) return b;
+    b.x0 = std::max(b.x0, 0.0);
+    b.y0 = std::max(b.y0, 0.0);
+    b.x1 = std::min(b.x1, 1280.0);
+    b.y1 = std::min(b.y1, 720.0);
+    return b.empty() ? Box{} : b;
+}
+
+// How large a text of `size` points is drawn on the stage: the smaller of its two scales.
+double drawnSize(const render::DrawItem& item, double size) {
+    const cairo_matrix_t& m = item.matrix;
+    const double sx = std::hypot(m.xx, m.yx), sy = std::hypot(m.xy, m.yy);
+    return size * std::min(sx, sy);
+}
+
+bool isControl(const stage::Clip& clip) {
+    if (clip.symbol->kind == stage::SymbolKind::Slider) return true;
+    if (clip.symbol->kind == stage::SymbolKind::Text && clip.symbol->text.input) return true;
+    return std::any_of(clip.handlers.begin(), clip.handlers.end(),
+                       [](const stage::WiredHandler& h) { return h.type == stage::EventType::Click; });
+}
+
+struct Control {
+    std::string path;
+    stage::ClipId id;
+    Box box;
+};
+
+// What one screen shows: its controls with their hit areas, and its texts with their sizes.
+struct Measured {
+    std::vector<Control> controls;
+    std::vector<std::string> smallTexts;
+    int texts = 0;
+};
+
+// The control that takes a tap on a thing owned by `owner`: the innermost clip around it
+// (itself included) that answers taps; nullopt when none does.
+std::optional<stage::ClipId> controlOf(stage::Stage& stage, stage::ClipId owner) {
+    for (const stage::Clip* clip = stage.get(owner); clip; clip = stage.get(clip->parent))
+        if (isControl(*clip)) return clip->self;
+    return std::nullopt;
+}
+
+bool inside(stage::Stage& stage, stage::ClipId clip, stage::ClipId container) {
+    for (const stage::Clip* c = stage.get(clip); c; c = stage.get(c->parent))
+        if (c->self == container) return true;
+    return false;
+}
+
+std::string pathOf(stage::Stage& stage, stage::ClipId id) {
+    const std::string path = stage::ClipRef(&stage, id).path();
+    return path.empty() ? "(root)" : path;
+}
+
+// Measures what the stage shows under `scope` (the root's path "" for the whole screen).
+Measured measure(stage::Stage& stage, const std::string& scope) {
+    render::DisplayList list;
+    cairo_matrix_t identity;
+    cairo_matrix_init_identity(&identity);
+    render::buildDisplayList(stage, identity, list);
+    const stage::ClipId scopeId = stage.at(scope).id();
+    render::OutlineCache outlines;
+    Measured out;
+    for (const render::DrawItem& item : list.items) {
+        if (!inside(stage, item.owner, scopeId)) continue;
+        const render::ColorChain chain = list.chainOf(item);
+        const bool seen = !chain.opacityOnly() || chain.opacity() > 0;
+        if (item.kind == render::DrawItem::Kind::Text && seen && !onStage(hitBox(item, outlines)).empty()) {
+            const stage::TextDef& def = item.symbol->text;
+            const std::string& shown = def.input ? stage.get(item.owner)->text : def.text;
+            if (!shown.empty() || def.input) {
+                ++out.texts;
+                const double size = drawnSize(item, def.size);
+                if (size < kSmallestText - 0.01) {
+                    std::ostringstream line;
+                    std::size_t cut = std::min<std::size_t>(shown.size(), 40);
+                    while (cut < shown.size() && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+                    line << pathOf(stage, item.owner) << " \"" << shown.substr(0, cut) << "\" at " << std::lround(size * 10) / 10.0
+                         << " px";
+                    out.smallTexts.push_back(line.str());
+                }
+            }
+        }
+        // A control drawn fully transparent, or parked off the stage, is not one the learner
+        // can see to aim at.
+        if (item.passThrough || !seen) continue;
+        const Box hit = onStage(hitBox(item, outlines));
+        if (hit.empty()) continue;
+        const std::optional<stage::ClipId> control = controlOf(stage, item.owner);
+        if (!control) continue;
+        auto found = std::find_if(out.controls.begin(), out.controls.end(), [&](const Control& c) { return c.id == *control; });
+        if (found == out.controls.end()) {
+            out.controls.push_back({pathOf(stage, *control), *control, {}});
+            found = out.controls.end() - 1;
+        }
+        found->box.add(hit);
+    }
+    return out;
+}
+
+// Every shortfall of one screen, one line each.
+std::vector<std::string> shortfalls(stage::Stage& stage, const Measured& m) {
+    std::vector<std::string> problems;
+    for (const std::string& text : m.smallTexts) problems.push_back("text " + text);
+    for (const Control& c : m.controls) {
+        if (std::min(c.box.w(), c.box.h()) < kSmallestTarget - 0.01)
+            problems.push_back("control " + c.path + " takes taps on " + describe(c.box));
+        // The renderer's own hit test at the middle of the hit area: another control or a
+        // panel drawn over it would take the tap.
+        const double cx = (c.box.x0 + c.box.x1) / 2, cy = (c.box.y0 + c.box.y1) / 2;
+        const std::optional<stage::ClipId> hit = render::hitTest(stage, cx, cy);
+        if (!hit || !inside(stage, *hit, c.id))
+            problems.push_back("control " + c.path + " does not take a tap at its middle, " +
+                               (hit ? pathOf(stage, *hit) : std::string("nothing")) + " does");
+    }
+    for (std::size_t i = 0; i < m.controls.size(); ++i)
+        for (std::size_t j = i + 1; j < m.controls.size(); ++j) {
+            const Control& a = m.controls[i];
+            const Control& b = m.controls[j];
+            if (inside(stage, a.id, b.id) || inside(stage, b.id, a.id)) continue;
+            if (a.box.gap(b.box) < kLeastGap) {
+                std::ostringstream line;
+                line << "controls " << a.path << " and " << b.path << " lie " << std::lround(a.box.gap(b.box)) << " px apart"
+                     << (a.box.overlaps(b.box) ? " (overlapping)" : "");
+                problems.push_back(line.str());
+            }
+        }
+    return problems;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += "\n  " + line;
+    return all;
+}
+
+void runUntilStill(CourseRun& run, const std::string& path, int limit = 600) {
+    for (int i = 0; i < limit && run.playing(path); ++i) run.ticks(1);
+}
+
+struct Screen {
+    const char* name;
+    const char* scope;  // the subtree measured; "" for the whole stage
+    std::function<void(CourseRun&)> open;
+    std::vector<std::string> mustShow;  // controls the screen must have measured
+};
+
+const std::vector<Screen>& screens() {
+    static const std::vector<Screen> all = {
+        {"the main screen", "", [](CourseRun&) {},
+         {"playb", "stopb", "puseb", "nextb", "prevb", "s1a", "color", "clock", "vocabulary", "a1", "quizee", "record",
+          "about", "website", "facebook", "exitb", "pervl", "nextl", "volumc/sc", "lessonmenu/lesson1", "lessonmenu/lesson10"}},
+        {"the main screen with the palette and the pause selector open", "",
+         [](CourseRun& run) {
+             run.click("color");
+             run.click("clock");
+         },
+         {"orangecolor", "bluecolor", "witecolor", "movieClip_5", "movieClip_6"}},
+        {"the about panel", "aboutt",
+         [](CourseRun& run) {
+             run.click("about");
+             runUntilStill(run, "aboutt");
+         },
+         {"aboutt/exitt3"}},
+        {"the vocabulary panel", "voc",
+         [](CourseRun& run) {
+             run.click("vocabulary");
+             runUntilStill(run, "voc");
+         },
+         {"voc/exitt"}},
+        {"the quiz", "quizehome",
+         [](CourseRun& run) {
+             run.click("quizee");
+             runUntilStill(run, "quizehome");
+         },
+         {"quizehome/exitt3"}},
+        {"the recorder", "Recordd",
+         [](CourseRun& run) {
+             run.click("record");
+             runUntilStill(run, "Recordd");
+         },
+         {"Recordd/exitt2"}},
+        {"a grammar topic, its first page", "grammar",
+         [](CourseRun& run) {
+             run.click("a1");
+             runUntilStill(run, "grammar/grammer");
+             run.click("grammar/grammer/movieClip_6");  // topic 1's card
+             run.ticks(120);
+             run.click("grammar/grammer/stageg/stageg1/gramar1/startg");
+             run.ticks(60);
+         },
+         {"grammar/grammer/exitholder/exitg", "grammar/grammer/stageg/stageg1/gramar1/nextgarmar6"}},
+        {"the grammar board", "grammar",
+         [](CourseRun& run) {
+             run.click("a1");
+             runUntilStill(run, "grammar/grammer");
+         },
+         {"grammar/grammer/exitholder/exitg", "grammar/grammer/movieClip_1"}},
+    };
+    return all;
+}
+
+TEST(TouchSizes, EveryScreenMeetsTheTextAndTargetSizesOfAPhone) {
+    for (const Screen& screen : screens()) {
+        SCOPED_TRACE(screen.name);
+        CourseRun run;
+        run.toMainScreen();
+        run.click("stopb");
+        screen.open(run);
+        const Measured m = measure(run.stage(), screen.scope);
+        std::set<std::string> measured;
+        for (const Control& c : m.controls) measured.insert(c.path);
+        for (const std::string& path : screen.mustShow) EXPECT_TRUE(measured.count(path)) << path << " is not measured on this screen";
+        EXPECT_GT(m.texts, 0) << "no text measured";
+        const std::vector<std::string> problems = shortfalls(run.stage(), m);
+        EXPECT_TRUE(problems.empty()) << problems.size() << " shortfalls on " << screen.name << ":" << joined(problems);
+    }
+}
+
+// Every text the package holds, on whatever frame or panel it stands: the size it is written
+// with. Texts are placed at their own size (the screens above measure the placed size).
+TEST(TouchSizes, EveryTextOfThePackageIsWrittenAtLeast18PixelsHigh) {
+    std::vector<std::string> small;
+    int texts = 0;
+    for (const stage::Symbol& symbol : coursePackage().symbols) {
+        if (symbol.kind != stage::SymbolKind::Text) continue;
+        ++texts;
+        if (symbol.text.size < kSmallestText)
+            small.push_back(symbol.name + " \"" + symbol.text.text + "\" at " + std::to_string(symbol.text.size));
+    }
+    EXPECT_GT(texts, 300) << "the course's texts were not all found";
+    EXPECT_TRUE(small.empty()) << small.size() << " texts below 18 px:" << joined(small);
+}
+
+// The measure itself: a control drawn too small, two controls too close and a small text are
+// each named, so a passing screen is one that was truly measured.
+TEST(TouchSizes, TheMeasureNamesWhatFallsShort) {
+    CourseRun run;
+    run.toMainScreen();
+    Measured m = measure(run.stage(), "");
+    ASSERT_GE(m.controls.size(), 2u);
+    Control small = m.controls[0];
+    small.box = Box{};
+    small.box.add(10, 10);
+    small.box.add(50, 200);
+    Control near = m.controls[1];
+    near.box = Box{};
+    near.box.add(54, 10);
+    near.box.add(200, 200);
+    Measured probe;
+    probe.controls = {small, near};
+    probe.smallTexts = {"a caption at 13 px"};
+    const std::string found = joined(shortfalls(run.stage(), probe));
+    EXPECT_NE(found.find("control " + small.path + " takes taps on 40 x 190"), std::string::npos) << found;
+    EXPECT_NE(found.find("lie 4 px apart"), std::string::npos) << found;
+    EXPECT_NE(found.find("text a caption at 13 px"), std::string::npos) << found;
+}
+
+}  // namespace
+}  // namespace course::testing
