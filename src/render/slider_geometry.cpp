@@ -7,14 +7,21 @@ namespace render {
 
 namespace {
 
-double travelStart(const stage::SliderDef& slider) { return std::min(slider.h, slider.w) / 2; }
+// A slider made tall to be easy to touch keeps a thumb and a track that read as a slider: the
+// whole box takes the pointer, the drawing stays this size at most.
+constexpr double kLargestThumbRadius = 18;
+constexpr double kThickestTrack = 8;
+
+double travelStart(const stage::SliderDef& slider) {
+    return std::min(std::min(slider.h, slider.w) / 2, kLargestThumbRadius);
+}
 double travelLength(const stage::SliderDef& slider) { return std::max(0.0, slider.w - 2 * travelStart(slider)); }
 
 }  // namespace
 
 SliderGeometry sliderGeometry(const stage::SliderDef& slider, double value) {
     SliderGeometry g;
-    g.trackH = slider.h / 3;
+    g.trackH = std::min(slider.h / 3, kThickestTrack);
     g.trackX = 0;
     g.trackW = slider.w;
     g.trackY = (slider.h - g.trackH) / 2;

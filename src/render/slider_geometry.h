@@ -1,6 +1,7 @@
 // Where a slider's track and thumb lie in its own box, for drawing it and for turning a
 // pointer position into a value: the thumb's centre travels from half its width inside the
-// left end to half its width inside the right end.
+// left end to half its width inside the right end. A tall box (a large touch target) keeps
+// a thumb of at most 36 pixels across and a track of at most 8.
 #pragma once
 
 #include "stage/symbol.h"
