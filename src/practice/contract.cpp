@@ -1,0 +1,18 @@
+// What the practice tools need of the content: their holder on the main screen, and the
+// controls the keys tap where the keys expect them.
+#include "practice/install.h"
+#include "practice/names.h"
+
+namespace practice {
+
+content::Contract practiceContract(const content::Package&) {
+    content::Contract c("practice");
+    const int main = course::kMainScreenFrame;
+    c.child(names::kHolder).onFrames(main, main);
+    c.symbol(names::kHolder, names::kHolder);
+    for (const names::Panel& panel : names::kPanels) c.child(panel.exit);
+    c.child(names::kVocabularyExit);
+    return c;
+}
+
+}  // namespace practice

@@ -1,0 +1,57 @@
+// Every name the practice tools rely on in the content: their holder on the main screen, the
+// keys of a desktop keyboard they answer, and the panels a key may close. Their behaviour and
+// their contract both read them here, so the two cannot disagree.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "app/names.h"
+#include "behaviour/root_controls.h"
+#include "behaviour/root_frames.h"
+#include "conversation/names.h"
+#include "grammar/names.h"
+#include "lessons/names.h"
+#include "quiz/names.h"
+#include "recorder/names.h"
+#include "vocabulary/names.h"
+
+namespace practice::names {
+
+// The holder of the practice controls: an instance on the root, on the main screen, of the
+// symbol of the same name, whose first frame wires the keys and the controls.
+inline constexpr std::string_view kHolder = "practice";
+inline constexpr int kHolderFrame = 1;
+
+// Keys, by the names the hosts give them (lower case, as the window spells them).
+namespace keys {
+inline constexpr std::string_view kPlayPause = "space";
+inline constexpr std::array<std::string_view, 2> kNext = {"right", "down"};
+inline constexpr std::array<std::string_view, 2> kPrevious = {"left", "up"};
+inline constexpr std::string_view kClose = "escape";
+// The digit keys 1 to 9 and 0 choose lessons 1 to 10, from the row above the letters or the
+// keypad.
+inline constexpr std::array<std::string_view, 10> kDigits = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
+inline constexpr std::string_view kKeypadPrefix = "keypad ";
+}  // namespace keys
+
+// A panel over the main screen as the keys see it: where it stands when closed, where it
+// stands open, and the exit control that closes it from there.
+struct Panel {
+    std::string_view path;
+    std::string_view exit;  // path of its exit control
+    int rest;
+    int open;
+};
+inline constexpr std::array<Panel, 4> kPanels = {{
+    {app::names::kAboutPanel, "aboutt/exitt3", app::names::kAboutRest, app::names::kAboutOpen},
+    {quiz::names::kPanel, quiz::names::kExitPath, quiz::names::kPanelRest, quiz::names::kPanelOpen},
+    {recorder::names::kPanel, "Recordd/exitt2", recorder::names::kRestFrame, recorder::names::kOpenFrame},
+    {grammar::names::kBoard, "grammar/grammer/exitholder/exitg", grammar::names::kBoardRest,
+     grammar::names::kBoardOpen},
+}};
+// The vocabulary panel rests and stands open on one frame per section.
+inline constexpr std::string_view kVocabulary = vocabulary::names::kPanel;
+inline constexpr std::string_view kVocabularyExit = vocabulary::names::kExit;
+
+}  // namespace practice::names
