@@ -6,8 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -76,6 +79,11 @@ public:
     virtual void keyDefaultCancelled(std::string_view key) = 0;
     virtual void openURL(std::string_view url, std::string_view window) = 0;
     virtual void exit(int code) = 0;
+
+    // Files the course reads beside its package (the narration's word times): the whole file
+    // when it is a plain file of at most `limit` bytes, nullopt when it is missing, unreadable
+    // or larger. Both sides read the local file system; a device with another store overrides.
+    virtual std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t limit);
 };
 
 }  // namespace platform

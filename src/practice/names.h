@@ -23,6 +23,14 @@ namespace practice::names {
 inline constexpr std::string_view kHolder = "practice";
 inline constexpr int kHolderFrame = 1;
 
+// The sentence's text inside the conversation clip, where the word being spoken is marked.
+inline constexpr std::string_view kSentenceText = "sentence";
+inline constexpr std::string_view kSentenceTextPath = "txtcon/sentence";
+// The root controls that halt the narration: pause, stop and the openers of the panels.
+inline constexpr std::array<std::string_view, 6> kNarrationHalters = {
+    course::root::kPause,           course::root::kStop,       course::root::kVocabularyOpener,
+    course::root::kGrammarOpener,   course::root::kQuizOpener, course::root::kRecorderOpener};
+
 // Keys, by the names the hosts give them (lower case, as the window spells them).
 namespace keys {
 inline constexpr std::string_view kPlayPause = "space";

@@ -10,7 +10,9 @@ const content::Package& coursePackage() {
     return package;
 }
 
-CourseRun::CourseRun() : course_(coursePackage(), platform_) { course_.launch(); }
+CourseRun::CourseRun() : CourseRun(coursePackage()) {}
+
+CourseRun::CourseRun(const content::Package& package) : course_(package, platform_) { course_.launch(); }
 
 void CourseRun::ticks(int count) {
     for (int i = 0; i < count; ++i) course_.tick();

@@ -18,6 +18,8 @@ const content::Package& coursePackage();
 class CourseRun {
 public:
     CourseRun();
+    // A run of another package (the course with other narration, say).
+    explicit CourseRun(const content::Package& package);
 
     void ticks(int count);
     // Ticks until the root stands on the main screen.

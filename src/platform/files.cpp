@@ -1,0 +1,24 @@
+// The local file system's side of the platform's file access: bounded reads that never wait
+// on a pipe or a device, since the files may come from anywhere the learner puts them.
+#include <fstream>
+#include <system_error>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+std::optional<std::string> Platform::readFile(const std::filesystem::path& file, std::size_t limit) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error) || error) return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > limit) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    // A file that shrank meanwhile is taken as it now reads; one that grew is cut at its size.
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+}  // namespace platform
