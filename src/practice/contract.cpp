@@ -12,6 +12,12 @@ content::Contract practiceContract(const content::Package&) {
     c.symbol(names::kHolder, names::kHolder);
     for (const names::Panel& panel : names::kPanels) c.child(panel.exit);
     c.child(names::kVocabularyExit);
+    c.child(std::string(names::kHolder) + "/" + std::string(names::kRepeat));
+    c.symbol(names::kRepeatPausePath, names::kSettingSymbols[0]).frames(names::kRepeatPausePath, names::kSettingOn);
+    c.symbol(names::kLoopPath, names::kSettingSymbols[1]).frames(names::kLoopPath, names::kSettingOn);
+    c.symbol(names::kWaitPath, names::kWaitSymbol).frames(names::kWaitPath, names::kWaitEnd);
+    c.frames(conversation::names::kDelaySelector, names::kSelectorOff);
+    c.child(names::kSentenceTextPath);
     return c;
 }
 

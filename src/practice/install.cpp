@@ -1,24 +1,33 @@
-// Installs the practice tools: the marks of the words on the narration tracks, and the
-// holder's first frame, which stops it and wires the keys on the stage and the taps on the
-// sentence's words (once: a second wiring under the same identity changes nothing).
+// Installs the practice tools: their actions on the narration tracks' frames and on the wait,
+// and the holder's first frame, which stops it and wires the keys on the stage, the taps on
+// the sentence's words and the practice controls (once: a second wiring under the same
+// identity changes nothing).
 #include "practice/install.h"
+
+#include <memory>
 
 #include "practice/follow_words.h"
 #include "practice/keys.h"
 #include "practice/names.h"
+#include "practice/repeat.h"
+#include "practice/track_frames.h"
 #include "stage/stage.h"
 
 namespace practice {
 
 void installPractice(stage::ScriptBook& scripts, const course::Services& services) {
-    const WireWordTaps wireWordTaps = installFollowWords(scripts, services);
-    scripts.script(names::kHolder).frame(names::kHolderFrame, [wireWordTaps](stage::ClipRef self) {
+    const auto state = std::make_shared<PracticeState>();
+    state->sentences = readSentences(services);
+    installTrackFrames(scripts, state);
+    installRepeat(scripts, state);
+    scripts.script(names::kHolder).frame(names::kHolderFrame, [state](stage::ClipRef self) {
         self.stop();
         stage::Stage& stage = self.stage();
-        // The conversation clip arrives with the holder and stays on the main screen for good.
-        if (wireWordTaps) wireWordTaps(stage);
         stage.on(stage::EventType::KeyDown, "practice.keys",
                  [&stage](const stage::Event& e) { answerKey(stage, e.key); });
+        // The conversation clip arrives with the holder and stays on the main screen for good.
+        wireWordTaps(stage, state);
+        wireRepeat(self, state);
     });
 }
 

@@ -1,5 +1,6 @@
-// The practice tools beside the conversation: short cuts on a desktop keyboard to the main
-// screen's controls, held by the clip `practice` on the main screen.
+// The practice tools beside the conversation, held by the clip `practice` on the main screen:
+// short cuts on a desktop keyboard to the main screen's controls, the words marked as they are
+// spoken, and saying a sentence again, with time to repeat it or over and over.
 #pragma once
 
 #include "behaviour/services.h"

@@ -31,6 +31,41 @@ inline constexpr std::array<std::string_view, 6> kNarrationHalters = {
     course::root::kPause,           course::root::kStop,       course::root::kVocabularyOpener,
     course::root::kGrammarOpener,   course::root::kQuizOpener, course::root::kRecorderOpener};
 
+// The practice controls inside the holder, on its only frame. The two settings are clips of
+// two frames, off and on; the repeat control is a button.
+inline constexpr std::string_view kRepeat = "repeatsentence";
+inline constexpr std::string_view kRepeatPause = "repeatpause";
+inline constexpr std::string_view kLoop = "loopsentence";
+inline constexpr std::string_view kRepeatPausePath = "practice/repeatpause";
+inline constexpr std::string_view kLoopPath = "practice/loopsentence";
+inline constexpr std::string_view kSettingSymbols[] = {"practice_repeatpause", "practice_loop"};
+inline constexpr int kSettingOff = 1;
+inline constexpr int kSettingOn = 2;
+
+// The wait after a sentence for the learner to repeat it: rests on frame 1; a wait of N
+// ticks plays from kWaitEnd - N and ends on kWaitEnd.
+inline constexpr std::string_view kWait = "repeatwait";
+inline constexpr std::string_view kWaitPath = "practice/repeatwait";
+inline constexpr std::string_view kWaitSymbol = "practice_wait";
+inline constexpr int kWaitRest = 1;
+inline constexpr int kWaitEnd = 1000;
+// The wait is as long as the sentence took to say plus this many seconds; a looped sentence
+// without the long wait is said again after this gap alone.
+inline constexpr double kWaitExtraSeconds = 1;
+
+// The delay selector's frame that carries no setting (Off): the practice settings put it
+// there, since they decide themselves when the conversation moves on.
+inline constexpr int kSelectorOff = 5;
+
+// The controls that end a pending pause (cancelDelay): they end the practice wait too.
+inline constexpr std::array<std::string_view, 9> kPauseEnders = {
+    course::root::kPlay,       course::root::kStop,          course::root::kPause,
+    course::root::kNext,       course::root::kPrevious,      course::root::kVocabularyOpener,
+    course::root::kGrammarOpener, course::root::kQuizOpener, course::root::kRecorderOpener};
+// The selector's arrows: a delay chosen there replaces the practice settings.
+inline constexpr std::array<std::string_view, 2> kSelectorArrows = {course::root::kDelayNextSetting,
+                                                                     course::root::kDelayPreviousSetting};
+
 // Keys, by the names the hosts give them (lower case, as the window spells them).
 namespace keys {
 inline constexpr std::string_view kPlayPause = "space";
