@@ -1,5 +1,6 @@
 // The local file system's side of the platform's file access: bounded reads that never wait
-// on a pipe or a device, since the files may come from anywhere the learner puts them.
+// on a pipe or a device, since the files may come from anywhere the learner puts them, and
+// writes that replace a file whole or leave it as it was.
 #include <fstream>
 #include <system_error>
 
@@ -19,6 +20,38 @@ std::optional<std::string> Platform::readFile(const std::filesystem::path& file,
     // A file that shrank meanwhile is taken as it now reads; one that grew is cut at its size.
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;
+}
+
+bool Platform::writeFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    std::filesystem::path temporary = file;
+    temporary += ".writing";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::filesystem::remove(temporary, error);
+            return false;
+        }
+    }
+    std::filesystem::rename(temporary, file, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+bool Platform::setAside(const std::filesystem::path& file) {
+    std::filesystem::path aside = file;
+    aside += ".damaged";
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    return !error;
 }
 
 }  // namespace platform

@@ -84,6 +84,17 @@ public:
     // when it is a plain file of at most `limit` bytes, nullopt when it is missing, unreadable
     // or larger. Both sides read the local file system; a device with another store overrides.
     virtual std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t limit);
+
+    // The learner's own data folder, where the course keeps the learner's place between runs;
+    // empty where there is none (nothing is then kept). The window's is the system's per-user
+    // preference folder; the headless side's is the folder it is given.
+    virtual std::filesystem::path profileFolder() { return {}; }
+    // Writes `bytes` to `file` whole or not at all: into a temporary file beside it, then
+    // renamed over it, so a good file is never lost to a failed write. False on failure.
+    virtual bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+    // Moves a file that could not be used out of the way (to FILE.damaged), so that it is
+    // neither read again nor lost. False when it could not be moved.
+    virtual bool setAside(const std::filesystem::path& file);
 };
 
 }  // namespace platform

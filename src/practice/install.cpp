@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "practice/follow_words.h"
+#include "practice/keep_place.h"
 #include "practice/keys.h"
 #include "practice/names.h"
 #include "practice/repeat.h"
@@ -20,7 +21,12 @@ void installPractice(stage::ScriptBook& scripts, const course::Services& service
     state->sentences = readSentences(services);
     installTrackFrames(scripts, state);
     installRepeat(scripts, state);
-    scripts.script(names::kHolder).frame(names::kHolderFrame, [state](stage::ClipRef self) {
+    const std::shared_ptr<KeptPlace> kept = installKeepPlace(scripts, services, state);
+    // Weakly: the kept place holds the state, and the state must not hold it back.
+    state->sentenceHeard = [weak = std::weak_ptr<KeptPlace>(kept)](stage::Stage& stage, int sentence) {
+        if (const auto place = weak.lock()) sentenceHeard(stage, sentence, *place);
+    };
+    scripts.script(names::kHolder).frame(names::kHolderFrame, [state, kept](stage::ClipRef self) {
         self.stop();
         stage::Stage& stage = self.stage();
         stage.on(stage::EventType::KeyDown, "practice.keys",
@@ -28,6 +34,7 @@ void installPractice(stage::ScriptBook& scripts, const course::Services& service
         // The conversation clip arrives with the holder and stays on the main screen for good.
         wireWordTaps(stage, state);
         wireRepeat(self, state);
+        startKeepingPlace(self, kept);
     });
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "app/names.h"
@@ -65,6 +66,24 @@ inline constexpr std::array<std::string_view, 9> kPauseEnders = {
 // The selector's arrows: a delay chosen there replaces the practice settings.
 inline constexpr std::array<std::string_view, 2> kSelectorArrows = {course::root::kDelayNextSetting,
                                                                      course::root::kDelayPreviousSetting};
+
+// Keeping the learner's place: the continue control, the progress line, the note shown when
+// the kept place could not be read, and a tick per lesson heard to its end.
+inline constexpr std::string_view kContinuePath = "practice/continueplace";
+inline constexpr std::string_view kProgressPath = "practice/progress";
+inline constexpr std::string_view kNotePath = "practice/placenote";
+inline std::string heardPath(int lesson) { return "practice/heard" + std::to_string(lesson); }
+// The sentence texts of the conversation, one symbol per frame, whose arrival says which
+// sentence is shown.
+inline std::string sentenceTextSymbol(int sentence) {
+    return std::string(conversation::names::kConversation) + "/" + std::string(kSentenceText) + "#" +
+           std::to_string(sentence);
+}
+inline constexpr std::string_view kVolumeSliderPath = "volumc/sc";
+// The controls whose taps change what the place keeps.
+inline constexpr std::array<std::string_view, 6> kSettingControls = {
+    course::root::kTextToggle,  course::root::kOrangeSwatch,       course::root::kBlueSwatch,
+    course::root::kWhiteSwatch, course::root::kDelayNextSetting,   course::root::kDelayPreviousSetting};
 
 // Keys, by the names the hosts give them (lower case, as the window spells them).
 namespace keys {

@@ -15,6 +15,8 @@ namespace practice {
 struct PracticeState {
     Sentences sentences;
     std::map<std::string, int, std::less<>> soloEnd;
+    // Told when a sentence's narration has ended while it was shown.
+    std::function<void(stage::Stage&, int sentence)> sentenceHeard;
 };
 
 // The text of `sentence` when the conversation shows it, else nullopt.

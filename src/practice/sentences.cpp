@@ -25,15 +25,21 @@ std::filesystem::path wordsFolder(const content::Package& package, std::string_v
     return sound->second.file.parent_path() / track;
 }
 
-std::map<int, std::string> sentenceTexts(const content::Package& package) {
-    std::map<int, std::string> texts;
+struct Row {
+    int lesson = 0;
+    std::string text;
+};
+
+std::map<int, Row> sentenceTexts(const content::Package& package) {
+    std::map<int, Row> texts;
     const content::Table* table = package.table(cn::sentences::kTable);
     if (!table) return texts;
     const content::TableReader cells(*table);
     for (std::size_t row = 0; row < cells.rowCount(); ++row) {
         const auto sentence = cells.integer(row, cn::sentences::kSentence);
         const auto text = cells.text(row, cn::sentences::kText);
-        if (sentence && text) texts[*sentence] = *text;
+        const auto lesson = cells.integer(row, cn::sentences::kLesson);
+        if (sentence && text && lesson) texts[*sentence] = Row{*lesson, *text};
     }
     return texts;
 }
@@ -61,7 +67,7 @@ Sentences readSentences(const course::Services& services) {
     Sentences sentences;
     const content::Table* table = package.table(cn::narration::kTable);
     if (!table) return sentences;
-    const std::map<int, std::string> texts = sentenceTexts(package);
+    const std::map<int, Row> texts = sentenceTexts(package);
     const content::TableReader cells(*table);
     for (std::size_t row = 0; row < cells.rowCount(); ++row) {
         const auto track = cells.text(row, cn::narration::kTrack);
@@ -69,16 +75,17 @@ Sentences readSentences(const course::Services& services) {
         const auto cue = cells.integer(row, cn::narration::kCueFrame);
         const auto stop = cells.integer(row, cn::narration::kStopFrame);
         if (!track || !number || !cue || !stop || *cue < 2 || *stop <= *cue) continue;
-        Sentence& sentence = sentences[*number];
-        sentence = Sentence{*track, *cue, *stop, {}};
-        const std::filesystem::path folder = wordsFolder(package, *track);
         const auto text = texts.find(*number);
-        if (folder.empty() || text == texts.end()) continue;
+        if (text == texts.end()) continue;
+        Sentence& sentence = sentences[*number];
+        sentence = Sentence{text->second.lesson, *track, *cue, *stop, {}};
+        const std::filesystem::path folder = wordsFolder(package, *track);
+        if (folder.empty()) continue;
         const auto file = services.platform.readFile(folder / ("s" + std::to_string(*number) + ".words"), kWordFileLimit);
         if (!file) continue;  // a recording, or narration not built: the sentence is just heard
         const auto words = readWordTimes(*file);
         if (!words) continue;
-        sentence.words = wordsOnFrames(sentence, package.frameRate, *words, spokenSpans(text->second, *words));
+        sentence.words = wordsOnFrames(sentence, package.frameRate, *words, spokenSpans(text->second.text, *words));
     }
     return sentences;
 }

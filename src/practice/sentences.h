@@ -20,6 +20,7 @@ struct Word {
 };
 
 struct Sentence {
+    int lesson = 0;
     std::string track;
     int cueFrame = 0;
     int stopFrame = 0;

@@ -39,7 +39,9 @@ void installTrackFrames(stage::ScriptBook& scripts, const std::shared_ptr<Practi
                 if (endsWordSaidAlone(self, frame, work.sentence, *state)) return;
                 stage::Stage& stage = self.stage();
                 if (work.mark) applyMark(stage, Mark{work.sentence, *work.mark});
-                if (work.sentenceEnds) sentenceSaid(stage, work.sentence, *state);
+                if (!work.sentenceEnds) return;
+                if (state->sentenceHeard) state->sentenceHeard(stage, work.sentence);
+                sentenceSaid(stage, work.sentence, *state);
             });
         }
     }
