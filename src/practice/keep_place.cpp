@@ -102,6 +102,8 @@ private:
 
     // Back to the place, as a lesson choice goes to a lesson: the conversation to the
     // sentence (whose action starts its narration), the pause ended, the other track silenced.
+    // It passes through the lesson's first sentence, whose action names the lesson in the
+    // title, as every way into a lesson does.
     void returnToPlace(Stage& stage) {
         const int sentence = place_.sentence;
         const auto found = state_->sentences.find(sentence);
@@ -111,7 +113,9 @@ private:
         for (const std::string_view track : cn::kTracks)
             if (track != found->second.track) conversation::rewindTrack(stage, track);
         conversation::cancelDelay(stage);
-        stage.at(cn::kConversation).stopAt(sentence);
+        ClipRef conversation = stage.at(cn::kConversation);
+        conversation.stopAt(cn::lessonLabel(found->second.lesson));
+        conversation.stopAt(sentence);
     }
 
     void showProgress(Stage& stage, int sentence) {

@@ -11,6 +11,8 @@ namespace practice {
 namespace {
 
 constexpr std::string_view kHeader = "course-place 1";
+// The last line: a file cut short anywhere (a number cut to a shorter one reads as valid) lacks it.
+constexpr std::string_view kEnd = "end";
 // A colour multiplier far beyond any the swatches use is no colour the course gave.
 constexpr double kLargestColorFactor = 1e8;
 
@@ -63,7 +65,7 @@ std::string formatPlace(const Place& place) {
         << "practice " << place.repeatPause << ' ' << place.loop << '\n'
         << "heard";
     for (const bool heard : place.heard) out << ' ' << heard;
-    out << '\n';
+    out << '\n' << kEnd << '\n';
     return out.str();
 }
 
@@ -72,6 +74,7 @@ std::optional<Place> readPlace(std::string_view text, const PlaceLimits& limits)
     Place place;
     std::set<std::string, std::less<>> seen;
     bool header = false;
+    bool ended = false;
     while (!text.empty()) {
         const std::size_t newline = text.find('\n');
         std::string_view line = text.substr(0, newline);
@@ -81,6 +84,11 @@ std::optional<Place> readPlace(std::string_view text, const PlaceLimits& limits)
         if (!header) {
             if (line != kHeader) return std::nullopt;
             header = true;
+            continue;
+        }
+        if (ended) return std::nullopt;  // nothing after the end
+        if (line == kEnd) {
+            ended = true;
             continue;
         }
         const std::vector<std::string_view> w = words(line);
@@ -124,7 +132,7 @@ std::optional<Place> readPlace(std::string_view text, const PlaceLimits& limits)
             return std::nullopt;
         }
     }
-    if (!header) return std::nullopt;
+    if (!header || !ended) return std::nullopt;
     return place;
 }
 

@@ -8,9 +8,11 @@
 //   volume 0.75
 //   practice 1 0
 //   heard 1 0 0 0 0 0 0 0 0 0
+//   end
 //
 // The file comes from outside and is never trusted: its size is bounded, every line must be
-// known and every value in its range, or the whole file is refused (and set aside by the caller).
+// known, every value in its range and the file must run to its end line, or the whole file is
+// refused (and set aside by the caller).
 #pragma once
 
 #include <array>

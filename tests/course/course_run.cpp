@@ -12,7 +12,21 @@ const content::Package& coursePackage() {
 
 CourseRun::CourseRun() : CourseRun(coursePackage()) {}
 
-CourseRun::CourseRun(const content::Package& package) : course_(package, platform_) { course_.launch(); }
+CourseRun::CourseRun(const content::Package& package) : CourseRun(package, {}) {}
+
+namespace {
+
+platform::HeadlessPlatform& withProfile(platform::HeadlessPlatform& platform, const std::filesystem::path& folder) {
+    platform.setProfileFolder(folder);
+    return platform;
+}
+
+}  // namespace
+
+CourseRun::CourseRun(const content::Package& package, const std::filesystem::path& profileFolder)
+    : course_(package, withProfile(platform_, profileFolder)) {
+    course_.launch();
+}
 
 void CourseRun::ticks(int count) {
     for (int i = 0; i < count; ++i) course_.tick();
