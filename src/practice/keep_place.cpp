@@ -55,7 +55,8 @@ public:
             if (const auto clip = stage.find(path)) clip->on(stage::EventType::Click, "practice.keep", save);
         if (const auto slider = stage.find(names::kVolumeSliderPath))
             slider->on(stage::EventType::ThumbDrag, "practice.keep", save);
-        stage.on(stage::EventType::Deactivate, "practice.keep", save);
+        // A stage notice comes from no control: the stage is the one the holder stands on.
+        stage.on(stage::EventType::Deactivate, "practice.keep", [this, &stage](const stage::Event&) { this->save(stage); });
         showHeard(stage);
         showProgress(stage, stage.at(cn::kConversation).currentFrame());
     }
