@@ -2,6 +2,7 @@
 // controls the keys tap where the keys expect them.
 #include "practice/install.h"
 #include "practice/names.h"
+#include "practice/profile.h"
 
 namespace practice {
 
@@ -18,6 +19,8 @@ content::Contract practiceContract(const content::Package&) {
     c.symbol(names::kWaitPath, names::kWaitSymbol).frames(names::kWaitPath, names::kWaitEnd);
     c.frames(conversation::names::kDelaySelector, names::kSelectorOff);
     c.child(names::kSentenceTextPath);
+    for (int question = 1; question <= practice::kQuizQuestions; ++question)
+        c.symbol(quiz::names::inQuestions(quiz::names::answerField(question)), names::kAnswerFieldSymbol);
     return c;
 }
 

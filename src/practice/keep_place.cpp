@@ -85,6 +85,20 @@ public:
         save(stage);
     }
 
+    // An answer field of the quiz has come (the quiz opened): it shows the answer kept for it,
+    // and the taps inside the quiz keep what is typed.
+    void answerFieldArrived(ClipRef field) {
+        if (file_.empty()) return;  // nothing kept: the fields come empty, as ever
+        for (int question = 1; question <= kQuizQuestions; ++question) {
+            if (field.name() != quiz::names::answerField(question)) continue;
+            const std::string& answer = place_.answers[static_cast<std::size_t>(question - 1)];
+            if (!answer.empty() && field.text().empty()) field.setText(answer);
+        }
+        if (const auto questions = field.parent())
+            questions->on(stage::EventType::Click, "practice.keepAnswers",
+                          [this](const stage::Event& e) { save(e.current.stage()); });
+    }
+
 private:
     void restore(Stage& stage) {
         const Place& p = place_;
@@ -153,6 +167,10 @@ private:
         if (const auto setting = stage.find(names::kRepeatPausePath))
             now.repeatPause = setting->currentFrame() == names::kSettingOn;
         if (const auto setting = stage.find(names::kLoopPath)) now.loop = setting->currentFrame() == names::kSettingOn;
+        // The answers of the quiz while it is open; a closed quiz keeps those kept before.
+        for (int question = 1; question <= kQuizQuestions; ++question)
+            if (const auto field = stage.find(quiz::names::inQuestions(quiz::names::answerField(question))))
+                if (answerFits(field->text())) now.answers[static_cast<std::size_t>(question - 1)] = field->text();
         place_ = now;
         if (written_ && *written_ == now) return;
         // A failed write leaves the file as it was; the next change tries again.
@@ -178,6 +196,7 @@ std::shared_ptr<KeptPlace> installKeepPlace(stage::ScriptBook& scripts, const co
     if (const stage::Symbol* selector = services.package.symbol(cn::kDelaySelector))
         limits.delayFrames = selector->frameCount;
     kept->load(limits);
+    scripts.script(names::kAnswerFieldSymbol).frame(1, [kept](ClipRef self) { kept->answerFieldArrived(self); });
     for (const auto& [number, sentence] : state->sentences)
         scripts.script(names::sentenceTextSymbol(number)).frame(1, [kept, number](ClipRef self) {
             self.stop();

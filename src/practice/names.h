@@ -85,6 +85,10 @@ inline constexpr std::array<std::string_view, 6> kSettingControls = {
     course::root::kTextToggle,  course::root::kOrangeSwatch,       course::root::kBlueSwatch,
     course::root::kWhiteSwatch, course::root::kDelayNextSetting,   course::root::kDelayPreviousSetting};
 
+// The quiz's answer fields, one symbol for all twenty ("input_txt1" to "input_txt20"), inside
+// the question clip, which every tap inside the quiz reaches on its way out.
+inline constexpr std::string_view kAnswerFieldSymbol = "quiz_answer";
+
 // Keys, by the names the hosts give them (lower case, as the window spells them).
 namespace keys {
 inline constexpr std::string_view kPlayPause = "space";

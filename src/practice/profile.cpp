@@ -1,5 +1,6 @@
 #include "practice/profile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -51,6 +52,11 @@ std::optional<bool> flag(std::string_view text) {
 
 }  // namespace
 
+bool answerFits(std::string_view answer) {
+    if (answer.size() > kLongestAnswer) return false;
+    return std::none_of(answer.begin(), answer.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
 std::string formatPlace(const Place& place) {
     std::ostringstream out;
     out.precision(17);
@@ -65,7 +71,12 @@ std::string formatPlace(const Place& place) {
         << "practice " << place.repeatPause << ' ' << place.loop << '\n'
         << "heard";
     for (const bool heard : place.heard) out << ' ' << heard;
-    out << '\n' << kEnd << '\n';
+    out << '\n';
+    for (int i = 0; i < kQuizQuestions; ++i) {
+        const std::string& answer = place.answers[static_cast<std::size_t>(i)];
+        if (!answer.empty() && answerFits(answer)) out << "answer " << i + 1 << ' ' << answer << '\n';
+    }
+    out << kEnd << '\n';
     return out.str();
 }
 
@@ -92,7 +103,21 @@ std::optional<Place> readPlace(std::string_view text, const PlaceLimits& limits)
             continue;
         }
         const std::vector<std::string_view> w = words(line);
-        if (w.empty() || !seen.emplace(w[0]).second) return std::nullopt;  // each line once
+        if (w.empty()) return std::nullopt;
+        if (w[0] == "answer") {
+            // "answer N TEXT": the text runs to the end of the line, blanks and all.
+            // One blank after the number; the answer keeps any others, as the quiz judges them.
+            if (w.size() < 2) return std::nullopt;
+            const std::size_t afterNumber = static_cast<std::size_t>(w[1].data() - line.data()) + w[1].size() + 1;
+            const auto question = whole(w[1], 1, kQuizQuestions);
+            if (!question || afterNumber > line.size() || !seen.emplace("answer " + std::string(w[1])).second)
+                return std::nullopt;
+            const std::string_view answer = line.substr(afterNumber);
+            if (answer.empty() || !answerFits(answer)) return std::nullopt;
+            place.answers[static_cast<std::size_t>(*question - 1)] = std::string(answer);
+            continue;
+        }
+        if (!seen.emplace(w[0]).second) return std::nullopt;  // each line once
         const std::string_view key = w[0];
         const std::size_t n = w.size() - 1;
         if (key == "sentence" && n == 1) {

@@ -8,6 +8,7 @@
 //   volume 0.75
 //   practice 1 0
 //   heard 1 0 0 0 0 0 0 0 0 0
+//   answer 3 a book
 //   end
 //
 // The file comes from outside and is never trusted: its size is bounded, every line must be
@@ -27,6 +28,9 @@ namespace practice {
 inline constexpr std::string_view kProfileFile = "place.txt";
 inline constexpr std::size_t kProfileLimit = 4096;
 inline constexpr int kLessons = 10;
+inline constexpr int kQuizQuestions = 20;
+// An answer is as long as a quiz field holds at most, in bytes of UTF-8.
+inline constexpr std::size_t kLongestAnswer = 4 * 32;
 
 struct Place {
     int sentence = 1;       // the sentence last shown, 1 to the course's last
@@ -37,6 +41,7 @@ struct Place {
     bool repeatPause = false;
     bool loop = false;
     std::array<bool, kLessons> heard{};  // lessons heard to their end
+    std::array<std::string, kQuizQuestions> answers;  // typed in the quiz; no control characters
 
     bool operator==(const Place&) const = default;
 };
@@ -46,6 +51,10 @@ struct PlaceLimits {
     int sentences = 302;
     int delayFrames = 5;
 };
+
+// Whether an answer can be kept: short enough, and with no control characters (a line break
+// would end it).
+bool answerFits(std::string_view answer);
 
 std::string formatPlace(const Place& place);
 // nullopt when the text is not a whole, valid place.

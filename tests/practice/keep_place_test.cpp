@@ -154,5 +154,36 @@ TEST_F(KeepPlace, AnUnwritableFolderLosesNothingAndTheCourseGoesOn) {
     EXPECT_EQ(kept()->sentence, 77);
 }
 
+TEST_F(KeepPlace, TheQuizAnswersTypedAreKeptAndComeBackWhenTheQuizOpens) {
+    const char* field = "quizehome/levelqiz/input_txt1";
+    const char* other = "quizehome/levelqiz/input_txt2";
+    auto openQuiz = [](CourseRun& run) {
+        run.click("quizee");
+        run.ticks(20);
+    };
+    {
+        CourseRun run(coursePackage(), folder);
+        run.toMainScreen();
+        openQuiz(run);
+        run.at(field).setText("study ");
+        run.at(other).setText("a book");
+        ASSERT_TRUE(run.click("quizehome/levelqiz/s1"));  // checking keeps what is typed
+        ASSERT_TRUE(kept());
+        EXPECT_EQ(kept()->answers[0], "study ");
+        EXPECT_EQ(kept()->answers[1], "a book");
+    }
+    CourseRun again(coursePackage(), folder);
+    again.toMainScreen();
+    openQuiz(again);
+    EXPECT_EQ(again.at(field).text(), "study ");
+    EXPECT_EQ(again.at(other).text(), "a book");
+    EXPECT_EQ(again.at("quizehome/levelqiz/input_txt3").text(), "");
+
+    // Typed again and the course sent to the background, the new answer is kept.
+    again.at(other).setText("two books");
+    again.stage().deactivate();
+    EXPECT_EQ(kept()->answers[1], "two books");
+}
+
 }  // namespace
 }  // namespace course::testing

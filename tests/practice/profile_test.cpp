@@ -18,7 +18,15 @@ TEST(PlaceFile, APlaceReadsBackAsItWasWritten) {
     place.volume = 0.3;
     place.repeatPause = true;
     place.heard[0] = place.heard[9] = true;
+    place.answers[0] = "study ";
+    place.answers[4] = "  two  blanks";
+    place.answers[19] = "Café";
     EXPECT_EQ(readPlace(formatPlace(place), {}), place);
+    // An answer that cannot be kept whole is left out, never cut.
+    Place broken;
+    broken.answers[2] = "two\nlines";
+    broken.answers[3] = std::string(kLongestAnswer + 1, 'x');
+    EXPECT_EQ(readPlace(formatPlace(broken), {}), Place{});
     const Place defaults;
     EXPECT_EQ(readPlace(formatPlace(defaults), {}), defaults);
     // Lines may come in any order, and a missing one keeps its default.
@@ -52,6 +60,12 @@ TEST(PlaceFile, AnythingButAWholeValidPlaceIsRefused) {
         {"heard for nine lessons", h + "heard 1 1 1 1 1 1 1 1 1\n"},
         {"binary noise", h + std::string("\x01\xff\x7f", 3) + "\n"},
         {"too large", h + std::string(kProfileLimit, '\n')},
+        {"answer to no question", h + "answer 21 yes\n"},
+        {"answer with no number", h + "answer yes\n"},
+        {"empty answer", h + "answer 3 \n"},
+        {"answer twice", h + "answer 3 a\nanswer 3 b\n"},
+        {"answer with a control character", h + "answer 3 a\tb\n"},
+        {"answer too long", h + "answer 3 " + std::string(kLongestAnswer + 1, 'x') + "\n"},
     };
     for (const auto& [why, text] : cases) EXPECT_FALSE(readPlace(text + "end\n", {})) << why;
     // A file cut short anywhere is refused, even where the cut leaves a valid-looking number.
