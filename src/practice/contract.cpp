@@ -20,7 +20,8 @@ content::Contract practiceContract(const content::Package&) {
     c.frames(conversation::names::kDelaySelector, names::kSelectorOff);
     c.child(names::kSentenceTextPath);
     for (int question = 1; question <= practice::kQuizQuestions; ++question)
-        c.symbol(quiz::names::inQuestions(quiz::names::answerField(question)), names::kAnswerFieldSymbol);
+        if (quiz::names::isQuestion(question))
+            c.symbol(quiz::names::inQuestions(quiz::names::answerField(question)), names::kAnswerFieldSymbol);
     return c;
 }
 

@@ -90,7 +90,7 @@ public:
     void answerFieldArrived(ClipRef field) {
         if (file_.empty()) return;  // nothing kept: the fields come empty, as ever
         for (int question = 1; question <= kQuizQuestions; ++question) {
-            if (field.name() != quiz::names::answerField(question)) continue;
+            if (!quiz::names::isQuestion(question) || field.name() != quiz::names::answerField(question)) continue;
             const std::string& answer = place_.answers[static_cast<std::size_t>(question - 1)];
             if (!answer.empty() && field.text().empty()) field.setText(answer);
         }
@@ -168,9 +168,11 @@ private:
             now.repeatPause = setting->currentFrame() == names::kSettingOn;
         if (const auto setting = stage.find(names::kLoopPath)) now.loop = setting->currentFrame() == names::kSettingOn;
         // The answers of the quiz while it is open; a closed quiz keeps those kept before.
-        for (int question = 1; question <= kQuizQuestions; ++question)
+        for (int question = 1; question <= kQuizQuestions; ++question) {
+            if (!quiz::names::isQuestion(question)) continue;
             if (const auto field = stage.find(quiz::names::inQuestions(quiz::names::answerField(question))))
                 if (answerFits(field->text())) now.answers[static_cast<std::size_t>(question - 1)] = field->text();
+        }
         place_ = now;
         if (written_ && *written_ == now) return;
         // A failed write leaves the file as it was; the next change tries again.

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <vector>
 
+#include "quiz/names.h"
+
 namespace practice {
 
 namespace {
@@ -110,7 +112,8 @@ std::optional<Place> readPlace(std::string_view text, const PlaceLimits& limits)
             if (w.size() < 2) return std::nullopt;
             const std::size_t afterNumber = static_cast<std::size_t>(w[1].data() - line.data()) + w[1].size() + 1;
             const auto question = whole(w[1], 1, kQuizQuestions);
-            if (!question || afterNumber > line.size() || !seen.emplace("answer " + std::string(w[1])).second)
+            if (!question || !quiz::names::isQuestion(*question) || afterNumber > line.size() ||
+                !seen.emplace("answer " + std::string(w[1])).second)
                 return std::nullopt;
             const std::string_view answer = line.substr(afterNumber);
             if (answer.empty() || !answerFits(answer)) return std::nullopt;

@@ -28,7 +28,9 @@ namespace practice {
 inline constexpr std::string_view kProfileFile = "place.txt";
 inline constexpr std::size_t kProfileLimit = 4096;
 inline constexpr int kLessons = 10;
-inline constexpr int kQuizQuestions = 20;
+// The quiz's answer fields are numbered by their question's frame: 1 to 21 but 11 (the
+// half-way page has none).
+inline constexpr int kQuizQuestions = 21;
 // An answer is as long as a quiz field holds at most, in bytes of UTF-8.
 inline constexpr std::size_t kLongestAnswer = 4 * 32;
 
@@ -41,7 +43,7 @@ struct Place {
     bool repeatPause = false;
     bool loop = false;
     std::array<bool, kLessons> heard{};  // lessons heard to their end
-    std::array<std::string, kQuizQuestions> answers;  // typed in the quiz; no control characters
+    std::array<std::string, kQuizQuestions> answers;  // by field number - 1; no control characters
 
     bool operator==(const Place&) const = default;
 };

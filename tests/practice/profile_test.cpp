@@ -20,7 +20,7 @@ TEST(PlaceFile, APlaceReadsBackAsItWasWritten) {
     place.heard[0] = place.heard[9] = true;
     place.answers[0] = "study ";
     place.answers[4] = "  two  blanks";
-    place.answers[19] = "Café";
+    place.answers[20] = "Café";
     EXPECT_EQ(readPlace(formatPlace(place), {}), place);
     // An answer that cannot be kept whole is left out, never cut.
     Place broken;
@@ -60,7 +60,8 @@ TEST(PlaceFile, AnythingButAWholeValidPlaceIsRefused) {
         {"heard for nine lessons", h + "heard 1 1 1 1 1 1 1 1 1\n"},
         {"binary noise", h + std::string("\x01\xff\x7f", 3) + "\n"},
         {"too large", h + std::string(kProfileLimit, '\n')},
-        {"answer to no question", h + "answer 21 yes\n"},
+        {"answer to no question", h + "answer 22 yes\n"},
+        {"answer on the half-way page", h + "answer 11 yes\n"},
         {"answer with no number", h + "answer yes\n"},
         {"empty answer", h + "answer 3 \n"},
         {"answer twice", h + "answer 3 a\nanswer 3 b\n"},
