@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numbers>
 
 namespace render {
 
@@ -13,12 +14,13 @@ constexpr double kUnderline[4] = {1.0, 0.78, 0.2, 0.95};
 constexpr double kPadding = 3;
 
 void roundedBox(cairo_t* cr, double x, double y, double w, double h, double r) {
+    constexpr double quarter = std::numbers::pi / 2;
     r = std::min({r, w / 2, h / 2});
     cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -1.5708, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, 1.5708);
-    cairo_arc(cr, x + r, y + h - r, r, 1.5708, 3.14159);
-    cairo_arc(cr, x + r, y + r, r, 3.14159, 4.71239);
+    cairo_arc(cr, x + w - r, y + r, r, -quarter, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, quarter);
+    cairo_arc(cr, x + r, y + h - r, r, quarter, 2 * quarter);
+    cairo_arc(cr, x + r, y + r, r, 2 * quarter, 3 * quarter);
     cairo_close_path(cr);
 }
 
