@@ -5,6 +5,7 @@
 #include "conversation/install.h"
 #include "grammar/install.h"
 #include "lessons/install.h"
+#include "practice/install.h"
 #include "quiz/install.h"
 #include "recorder/install.h"
 #include "vocabulary/install.h"
@@ -19,13 +20,14 @@ void installBehaviour(stage::ScriptBook& scripts, const Services& services) {
     grammar::installGrammar(scripts, services);
     quiz::installQuiz(scripts, services);
     recorder::installRecorder(scripts, services);
+    practice::installPractice(scripts, services);
 }
 
 std::vector<content::Contract> contentContracts(const content::Package& package) {
     return {app::shellContract(package), conversation::conversationContract(package),
             vocabulary::vocabularyContract(package), lessons::lessonsContract(package),
             grammar::grammarContract(package), quiz::quizContract(package),
-            recorder::recorderContract(package)};
+            recorder::recorderContract(package), practice::practiceContract(package)};
 }
 
 }  // namespace course

@@ -71,8 +71,11 @@ void PointerRouter::release(double x, double y) {
         return;
     }
     hover(chainAt(x, y));
-    if (pressed && !hovered_.empty() && hovered_.front() == *pressed && stage_.get(*pressed))
-        stage_.click(stage::ClipRef(&stage_, *pressed));
+    if (pressed && !hovered_.empty() && hovered_.front() == *pressed && stage_.get(*pressed)) {
+        // A tap on a text tells which character it landed on (a word to say, say).
+        const bool text = stage_.get(*pressed)->symbol->kind == stage::SymbolKind::Text;
+        stage_.click(stage::ClipRef(&stage_, *pressed), text ? render::textIndexAt(stage_, *pressed, x, y) : std::nullopt);
+    }
 }
 
 void PointerRouter::leaveAll() {

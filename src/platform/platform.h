@@ -6,8 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -76,6 +79,22 @@ public:
     virtual void keyDefaultCancelled(std::string_view key) = 0;
     virtual void openURL(std::string_view url, std::string_view window) = 0;
     virtual void exit(int code) = 0;
+
+    // Files the course reads beside its package (the narration's word times): the whole file
+    // when it is a plain file of at most `limit` bytes, nullopt when it is missing, unreadable
+    // or larger. Both sides read the local file system; a device with another store overrides.
+    virtual std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t limit);
+
+    // The learner's own data folder, where the course keeps the learner's place between runs;
+    // empty where there is none (nothing is then kept). The window's is the system's per-user
+    // preference folder; the headless side's is the folder it is given.
+    virtual std::filesystem::path profileFolder() { return {}; }
+    // Writes `bytes` to `file` whole or not at all: into a temporary file beside it, then
+    // renamed over it, so a good file is never lost to a failed write. False on failure.
+    virtual bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+    // Moves a file that could not be used out of the way (to FILE.damaged), so that it is
+    // neither read again nor lost. False when it could not be moved.
+    virtual bool setAside(const std::filesystem::path& file);
 };
 
 }  // namespace platform

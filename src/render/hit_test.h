@@ -19,4 +19,8 @@ std::optional<stage::ClipId> hitTest(stage::Stage& stage, double stageX, double 
 // limited to its range; nullopt when the slider is not drawn (missing, hidden, or not a slider).
 std::optional<double> sliderValueAt(stage::Stage& stage, stage::ClipId slider, double stageX, double stageY);
 
+// The byte of `text`'s string that lies under the stage point, as the text is laid out when
+// drawn; nullopt when the clip is not a drawn text or the point misses its characters.
+std::optional<std::size_t> textIndexAt(stage::Stage& stage, stage::ClipId text, double stageX, double stageY);
+
 }  // namespace render

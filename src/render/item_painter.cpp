@@ -7,6 +7,7 @@
 
 #include "render/paint_source.h"
 #include "render/slider_geometry.h"
+#include "render/text_highlight.h"
 
 namespace render {
 
@@ -108,8 +109,9 @@ void ItemPainter::text(cairo_t* cr, const DrawItem& item, const ColorChain& chai
         cairo_clip(cr);
     }
     cairo_new_path(cr);
-    setSource(cr, def.color, chain);
     const double left = def.x + laid.offsetX;
+    if (!item.highlight.empty()) paintTextHighlight(cr, laid.layout.get(), left, def.y, item.highlight);
+    setSource(cr, def.color, chain);
     cairo_move_to(cr, left, def.y);
     pango_cairo_show_layout(cr, laid.layout.get());
     if (item.caret >= 0) {

@@ -55,6 +55,7 @@ struct Clip {
     std::vector<ChildSlot> children;  // sorted by placement, so in display order
     std::vector<WiredHandler> handlers;
     std::string text;                 // text fields
+    TextSpan highlight;               // texts: the part marked for the reader, if any
     double sliderValue = 0;           // sliders
 };
 

@@ -124,6 +124,15 @@ void ClipRef::setText(std::string text) const {
     stage_->touch();
 }
 
+void ClipRef::setHighlight(TextSpan span) const {
+    Clip& clip = require(stage_, id_);
+    if (clip.highlight == span) return;
+    clip.highlight = span;
+    stage_->touch();
+}
+
+TextSpan ClipRef::highlight() const { return require(stage_, id_).highlight; }
+
 double ClipRef::sliderValue() const { return require(stage_, id_).sliderValue; }
 
 void ClipRef::setSliderValue(double value) const {

@@ -17,6 +17,14 @@ struct Event;
 enum class EventType : unsigned char;
 using HandlerId = std::string;
 
+// A part of a text, in bytes of its string: [begin, end). Empty marks nothing.
+struct TextSpan {
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0;
+    bool empty() const { return end <= begin; }
+    bool operator==(const TextSpan&) const = default;
+};
+
 struct ClipId {
     std::uint32_t index = UINT32_MAX;
     std::uint32_t generation = 0;
@@ -71,6 +79,10 @@ public:
     // slider's value is held within its range.
     const std::string& text() const;
     void setText(std::string text) const;
+    // Texts: the part the reader's eye is led to (the word being spoken), drawn marked; an
+    // empty span marks nothing. Set by behaviour, never by the content.
+    void setHighlight(TextSpan span) const;
+    TextSpan highlight() const;
     double sliderValue() const;
     void setSliderValue(double value) const;
 

@@ -1,7 +1,9 @@
 // Events delivered to handlers, and the identity by which a handler is wired.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +31,8 @@ struct Event {
     ClipRef current;         // the clip whose handler runs now (none for stage events)
     std::string_view key;    // KeyDown: "back" for the hardware back key, else the key's name
     bool* defaultPrevented = nullptr;
+    // Click on a text: the byte of its text under the finger, when the tap came from a point.
+    std::optional<std::size_t> textIndex;
 
     // KeyDown: cancel the key's default action (the back key would leave the application).
     void preventDefault() const {

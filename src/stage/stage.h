@@ -53,6 +53,8 @@ public:
     // Input. Each returns whether the control took it: a control that is not on the stage,
     // is hidden (itself or a container) or lets pointer input pass takes nothing.
     bool click(ClipRef control);
+    // A tap on a text may say which byte of its text lay under the finger.
+    bool click(ClipRef control, std::optional<std::size_t> textIndex);
     bool pointerEnter(ClipRef control);
     bool pointerLeave(ClipRef control);
     // The learner drags the slider's thumb: its value changes, then the thumb-drag notice.

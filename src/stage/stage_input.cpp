@@ -50,11 +50,13 @@ bool Stage::takesPointer(ClipRef control) {
 
 // The click goes to the control's handlers, then to each containing clip's, outwards. The
 // route is fixed before the first handler runs.
-bool Stage::click(ClipRef control) {
+bool Stage::click(ClipRef control) { return click(control, std::nullopt); }
+
+bool Stage::click(ClipRef control, std::optional<std::size_t> textIndex) {
     if (!takesPointer(control)) return false;
     std::vector<ClipId> route;
     for (const Clip* at = get(control.id()); at; at = get(at->parent)) route.push_back(at->self);
-    Event event{EventType::Click, control, control, {}, nullptr};
+    Event event{EventType::Click, control, control, {}, nullptr, textIndex};
     for (const ClipId id : route) {
         Clip* clip = get(id);
         if (!clip) continue;
@@ -66,39 +68,39 @@ bool Stage::click(ClipRef control) {
 
 bool Stage::pointerEnter(ClipRef control) {
     if (!takesPointer(control)) return false;
-    deliver(*get(control.id()), Event{EventType::PointerEnter, control, control, {}, nullptr});
+    deliver(*get(control.id()), Event{EventType::PointerEnter, control, control, {}, nullptr, std::nullopt});
     return true;
 }
 
 bool Stage::pointerLeave(ClipRef control) {
     if (!takesPointer(control)) return false;
-    deliver(*get(control.id()), Event{EventType::PointerLeave, control, control, {}, nullptr});
+    deliver(*get(control.id()), Event{EventType::PointerLeave, control, control, {}, nullptr, std::nullopt});
     return true;
 }
 
 bool Stage::dragThumb(ClipRef slider, double value) {
     if (!takesPointer(slider) || get(slider.id())->symbol->kind != SymbolKind::Slider) return false;
     slider.setSliderValue(value);
-    if (Clip* clip = get(slider.id())) deliver(*clip, Event{EventType::ThumbDrag, slider, slider, {}, nullptr});
+    if (Clip* clip = get(slider.id())) deliver(*clip, Event{EventType::ThumbDrag, slider, slider, {}, nullptr, std::nullopt});
     return true;
 }
 
 bool Stage::keyDown(std::string_view key) {
     bool prevented = false;
-    const Event event{EventType::KeyDown, {}, {}, key, &prevented};
+    const Event event{EventType::KeyDown, {}, {}, key, &prevented, std::nullopt};
     for (const Handler& handler : handlersFor(stageHandlers_, EventType::KeyDown))
         guarded([&] { handler(event); });
     return prevented;
 }
 
 void Stage::activate() {
-    const Event event{EventType::Activate, {}, {}, {}, nullptr};
+    const Event event{EventType::Activate, {}, {}, {}, nullptr, std::nullopt};
     for (const Handler& handler : handlersFor(stageHandlers_, EventType::Activate))
         guarded([&] { handler(event); });
 }
 
 void Stage::deactivate() {
-    const Event event{EventType::Deactivate, {}, {}, {}, nullptr};
+    const Event event{EventType::Deactivate, {}, {}, {}, nullptr, std::nullopt};
     for (const Handler& handler : handlersFor(stageHandlers_, EventType::Deactivate))
         guarded([&] { handler(event); });
 }

@@ -10,7 +10,23 @@ const content::Package& coursePackage() {
     return package;
 }
 
-CourseRun::CourseRun() : course_(coursePackage(), platform_) { course_.launch(); }
+CourseRun::CourseRun() : CourseRun(coursePackage()) {}
+
+CourseRun::CourseRun(const content::Package& package) : CourseRun(package, {}) {}
+
+namespace {
+
+platform::HeadlessPlatform& withProfile(platform::HeadlessPlatform& platform, const std::filesystem::path& folder) {
+    platform.setProfileFolder(folder);
+    return platform;
+}
+
+}  // namespace
+
+CourseRun::CourseRun(const content::Package& package, const std::filesystem::path& profileFolder)
+    : course_(package, withProfile(platform_, profileFolder)) {
+    course_.launch();
+}
 
 void CourseRun::ticks(int count) {
     for (int i = 0; i < count; ++i) course_.tick();

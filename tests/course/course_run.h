@@ -2,6 +2,7 @@
 // it: taps on controls by their path, ticks of the frame clock, and reads of clips by path.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ const content::Package& coursePackage();
 class CourseRun {
 public:
     CourseRun();
+    // A run of another package (the course with other narration, say).
+    explicit CourseRun(const content::Package& package);
+    // A run that keeps the learner's place in `profileFolder`.
+    CourseRun(const content::Package& package, const std::filesystem::path& profileFolder);
 
     void ticks(int count);
     // Ticks until the root stands on the main screen.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 extern char** environ;
@@ -153,6 +154,13 @@ Process::Process(const std::vector<std::string>& arguments, const std::string& d
         return entry.rfind("SDL_AUDIODRIVER=", 0) == 0;
     });
     if (!driverGiven) extra.push_back("SDL_AUDIODRIVER=dummy");
+    static int launched = 0;
+    dataFolder_ = (std::filesystem::temp_directory_path() /
+                   ("course-data-" + std::to_string(::getpid()) + "-" + std::to_string(++launched)))
+                      .string();
+    std::filesystem::remove_all(dataFolder_);
+    std::filesystem::create_directories(dataFolder_);
+    extra.push_back("XDG_DATA_HOME=" + dataFolder_);
     pid_ = spawn(arguments, extra);
 }
 
@@ -161,6 +169,8 @@ Process::~Process() {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder_, ignored);
 }
 
 bool Process::running() {

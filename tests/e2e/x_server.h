@@ -53,7 +53,8 @@ private:
 class Process {
 public:
     // `environment` ("NAME=value" entries) is added too; an SDL_AUDIODRIVER there replaces
-    // the dummy driver that a program is otherwise given.
+    // the dummy driver that a program is otherwise given. Each program gets a data folder of
+    // its own (XDG_DATA_HOME), empty, so that it starts fresh and keeps no place for the next.
     Process(const std::vector<std::string>& arguments, const std::string& display,
             const std::vector<std::string>& environment = {});
     ~Process();
@@ -65,6 +66,7 @@ public:
 private:
     pid_t pid_ = -1;
     std::optional<int> status_;
+    std::string dataFolder_;
 };
 
 }  // namespace e2e

@@ -253,3 +253,43 @@ TEST(CourseSimCheck, NamesALabelTheBehaviourNeedsThatTheContentLacks) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string frameOf(const std::string& answer) {
+    const std::size_t at = answer.find("\"frame\":");
+    return at == std::string::npos ? "" : answer.substr(at + 8, answer.find(',', at) - at - 8);
+}
+
+}  // namespace
+
+TEST(CourseSim, KeysOnADesktopStepTheSentencesAndChooseLessons) {
+    const struct {
+        const char* keys;
+        const char* frame;
+    } cases[] = {{"key right\nkey right\n", "3"}, {"key right\nkey left\n", "1"}, {"key 3\n", "102"},
+                 {"key 0\nkey left\n", "285"}, {"key escape\nkey x\n", "1"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.keys);
+        const Result result = courseSim("", std::string("tick 230\n") + k.keys + "show txtcon");
+        EXPECT_EQ(frameOf(result.out), k.frame) << result.out;
+        EXPECT_EQ(result.status, 0);
+    }
+}
+
+TEST(CourseSim, ThePlaceIsKeptInTheProfileFolderGiven) {
+    const std::string folder = ::testing::TempDir() + "course_sim_profile_" + std::to_string(getpid());
+    std::filesystem::remove_all(folder);
+    const Result first = courseSim("--profile " + folder, "tick 230\nkey 2\nkey right\n");
+    EXPECT_EQ(first.status, 0);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/place.txt"));
+    // Started again: sentence 1 is shown, and continue goes back to sentence 45.
+    const Result again =
+        courseSim("--profile " + folder, "tick 230\nshow txtcon\nshow practice/continueplace\nclick practice/continueplace\nshow txtcon");
+    EXPECT_NE(again.out.find("\"path\":\"practice/continueplace\",\"frame\":1,\"label\":null,\"playing\":true,\"visible\":true"),
+              std::string::npos)
+        << again.out;
+    EXPECT_EQ(frameOf(again.out), "1");
+    EXPECT_EQ(frameOf(again.out.substr(again.out.rfind("txtcon"))), "45");
+    std::filesystem::remove_all(folder);
+}

@@ -1,6 +1,7 @@
 // course-sim: the course on the headless platform, driven by a script on standard input.
-//   course-sim [--content DIR] [--narration DIR]          run the script
-//   course-sim --check [--content DIR] [--narration DIR]  check the package, print every problem
+//   course-sim [--content DIR] [--narration DIR] [--profile DIR]   run the script, keeping the
+//                                                                  learner's place in DIR
+//   course-sim --check [--content DIR] [--narration DIR]          check the package, print every problem
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -15,12 +16,13 @@ namespace {
 struct Options {
     std::string content = COURSE_PACKAGE_DIR;
     std::string narration = COURSE_NARRATION_DIR;
+    std::string profile;  // the learner's data folder; none: nothing is kept
     bool check = false;
 };
 
 int usage(const std::string& problem) {
     std::cerr << "course-sim: " << problem << "\n"
-              << "usage: course-sim [--check] [--content DIR] [--narration DIR] < script\n";
+              << "usage: course-sim [--check] [--content DIR] [--narration DIR] [--profile DIR] < script\n";
     return 2;
 }
 
@@ -36,10 +38,10 @@ int check(const content::Package& package) {
     return 0;
 }
 
-int runScript(const content::Package& package) {
+int runScript(const content::Package& package, const std::string& profile) {
     std::unique_ptr<sim::Simulator> running;
     try {
-        running = std::make_unique<sim::Simulator>(package, std::cout);
+        running = std::make_unique<sim::Simulator>(package, std::cout, profile);
     } catch (const std::logic_error&) {
         // The behaviour cannot be installed on this package; the check says why.
         for (const content::Problem& problem : course::checkPackage(package)) std::cerr << problem.describe() << '\n';
@@ -76,16 +78,16 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--check") {
             options.check = true;
-        } else if (arg == "--content" || arg == "--narration") {
+        } else if (arg == "--content" || arg == "--narration" || arg == "--profile") {
             if (i + 1 == argc) return usage(arg + " needs a folder");
-            (arg == "--content" ? options.content : options.narration) = argv[++i];
+            (arg == "--content" ? options.content : arg == "--narration" ? options.narration : options.profile) = argv[++i];
         } else {
             return usage("unknown argument \"" + arg + "\"");
         }
     }
     try {
         const content::Package package = content::loadPackage(options.content, {options.narration});
-        return options.check ? check(package) : runScript(package);
+        return options.check ? check(package) : runScript(package, options.profile);
     } catch (const content::LoadError& error) {
         // The check reports on standard output like every other finding; a run, on its errors.
         std::ostream& report = options.check ? std::cout : std::cerr;

@@ -90,8 +90,18 @@ std::string list(const std::vector<Item>& items, Format format) {
 
 }  // namespace
 
-Simulator::Simulator(const content::Package& package, std::ostream& out)
-    : course_(package, platform_), input_(course_.stage()), out_(out) {}
+namespace {
+
+// The platform with its data folder set, before the course that reads it is built.
+platform::HeadlessPlatform& withProfile(platform::HeadlessPlatform& platform, const std::filesystem::path& folder) {
+    platform.setProfileFolder(folder);
+    return platform;
+}
+
+}  // namespace
+
+Simulator::Simulator(const content::Package& package, std::ostream& out, const std::filesystem::path& profileFolder)
+    : course_(package, withProfile(platform_, profileFolder)), input_(course_.stage()), out_(out) {}
 
 void Simulator::launch() { course_.launch(); }
 

@@ -1,6 +1,8 @@
 // One simulated run of the course on the headless platform, driven one script line at a time.
 #pragma once
 
+#include <filesystem>
+
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -26,7 +28,9 @@ class Arguments;
 class Simulator {
 public:
     // Answers are written to `out`, one JSON line each, flushed.
-    Simulator(const content::Package& package, std::ostream& out);
+    // `profileFolder` stands for the learner's data folder, where the course keeps their place;
+    // empty: nothing is kept.
+    Simulator(const content::Package& package, std::ostream& out, const std::filesystem::path& profileFolder = {});
 
     void launch();
     // Carries out one script line; throws ScriptError for a line it cannot.

@@ -22,6 +22,10 @@ enum class MicState { Granted, Denied, None };
 
 class HeadlessPlatform final : public Platform {
 public:
+    // The folder that stands for the learner's data folder (none by default: nothing is kept).
+    void setProfileFolder(std::filesystem::path folder) { profileFolder_ = std::move(folder); }
+    std::filesystem::path profileFolder() override { return profileFolder_; }
+
     void keepScreenAwake() override;
     void setAlign(Align align) override;
     void setScaleMode(ScaleMode mode) override;
@@ -68,6 +72,7 @@ private:
     SoundCompletion done_;
     ChannelId channel_ = 0;
     ChannelId nextChannel_ = 1;
+    std::filesystem::path profileFolder_;
 };
 
 }  // namespace platform

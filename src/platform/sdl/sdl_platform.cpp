@@ -24,6 +24,16 @@ void SdlPlatform::exit(int code) {
     if (!exitCode_) exitCode_ = code;
 }
 
+// The system's per-user folder for this application (for example ~/.local/share/FirstSteps/
+// english-level-one/ on Linux); empty when the system offers none, and the place is then not kept.
+std::filesystem::path SdlPlatform::profileFolder() {
+    char* folder = SDL_GetPrefPath("FirstSteps", "english-level-one");
+    if (!folder) return {};
+    std::filesystem::path path(folder);
+    SDL_free(folder);
+    return path;
+}
+
 bool SdlPlatform::takeCancelled(std::string_view key) {
     const bool cancelled = cancelledKey_ == key;
     cancelledKey_.clear();

@@ -25,6 +25,7 @@ public:
     void keyDefaultCancelled(std::string_view key) override { cancelledKey_ = std::string(key); }
     void openURL(std::string_view url, std::string_view window) override;
     void exit(int code) override;
+    std::filesystem::path profileFolder() override;
 
     void setVolume(double factor) override { audio_.setVolume(factor); }
     platform::MicPermission micPermission() override { return audio_.micPermission(); }

@@ -1,0 +1,41 @@
+// Installs the practice tools: their actions on the narration tracks' frames and on the wait,
+// and the holder's first frame, which stops it and wires the keys on the stage, the taps on
+// the sentence's words and the practice controls (once: a second wiring under the same
+// identity changes nothing).
+#include "practice/install.h"
+
+#include <memory>
+
+#include "practice/follow_words.h"
+#include "practice/keep_place.h"
+#include "practice/keys.h"
+#include "practice/names.h"
+#include "practice/repeat.h"
+#include "practice/track_frames.h"
+#include "stage/stage.h"
+
+namespace practice {
+
+void installPractice(stage::ScriptBook& scripts, const course::Services& services) {
+    const auto state = std::make_shared<PracticeState>();
+    state->sentences = readSentences(services);
+    installTrackFrames(scripts, state);
+    installRepeat(scripts, state);
+    const std::shared_ptr<KeptPlace> kept = installKeepPlace(scripts, services, state);
+    // Weakly: the kept place holds the state, and the state must not hold it back.
+    state->sentenceHeard = [weak = std::weak_ptr<KeptPlace>(kept)](stage::Stage& stage, int sentence) {
+        if (const auto place = weak.lock()) sentenceHeard(stage, sentence, *place);
+    };
+    scripts.script(names::kHolder).frame(names::kHolderFrame, [state, kept](stage::ClipRef self) {
+        self.stop();
+        stage::Stage& stage = self.stage();
+        stage.on(stage::EventType::KeyDown, "practice.keys",
+                 [&stage](const stage::Event& e) { answerKey(stage, e.key); });
+        // The conversation clip arrives with the holder and stays on the main screen for good.
+        wireWordTaps(stage, state);
+        wireRepeat(self, state);
+        startKeepingPlace(self, kept);
+    });
+}
+
+}  // namespace practice

@@ -1,0 +1,15 @@
+// The practice tools beside the conversation, held by the clip `practice` on the main screen:
+// short cuts on a desktop keyboard to the main screen's controls, the words marked as they are
+// spoken, and saying a sentence again, with time to repeat it or over and over.
+#pragma once
+
+#include "behaviour/services.h"
+#include "content/contract.h"
+#include "stage/script_book.h"
+
+namespace practice {
+
+void installPractice(stage::ScriptBook& scripts, const course::Services& services);
+content::Contract practiceContract(const content::Package& package);
+
+}  // namespace practice

@@ -1,0 +1,214 @@
+#include "practice/keep_place.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "conversation/delay.h"
+#include "conversation/narration.h"
+#include "practice/names.h"
+#include "practice/profile.h"
+
+namespace practice {
+
+namespace cn = conversation::names;
+using stage::ClipRef;
+using stage::Stage;
+
+class KeptPlace {
+public:
+    KeptPlace(platform::Platform& platform, std::shared_ptr<PracticeState> state)
+        : platform_(platform), state_(std::move(state)) {}
+
+    void load(const PlaceLimits& limits) {
+        limits_ = limits;
+        const std::filesystem::path folder = platform_.profileFolder();
+        if (folder.empty()) return;
+        file_ = folder / kProfileFile;
+        const auto text = platform_.readFile(file_, kProfileLimit);
+        if (const auto place = text ? readPlace(*text, limits_) : std::nullopt) {
+            place_ = *place;
+            written_ = *place;
+            kept_ = true;
+        } else if (platform_.setAside(file_)) {
+            // It was there but could not be used: out of the way, kept for the curious, and
+            // the course starts from its defaults.
+            note_ = "Your saved place could not be read; it was set aside and the course starts afresh.";
+        }
+    }
+
+    void start(ClipRef holder) {
+        Stage& stage = holder.stage();
+        started_ = true;
+        if (kept_) restore(stage);
+        if (!note_.empty()) {
+            if (const auto note = stage.find(names::kNotePath)) note->setText(note_);
+        }
+        if (const auto button = stage.find(names::kContinuePath)) {
+            button->setVisible(kept_ && place_.sentence != 1);
+            button->on(stage::EventType::Click, "practice.continue",
+                       [this](const stage::Event& e) { returnToPlace(e.current.stage()); });
+        }
+        const auto save = [this](const stage::Event& e) { this->save(e.current.stage()); };
+        for (const std::string_view control : names::kSettingControls)
+            if (const auto clip = stage.find(control)) clip->on(stage::EventType::Click, "practice.keep", save);
+        for (const std::string_view path : {names::kRepeatPausePath, names::kLoopPath})
+            if (const auto clip = stage.find(path)) clip->on(stage::EventType::Click, "practice.keep", save);
+        if (const auto slider = stage.find(names::kVolumeSliderPath))
+            slider->on(stage::EventType::ThumbDrag, "practice.keep", save);
+        // A stage notice comes from no control: the stage is the one the holder stands on.
+        stage.on(stage::EventType::Deactivate, "practice.keep", [this, &stage](const stage::Event&) { this->save(stage); });
+        showHeard(stage);
+        showProgress(stage, stage.at(cn::kConversation).currentFrame());
+    }
+
+    // A sentence has come onto the screen.
+    void shown(Stage& stage, int sentence) {
+        if (!started_) return;  // the first sentence of a fresh start keeps the place offered
+        showProgress(stage, sentence);
+        if (place_.sentence == sentence) return;
+        place_.sentence = sentence;
+        // The learner has moved on from here: this is the place now.
+        if (const auto button = stage.find(names::kContinuePath)) button->hide();
+        save(stage);
+    }
+
+    void heard(Stage& stage, int sentence) {
+        if (!shownText(stage, sentence)) return;
+        const auto found = state_->sentences.find(sentence);
+        if (found == state_->sentences.end()) return;
+        const int lesson = found->second.lesson;
+        const auto next = state_->sentences.find(sentence + 1);
+        const bool last = next == state_->sentences.end() || next->second.lesson != lesson;
+        if (!last || lesson < 1 || lesson > kLessons || place_.heard[static_cast<std::size_t>(lesson - 1)]) return;
+        place_.heard[static_cast<std::size_t>(lesson - 1)] = true;
+        showHeard(stage);
+        save(stage);
+    }
+
+    // An answer field of the quiz has come (the quiz opened): it shows the answer kept for it,
+    // and the taps inside the quiz keep what is typed.
+    void answerFieldArrived(ClipRef field) {
+        if (file_.empty()) return;  // nothing kept: the fields come empty, as ever
+        for (int question = 1; question <= kQuizQuestions; ++question) {
+            if (!quiz::names::isQuestion(question) || field.name() != quiz::names::answerField(question)) continue;
+            const std::string& answer = place_.answers[static_cast<std::size_t>(question - 1)];
+            if (!answer.empty() && field.text().empty()) field.setText(answer);
+        }
+        if (const auto questions = field.parent())
+            questions->on(stage::EventType::Click, "practice.keepAnswers",
+                          [this](const stage::Event& e) { save(e.current.stage()); });
+    }
+
+private:
+    void restore(Stage& stage) {
+        const Place& p = place_;
+        if (const auto selector = stage.find(cn::kDelaySelector)) selector->stopAt(p.delayFrame);
+        if (const auto text = stage.find(cn::kConversation)) {
+            text->setColor(p.color);
+            text->setVisible(p.textShown);
+        }
+        // Through the slider, as the learner's own drag sets the volume.
+        if (const auto slider = stage.find(names::kVolumeSliderPath)) stage.dragThumb(*slider, p.volume);
+        if (const auto setting = stage.find(names::kRepeatPausePath))
+            setting->stopAt(p.repeatPause ? names::kSettingOn : names::kSettingOff);
+        if (const auto setting = stage.find(names::kLoopPath))
+            setting->stopAt(p.loop ? names::kSettingOn : names::kSettingOff);
+    }
+
+    // Back to the place, as a lesson choice goes to a lesson: the conversation to the
+    // sentence (whose action starts its narration), the pause ended, the other track silenced.
+    // It passes through the lesson's first sentence, whose action names the lesson in the
+    // title, as every way into a lesson does.
+    void returnToPlace(Stage& stage) {
+        const int sentence = place_.sentence;
+        const auto found = state_->sentences.find(sentence);
+        if (const auto button = stage.find(names::kContinuePath)) button->hide();
+        if (found == state_->sentences.end()) return;
+        if (const auto wait = stage.find(names::kWaitPath)) wait->stopAt(names::kWaitRest);
+        for (const std::string_view track : cn::kTracks)
+            if (track != found->second.track) conversation::rewindTrack(stage, track);
+        conversation::cancelDelay(stage);
+        ClipRef conversation = stage.at(cn::kConversation);
+        conversation.stopAt(cn::lessonLabel(found->second.lesson));
+        conversation.stopAt(sentence);
+    }
+
+    void showProgress(Stage& stage, int sentence) {
+        const auto progress = stage.find(names::kProgressPath);
+        const auto found = state_->sentences.find(sentence);
+        if (!progress || found == state_->sentences.end()) return;
+        int position = 0, count = 0;
+        for (const auto& [number, s] : state_->sentences) {
+            if (s.lesson != found->second.lesson) continue;
+            ++count;
+            if (number <= sentence) ++position;
+        }
+        progress->setText("Sentence " + std::to_string(position) + " of " + std::to_string(count));
+    }
+
+    void showHeard(Stage& stage) {
+        for (int lesson = 1; lesson <= kLessons; ++lesson)
+            if (const auto mark = stage.find(names::heardPath(lesson)))
+                mark->setVisible(place_.heard[static_cast<std::size_t>(lesson - 1)]);
+    }
+
+    // The place as the stage shows it now, written when it differs from what was written.
+    void save(Stage& stage) {
+        if (file_.empty()) return;
+        Place now = place_;
+        if (const auto selector = stage.find(cn::kDelaySelector))
+            now.delayFrame = std::clamp(selector->currentFrame(), 1, limits_.delayFrames);
+        if (const auto text = stage.find(cn::kConversation)) {
+            now.color = text->color();
+            now.textShown = text->visible();
+        }
+        if (const auto slider = stage.find(names::kVolumeSliderPath))
+            now.volume = std::clamp(slider->sliderValue(), 0.0, 1.0);
+        if (const auto setting = stage.find(names::kRepeatPausePath))
+            now.repeatPause = setting->currentFrame() == names::kSettingOn;
+        if (const auto setting = stage.find(names::kLoopPath)) now.loop = setting->currentFrame() == names::kSettingOn;
+        // The answers of the quiz while it is open; a closed quiz keeps those kept before.
+        for (int question = 1; question <= kQuizQuestions; ++question) {
+            if (!quiz::names::isQuestion(question)) continue;
+            if (const auto field = stage.find(quiz::names::inQuestions(quiz::names::answerField(question))))
+                if (answerFits(field->text())) now.answers[static_cast<std::size_t>(question - 1)] = field->text();
+        }
+        place_ = now;
+        if (written_ && *written_ == now) return;
+        // A failed write leaves the file as it was; the next change tries again.
+        if (platform_.writeFileAtomically(file_, formatPlace(now))) written_ = now;
+    }
+
+    platform::Platform& platform_;
+    std::shared_ptr<PracticeState> state_;
+    PlaceLimits limits_;
+    std::filesystem::path file_;
+    Place place_;
+    std::optional<Place> written_;
+    bool kept_ = false;
+    bool started_ = false;
+    std::string note_;
+};
+
+std::shared_ptr<KeptPlace> installKeepPlace(stage::ScriptBook& scripts, const course::Services& services,
+                                            const std::shared_ptr<PracticeState>& state) {
+    auto kept = std::make_shared<KeptPlace>(services.platform, state);
+    PlaceLimits limits;
+    limits.sentences = state->sentences.empty() ? 1 : state->sentences.rbegin()->first;
+    if (const stage::Symbol* selector = services.package.symbol(cn::kDelaySelector))
+        limits.delayFrames = selector->frameCount;
+    kept->load(limits);
+    scripts.script(names::kAnswerFieldSymbol).frame(1, [kept](ClipRef self) { kept->answerFieldArrived(self); });
+    for (const auto& [number, sentence] : state->sentences)
+        scripts.script(names::sentenceTextSymbol(number)).frame(1, [kept, number](ClipRef self) {
+            self.stop();
+            kept->shown(self.stage(), number);
+        });
+    return kept;
+}
+
+void startKeepingPlace(ClipRef holder, const std::shared_ptr<KeptPlace>& kept) { kept->start(holder); }
+
+void sentenceHeard(Stage& stage, int sentence, KeptPlace& kept) { kept.heard(stage, sentence); }
+
+}  // namespace practice

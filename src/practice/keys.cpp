@@ -1,0 +1,88 @@
+// The keys act only through the controls: Space taps pause while the conversation runs and
+// play while it stands still, the arrows tap next and previous, a digit taps its lesson's item
+// in the menu, Escape taps the exit of the panel that stands open. While a panel is out, only
+// Escape acts: the panel lies over the controls the other keys would tap, and the quiz's
+// answer fields take digits and blanks as typed text.
+#include "practice/keys.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "practice/names.h"
+
+namespace practice {
+
+namespace {
+
+namespace keys = names::keys;
+using stage::ClipRef;
+using stage::Stage;
+
+// Taps the control at `path` as a finger would; a control that is not there, is hidden or
+// takes no taps, takes none from a key either.
+void tap(Stage& stage, std::string_view path) {
+    if (const std::optional<ClipRef> control = stage.find(path)) stage.click(*control);
+}
+
+int frameOf(Stage& stage, std::string_view path) {
+    const std::optional<ClipRef> clip = stage.find(path);
+    return clip ? clip->currentFrame() : 0;
+}
+
+bool vocabularyOpen(Stage& stage) {
+    const int frame = frameOf(stage, names::kVocabulary);
+    return std::ranges::any_of(vocabulary::names::kSections, [frame](const auto& s) { return s.open == frame; });
+}
+
+bool vocabularyAtRest(Stage& stage) {
+    const int frame = frameOf(stage, names::kVocabulary);
+    return frame == 0 ||
+           std::ranges::any_of(vocabulary::names::kSections, [frame](const auto& s) { return s.rest == frame; });
+}
+
+// Whether some panel is out: opening, open or closing.
+bool anyPanelOut(Stage& stage) {
+    if (!vocabularyAtRest(stage)) return true;
+    return std::ranges::any_of(names::kPanels, [&stage](const names::Panel& panel) {
+        const int frame = frameOf(stage, panel.path);
+        return frame > panel.rest;
+    });
+}
+
+void closeOpenPanel(Stage& stage) {
+    if (vocabularyOpen(stage)) return tap(stage, names::kVocabularyExit);
+    for (const names::Panel& panel : names::kPanels)
+        if (frameOf(stage, panel.path) == panel.open) return tap(stage, panel.exit);
+}
+
+// The conversation runs while a track narrates or a pause counts down to the next sentence.
+bool conversationRuns(Stage& stage) {
+    namespace cn = conversation::names;
+    for (const std::string_view track : cn::kTracks)
+        if (const auto clip = stage.find(track); clip && clip->isPlaying()) return true;
+    const auto timer = stage.find(cn::kDelayTimer);
+    return timer && timer->isPlaying();
+}
+
+std::optional<int> lessonOfKey(std::string_view key) {
+    if (key.starts_with(keys::kKeypadPrefix)) key.remove_prefix(keys::kKeypadPrefix.size());
+    const auto digit = std::ranges::find(keys::kDigits, key);
+    if (digit == keys::kDigits.end()) return std::nullopt;
+    return static_cast<int>(digit - keys::kDigits.begin()) + 1;
+}
+
+bool oneOf(std::string_view key, const auto& names) { return std::ranges::find(names, key) != names.end(); }
+
+}  // namespace
+
+void answerKey(Stage& stage, std::string_view key) {
+    if (key == keys::kClose) return closeOpenPanel(stage);
+    if (anyPanelOut(stage)) return;
+    namespace cn = conversation::names;
+    if (key == keys::kPlayPause) return tap(stage, conversationRuns(stage) ? cn::kPause : cn::kPlay);
+    if (oneOf(key, keys::kNext)) return tap(stage, cn::kNext);
+    if (oneOf(key, keys::kPrevious)) return tap(stage, cn::kPrevious);
+    if (const std::optional<int> lesson = lessonOfKey(key)) tap(stage, lessons::names::itemPath(*lesson));
+}
+
+}  // namespace practice

@@ -1,0 +1,14 @@
+// A desktop keyboard's short cuts to the main screen's controls: each key taps the control
+// that does the same, so a key and a tap can never disagree.
+#pragma once
+
+#include <string_view>
+
+#include "stage/stage.h"
+
+namespace practice {
+
+// Answers one key-down on the stage; keys it does not know pass untouched.
+void answerKey(stage::Stage& stage, std::string_view key);
+
+}  // namespace practice

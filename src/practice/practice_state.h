@@ -1,0 +1,25 @@
+// What the practice tools share between their frame actions and handlers: the sentences, and
+// for each track the frame where a word said alone ends. The settings themselves are the
+// frames of their controls, so the stage alone holds what the learner chose.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "practice/sentences.h"
+#include "stage/stage.h"
+
+namespace practice {
+
+struct PracticeState {
+    Sentences sentences;
+    std::map<std::string, int, std::less<>> soloEnd;
+    // Told when a sentence's narration has ended while it was shown.
+    std::function<void(stage::Stage&, int sentence)> sentenceHeard;
+};
+
+// The text of `sentence` when the conversation shows it, else nullopt.
+std::optional<stage::ClipRef> shownText(stage::Stage& stage, int sentence);
+
+}  // namespace practice

@@ -1,0 +1,65 @@
+// The learner's place, kept between runs in one small text file in the learner's data folder:
+//
+//   course-place 1
+//   sentence 12
+//   delay 3
+//   color 0.996 0.478 0.082 1 0 0 0 0
+//   text shown
+//   volume 0.75
+//   practice 1 0
+//   heard 1 0 0 0 0 0 0 0 0 0
+//   answer 3 a book
+//   end
+//
+// The file comes from outside and is never trusted: its size is bounded, every line must be
+// known, every value in its range and the file must run to its end line, or the whole file is
+// refused (and set aside by the caller).
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "stage/symbol.h"
+
+namespace practice {
+
+inline constexpr std::string_view kProfileFile = "place.txt";
+inline constexpr std::size_t kProfileLimit = 4096;
+inline constexpr int kLessons = 10;
+// The quiz's answer fields are numbered by their question's frame: 1 to 21 but 11 (the
+// half-way page has none).
+inline constexpr int kQuizQuestions = 21;
+// An answer is as long as a quiz field holds at most, in bytes of UTF-8.
+inline constexpr std::size_t kLongestAnswer = 4 * 32;
+
+struct Place {
+    int sentence = 1;       // the sentence last shown, 1 to the course's last
+    int delayFrame = 1;     // the delay selector's frame, 1 to its last
+    stage::ColorTransform color;  // the sentence text's colour
+    bool textShown = true;
+    double volume = 1;      // 0 to 1
+    bool repeatPause = false;
+    bool loop = false;
+    std::array<bool, kLessons> heard{};  // lessons heard to their end
+    std::array<std::string, kQuizQuestions> answers;  // by field number - 1; no control characters
+
+    bool operator==(const Place&) const = default;
+};
+
+// Limits the reader holds values to: the course's sentences and the selector's frames.
+struct PlaceLimits {
+    int sentences = 302;
+    int delayFrames = 5;
+};
+
+// Whether an answer can be kept: short enough, and with no control characters (a line break
+// would end it).
+bool answerFits(std::string_view answer);
+
+std::string formatPlace(const Place& place);
+// nullopt when the text is not a whole, valid place.
+std::optional<Place> readPlace(std::string_view text, const PlaceLimits& limits);
+
+}  // namespace practice

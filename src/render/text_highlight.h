@@ -1,0 +1,16 @@
+// The mark behind the part of a text that behaviour points the reader to (the word being
+// spoken): a soft amber box under each line the part covers, drawn before the text's glyphs so
+// they stay on top, in its own colour whatever colour the text is given.
+#pragma once
+
+#include <cairo.h>
+#include <pango/pango.h>
+
+#include "stage/clip_ref.h"
+
+namespace render {
+
+// `left`, `top`: where the layout's origin stands. The span is clamped to the text.
+void paintTextHighlight(cairo_t* cr, PangoLayout* layout, double left, double top, stage::TextSpan span);
+
+}  // namespace render
