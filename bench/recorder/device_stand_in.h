@@ -3,24 +3,12 @@
 // and does nothing else.
 #pragma once
 
-#include "platform/platform.h"
+#include "platform/microphone_device.h"
 
 namespace bench {
 
-class DeviceStandIn final : public platform::Platform {
+class DeviceStandIn final : public platform::MicrophoneDevice {
 public:
-    void keepScreenAwake() override {}
-    void setAlign(platform::Align) override {}
-    void setScaleMode(platform::ScaleMode) override {}
-    void enterInteractiveFullScreen() override {}
-    void keyDefaultCancelled(std::string_view) override {}
-    void openURL(std::string_view, std::string_view) override {}
-    void exit(int) override {}
-    void setVolume(double) override {}
-    platform::MicPermission micPermission() override { return platform::MicPermission::Granted; }
-    void requestMicPermission() override {}
-    bool hasMicrophone() override { return true; }
-    void setMicSettings(const platform::MicSettings&) override {}
     void attachMic(platform::MicReceiver receiver, platform::MicLost) override { receiver_ = std::move(receiver); }
     void detachMic() override { receiver_ = nullptr; }
     platform::ChannelId startSound(platform::SoundFeeder feeder, platform::SoundCompletion done) override {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "course/course_run.h"
+#include "platform/microphone_device.h"
 #include "recorder/recorder_run.h"
 
 namespace recorder::testing {
@@ -13,20 +14,8 @@ namespace {
 
 // Keeps every receiver, feeder and notice it was ever given, as a device whose notices are
 // still under way when the course lets go of them.
-class LateDevice final : public platform::Platform {
+class LateDevice final : public platform::MicrophoneDevice {
 public:
-    void keepScreenAwake() override {}
-    void setAlign(platform::Align) override {}
-    void setScaleMode(platform::ScaleMode) override {}
-    void enterInteractiveFullScreen() override {}
-    void keyDefaultCancelled(std::string_view) override {}
-    void openURL(std::string_view, std::string_view) override {}
-    void exit(int) override {}
-    void setVolume(double) override {}
-    platform::MicPermission micPermission() override { return platform::MicPermission::Granted; }
-    void requestMicPermission() override {}
-    bool hasMicrophone() override { return true; }
-    void setMicSettings(const platform::MicSettings&) override {}
     void attachMic(platform::MicReceiver receiver, platform::MicLost lost) override {
         receivers.push_back(std::move(receiver));
         losses.push_back(std::move(lost));
