@@ -199,11 +199,13 @@ std::shared_ptr<KeptPlace> installKeepPlace(stage::ScriptBook& scripts, const co
         limits.delayFrames = selector->frameCount;
     kept->load(limits);
     scripts.script(names::kAnswerFieldSymbol).frame(1, [kept](ClipRef self) { kept->answerFieldArrived(self); });
-    for (const auto& [number, sentence] : state->sentences)
+    for (const auto& entry : state->sentences) {
+        const int number = entry.first;
         scripts.script(names::sentenceTextSymbol(number)).frame(1, [kept, number](ClipRef self) {
             self.stop();
             kept->shown(self.stage(), number);
         });
+    }
     return kept;
 }
 

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "practice/follow_words.h"
 #include "practice/repeat.h"
@@ -33,9 +35,14 @@ void installTrackFrames(stage::ScriptBook& scripts, const std::shared_ptr<Practi
     }
     for (const auto& [track, frames] : byTrack) {
         stage::FrameActions& actions = scripts.script(track);
-        for (const auto& [frame, work] : frames) {
+        std::vector<std::pair<int, stage::Action>> added;
+        for (const auto& entry : frames) {
+            // Named copies for the action to keep (a lambda cannot capture a structured binding
+            // in every compiler the fuzz build uses).
+            const int frame = entry.first;
+            const FrameWork work = entry.second;
             if (frame <= 1 || actions.at(frame)) continue;
-            actions.frame(frame, [frame, work, state](stage::ClipRef self) {
+            added.emplace_back(frame, [frame, work, state](stage::ClipRef self) {
                 if (endsWordSaidAlone(self, frame, work.sentence, *state)) return;
                 stage::Stage& stage = self.stage();
                 if (work.mark) applyMark(stage, Mark{work.sentence, *work.mark});
@@ -44,6 +51,7 @@ void installTrackFrames(stage::ScriptBook& scripts, const std::shared_ptr<Practi
                 sentenceSaid(stage, work.sentence, *state);
             });
         }
+        actions.frames(std::move(added));
     }
 }
 

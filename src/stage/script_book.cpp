@@ -2,6 +2,7 @@
 #include "stage/script_book.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace stage {
@@ -12,6 +13,22 @@ FrameActions& FrameActions::frame(int frame, Action action) {
     if (at != actions_.end() && at->first == frame)
         throw std::logic_error("frame " + std::to_string(frame) + " already carries an action");
     actions_.emplace(at, frame, std::move(action));
+    return *this;
+}
+
+FrameActions& FrameActions::frames(std::vector<std::pair<int, Action>> added) {
+    auto byFrame = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::sort(added.begin(), added.end(), byFrame);
+    // Refused before anything moves, so a refused batch leaves the actions as they were.
+    for (std::size_t i = 0; i < added.size(); ++i)
+        if ((i > 0 && added[i - 1].first == added[i].first) || at(added[i].first))
+            throw std::logic_error("frame " + std::to_string(added[i].first) + " already carries an action");
+    std::vector<std::pair<int, Action>> merged;
+    merged.reserve(actions_.size() + added.size());
+    std::merge(std::make_move_iterator(actions_.begin()), std::make_move_iterator(actions_.end()),
+               std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),
+               std::back_inserter(merged), byFrame);
+    actions_ = std::move(merged);
     return *this;
 }
 

@@ -19,6 +19,9 @@ class FrameActions {
 public:
     // Attaches `action` to `frame`; a frame carries at most one action.
     FrameActions& frame(int frame, Action action);
+    // Attaches many actions in one pass. Attaching them one by one among actions already
+    // there moves every later action each time; a narration track takes thousands.
+    FrameActions& frames(std::vector<std::pair<int, Action>> added);
     // The action on `frame`, or nullptr. Binary search: symbols may have tens of thousands of
     // frames and a few hundred actions.
     const Action* at(int frame) const;
