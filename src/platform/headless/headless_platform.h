@@ -58,6 +58,7 @@ public:
     // its completion notice is given before this returns. nullopt when no such sound plays.
     std::optional<OutputBlock> pullOutput();
     bool soundPlaying() const { return feeder_ != nullptr; }
+    bool micAttached() const { return receiver_ != nullptr; }
 
 private:
     void record(std::string call, std::string arguments = {});

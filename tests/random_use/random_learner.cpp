@@ -1,0 +1,104 @@
+#include "random_learner.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "content/load_package.h"
+#include "random_use_package.h"
+
+namespace random_use {
+
+namespace {
+
+// Every instance name the package gives a child: what a learner's taps can land on.
+std::vector<std::string> instanceNames() {
+    std::set<std::string> names;
+    for (const stage::Symbol& symbol : package().symbols)
+        for (const stage::Placement& placement : symbol.placements)
+            if (!placement.instanceName.empty()) names.insert(placement.instanceName);
+    // The exit button ends the run; it is tested by itself elsewhere.
+    names.erase("exitb");
+    return {names.begin(), names.end()};
+}
+
+}  // namespace
+
+std::string RandomLearner::nextLine(stage::Stage& stage) {
+    const int kind = pick(0, 99);
+    if (kind < 28) return "tick " + std::to_string(pick(0, 9) == 0 ? pick(100, 600) : pick(1, 30));
+    if (kind < 34) return "click " + somePath(stage);
+    if (kind < 44) return "click " + aMainControl();
+    if (kind < 52) return "click " + aPanelControl(stage);
+    if (kind < 62) return "tap " + std::to_string(pick(0, 1279)) + " " + std::to_string(pick(0, 719));
+    if (kind < 66) return "enter " + somePath(stage);
+    if (kind < 70) return "leave " + somePath(stage);
+    if (kind < 75) return "input " + someText();
+    if (kind < 79) {
+        static const char* keys[] = {"back",  "backspace", "delete", "left",   "right", "home",
+                                     "end",   "a",         "return", "space",  "escape", "3"};
+        return std::string("key ") + keys[pick(0, 11)];
+    }
+    if (kind < 82) return pick(0, 1) ? "activate" : "deactivate";
+    if (kind < 85) {
+        static const char* states[] = {"granted", "denied", "none"};
+        return std::string("mic ") + states[pick(0, 2)];
+    }
+    if (kind < 90) return "micblock " + std::to_string(pick(0, 9000)) + " " + std::to_string(pick(-1, 1) * 0.5) + " 0.0001";
+    if (kind < 91) return "miclost";
+    if (kind < 97) return "output";
+    return "drag volumc/sc " + std::to_string(pick(0, 100) / 100.0);
+}
+
+// The controls a learner taps most, so that a run goes far through the conversation.
+std::string RandomLearner::aMainControl() {
+    static const char* controls[] = {"nextb", "nextb", "nextb", "nextb", "nextb", "nextb", "prevb",
+                                     "playb", "puseb", "stopb", "movieClip_5", "movieClip_6",
+                                     "vocabulary", "voc/exitt"};
+    if (pick(0, 19) == 0) return "lessonmenu/lesson" + std::to_string(pick(1, 10));
+    return controls[pick(0, 13)];
+}
+
+std::string RandomLearner::aPanelControl(stage::Stage& stage) {
+    // Openers, and what the recorder, the quiz and the grammar board hold.
+    static const char* names[] = {"record",      "rec_btn",     "rec_btn",     "play_btn",    "play_btn",
+                                  "exitt2",      "quizee",      "nextp",       "prevp",       "exitt3",
+                                  "a1",          "movieClip_1", "movieClip_3", "movieClip_6", "startg",
+                                  "nextgarmar6", "Prevgarmar6", "exitg",       "but1",        "button_1",
+                                  "about"};
+    return pathOf(stage, names[pick(0, int(std::size(names)) - 1)]);
+}
+
+std::string RandomLearner::somePath(stage::Stage& stage) {
+    static const std::vector<std::string> names = instanceNames();
+    for (int tries = 0; tries < 20; ++tries) {
+        const std::vector<std::string> paths = stage.pathsNamed(names[pick(0, int(names.size()) - 1)]);
+        if (!paths.empty()) return paths[pick(0, int(paths.size()) - 1)];
+    }
+    return "nowhere";  // a path that names nothing is a command that does nothing
+}
+
+std::string RandomLearner::pathOf(stage::Stage& stage, const std::string& name) {
+    const std::vector<std::string> paths = stage.pathsNamed(name);
+    return paths.empty() ? name : paths[pick(0, int(paths.size()) - 1)];
+}
+
+std::string RandomLearner::someText() {
+    switch (pick(0, 5)) {
+        case 0: return "";
+        case 1: return "Hello";
+        case 2: return "go to school";
+        case 3: return "Привет 世界 👋";
+        case 4: return std::string(pick(200, 3000), 'x');
+        default: {
+            std::string text;
+            for (int i = pick(1, 40); i > 0; --i) text += static_cast<char>(pick(1, 255));
+            // A line break would end the script line.
+            std::replace(text.begin(), text.end(), '\n', ' ');
+            std::replace(text.begin(), text.end(), '\r', ' ');
+            return text;
+        }
+    }
+}
+
+}  // namespace random_use
