@@ -34,6 +34,9 @@ std::string commandsInput(const std::uint8_t* data, std::size_t size) {
     std::ostringstream answers;
     try {
         sim::Simulator simulator(package(), answers);
+        // Two seconds of the clock a line: long runs are the random-use test's and the long
+        // run's; here time goes to many scripts.
+        simulator.spendAtMostTicks(48);
         simulator.launch();
         std::string line;
         while (!simulator.exitCode() && std::getline(script, line)) {

@@ -2,6 +2,7 @@
 // in one table. Queries answer one JSON line; every other command prints nothing.
 #include "simulator.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -147,7 +148,8 @@ void Simulator::run(std::string_view line) {
 void Simulator::tickCommand(Arguments& args) {
     const auto n = args.next();
     args.end();
-    tick(n ? toCount(*n, "tick count", kMostTicks) : 1);
+    const long count = n ? toCount(*n, "tick count", kMostTicks) : 1;
+    tick(tickBudget_ ? std::min(count, *tickBudget_) : count);
 }
 
 template <bool (stage::Stage::*deliver)(stage::ClipRef)>

@@ -40,6 +40,9 @@ public:
     // The course being driven, for tests that read it between commands.
     course::Course& course() { return course_; }
     platform::HeadlessPlatform& platform() { return platform_; }
+    // For a fuzzer, which must spend its time on many scripts rather than on the clock: a
+    // `tick N` line is read and checked as always, then runs at most `most` ticks.
+    void spendAtMostTicks(long most) { tickBudget_ = most; }
 
 private:
     struct Command;
@@ -78,6 +81,7 @@ private:
     course::Course course_;
     input::InputRouter input_;
     std::ostream& out_;
+    std::optional<long> tickBudget_;
 };
 
 }  // namespace sim
