@@ -82,6 +82,14 @@ std::string Promises::panelsAtRest(stage::Stage& stage) {
                    ", which is none of its rest or open frames";
         if (frame != panel.frames.front()) saw(panel.path + " off its rest frame");
     }
+    // The quiz's verdict shows nothing, right or wrong, on the frame of that label.
+    if (const auto verdict = stage.find(quiz::names::kVerdict); verdict && !verdict->isPlaying()) {
+        const std::string label(verdict->currentLabel().value_or(""));
+        if (label != quiz::names::kRight && label != quiz::names::kWrong && label != quiz::names::kNoVerdict)
+            return "the quiz's verdict stands on frame " + std::to_string(verdict->currentFrame()) +
+                   ", which is no verdict's";
+        saw("verdict " + label);
+    }
     return "";
 }
 

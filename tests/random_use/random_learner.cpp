@@ -1,10 +1,13 @@
 #include "random_learner.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <set>
 #include <vector>
 
 #include "content/load_package.h"
+#include "quiz/names.h"
 #include "random_use_package.h"
 
 namespace random_use {
@@ -22,9 +25,27 @@ std::vector<std::string> instanceNames() {
     return {names.begin(), names.end()};
 }
 
+// The quiz's right answers by question, so that some typing is right.
+std::map<int, std::string> quizAnswers() {
+    std::map<int, std::string> answers;
+    if (const content::Table* table = package().table(quiz::names::table::kTable)) {
+        const auto question = table->columnIndex(quiz::names::table::kQuestion);
+        const auto answer = table->columnIndex(quiz::names::table::kAnswer);
+        if (question && answer)
+            for (const auto& row : table->rows) answers[std::atoi(row[*question].c_str())] = row[*answer];
+    }
+    return answers;
+}
+
 }  // namespace
 
 std::string RandomLearner::nextLine(stage::Stage& stage) {
+    if (planned_.empty() && pick(0, 39) == 0) planToAnswer(stage);
+    if (!planned_.empty()) {
+        std::string line = std::move(planned_.front());
+        planned_.pop_front();
+        return line;
+    }
     const int kind = pick(0, 99);
     if (kind < 28) return "tick " + std::to_string(pick(0, 9) == 0 ? pick(100, 600) : pick(1, 30));
     if (kind < 34) return "click " + somePath(stage);
@@ -67,6 +88,24 @@ std::string RandomLearner::aPanelControl(stage::Stage& stage) {
                                   "nextgarmar6", "Prevgarmar6", "exitg",       "but1",        "button_1",
                                   "about"};
     return pathOf(stage, names[pick(0, int(std::size(names)) - 1)]);
+}
+
+// Answering the question shown, rightly or wrongly: into its field, emptied first, and checked
+// with the Enter key.
+void RandomLearner::planToAnswer(stage::Stage& stage) {
+    static const std::map<int, std::string> answers = quizAnswers();
+    const auto questions = stage.find(quiz::names::kQuestionsPath);
+    if (!questions || !quiz::names::isQuestion(questions->currentFrame())) return;
+    const int question = questions->currentFrame();
+    const std::string field = quiz::names::inQuestions(quiz::names::answerField(question));
+    const auto typed = stage.find(field);
+    if (!typed) return;
+    planned_.push_back("click " + field);
+    planned_.push_back("key end");
+    for (std::size_t i = 0; i < typed->text().size(); ++i) planned_.push_back("key backspace");
+    const auto right = answers.find(question);
+    planned_.push_back("input " + (right != answers.end() && pick(0, 2) > 0 ? right->second : someText()));
+    planned_.push_back("key return");
 }
 
 std::string RandomLearner::somePath(stage::Stage& stage) {

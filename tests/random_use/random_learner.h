@@ -2,6 +2,7 @@
 // what stands on the stage now.
 #pragma once
 
+#include <deque>
 #include <random>
 #include <string>
 
@@ -23,8 +24,11 @@ private:
     std::string somePath(stage::Stage& stage);
     std::string pathOf(stage::Stage& stage, const std::string& name);
     std::string someText();
+    void planToAnswer(stage::Stage& stage);
 
     std::mt19937 random_;
+    // Lines of a move that takes several commands, given one by one.
+    std::deque<std::string> planned_;
 };
 
 }  // namespace random_use
