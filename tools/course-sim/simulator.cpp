@@ -109,7 +109,10 @@ void Simulator::answer(const std::string& json) { out_ << json << '\n' << std::f
 
 std::optional<stage::ClipRef> Simulator::clipAt(std::string_view path) { return course_.stage().find(path); }
 
+// Work the course handed off the logic thread is waited for and its results given before the
+// first tick, so that a script sees them at the same tick whatever the worker's speed.
 void Simulator::tick(long count) {
+    platform_.finishBackgroundWork();
     for (long i = 0; i < count && !exitCode(); ++i) course_.tick();
 }
 
