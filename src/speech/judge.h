@@ -9,9 +9,10 @@ namespace speech {
 
 enum class Verdict { WellSaid, Nearly, TryAgain };
 
-// The shares of the sentence's words heard at which the verdict turns, set from takes of the
-// course's sentences read by other voices (bench/say_it_bench.cpp): the sentence itself scores
-// 0.75 or more in nine takes out of ten, another sentence 0.4 or less.
+// The shares of the sentence's words heard at which the verdict turns, set from takes of forty
+// of the course's sentences read by voices other than their speakers' (bench/say_it_bench.cpp):
+// a sentence read as itself scored 0.75 or more in 36 takes of 40 and never under 0.5; read as
+// another sentence, at most 0.33.
 inline constexpr double kWellSaidShare = 0.75;
 inline constexpr double kNearlyShare = 0.5;
 
