@@ -61,6 +61,12 @@ public:
         startRecording();
     }
 
+    // The course left the foreground (another window, the phone's home screen): the take ends
+    // as at Stop, and is judged, rather than being lost or recording on unseen.
+    void leftForeground() {
+        if (recording_) stopRecording();
+    }
+
     // Another control took over the conversation: a take being recorded is dropped, and
     // neither the model nor the take plays on. A judgement on its way still arrives.
     void cancel() {
@@ -288,6 +294,7 @@ void wireSayIt(ClipRef holder, const std::shared_ptr<SayIt>& sayIt) {
     for (int lesson = 1; lesson <= lessons::names::kLessonCount; ++lesson)
         if (const auto item = stage.find(lessons::names::itemPath(lesson)))
             item->on(stage::EventType::Click, "practice.sayit.cancel", cancel);
+    stage.on(stage::EventType::Deactivate, "practice.sayit", [sayIt](const stage::Event&) { sayIt->leftForeground(); });
 }
 
 }  // namespace practice

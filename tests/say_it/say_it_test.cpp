@@ -42,15 +42,20 @@ struct SayIt : ::testing::Test {
         at("txtcon").stopAt(sentence);
         sim.run("click puseb");
     }
-    // Records `take` with Say it, in blocks as a device gives them, and taps Stop.
-    void record(const std::vector<float>& take) {
-        sim.run(std::string("click ") + std::string(kControl));
+    void tapSayIt() { sim.run(std::string("click ") + std::string(kControl)); }
+    // Taps Say it and gives it `take` in blocks, as a device gives them.
+    void speak(const std::vector<float>& take) {
+        tapSayIt();
         ASSERT_EQ(at(kControl).currentFrame(), 2) << message();
         for (std::size_t i = 0; i < take.size(); i += 1024) {
             const std::size_t end = std::min(take.size(), i + 1024);
             sim.platform().deliverMicBlock(std::vector<float>(take.begin() + static_cast<long>(i), take.begin() + static_cast<long>(end)));
         }
-        sim.run(std::string("click ") + std::string(kControl));
+    }
+    // The same, then Stop.
+    void record(const std::vector<float>& take) {
+        speak(take);
+        tapSayIt();
     }
     // The words of the shown sentence marked heard and missed, as text.
     std::pair<std::vector<std::string>, std::vector<std::string>> marked() {
@@ -150,7 +155,7 @@ TEST_F(SayIt, WithoutAMicrophoneOrLeaveTheControlSaysSoAndNothingElseChanges) {
         sim.run("click playb");
         const int frame = at("mysound").currentFrame();
         calls();
-        sim.run(std::string("click ") + std::string(kControl));
+        tapSayIt();
         EXPECT_EQ(message(), c.message);
         EXPECT_EQ(at(kControl).currentFrame(), 1);
         EXPECT_EQ(calls(), c.asked ? "{\"call\":\"micRequest\"} " : "");
@@ -175,7 +180,7 @@ TEST_F(SayIt, UnusedItLoadsNothing) {
 // microphone is let go and no judgement comes.
 TEST_F(SayIt, MovingOnWhileRecordingDropsTheTake) {
     show(2);
-    sim.run(std::string("click ") + std::string(kControl));
+    tapSayIt();
     sim.platform().deliverMicBlock(std::vector<float>(4096, 0.1f));
     calls();
     sim.run("click nextb");
@@ -187,14 +192,26 @@ TEST_F(SayIt, MovingOnWhileRecordingDropsTheTake) {
     EXPECT_FALSE(sim.platform().deliverMicBlock(std::vector<float>(16, 0.1f)));
 }
 
+// Leaving the foreground mid-take ends the take as Stop would: it is judged, not lost.
+TEST_F(SayIt, LeavingTheForegroundEndsTheTakeAsStopWould) {
+    show(1);
+    speak(withQuietAround(spokenTake("Hello! My name is Susan.", Voice::Kal16)));
+    calls();
+    sim.run("deactivate");
+    EXPECT_NE(calls().find("micDetach"), std::string::npos);
+    EXPECT_EQ(at(kControl).currentFrame(), 1);
+    sim.run("tick 0");
+    EXPECT_EQ(message(), "Well said! 5 of 5 words heard.");
+}
+
 // The microphone unplugged mid-take: the message says so, the control is ready again.
 TEST_F(SayIt, AMicrophoneLostMidTakeIsSaid) {
     show(2);
-    sim.run(std::string("click ") + std::string(kControl));
+    tapSayIt();
     sim.run("miclost");
     EXPECT_EQ(message(), "No microphone found.");
     EXPECT_EQ(at(kControl).currentFrame(), 1);
-    sim.run(std::string("click ") + std::string(kControl));
+    tapSayIt();
     EXPECT_EQ(message(), "No microphone found.");
     EXPECT_EQ(at(kControl).currentFrame(), 1);
 }
