@@ -294,6 +294,9 @@ void wireSayIt(ClipRef holder, const std::shared_ptr<SayIt>& sayIt) {
     for (int lesson = 1; lesson <= lessons::names::kLessonCount; ++lesson)
         if (const auto item = stage.find(lessons::names::itemPath(lesson)))
             item->on(stage::EventType::Click, "practice.sayit.cancel", cancel);
+    // A tap on a word of the sentence says it, and reaches the conversation on its way out.
+    if (const auto conversation = stage.find(cn::kConversation))
+        conversation->on(stage::EventType::Click, "practice.sayit.cancel", cancel);
     stage.on(stage::EventType::Deactivate, "practice.sayit", [sayIt](const stage::Event&) { sayIt->leftForeground(); });
 }
 

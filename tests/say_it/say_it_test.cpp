@@ -176,20 +176,28 @@ TEST_F(SayIt, UnusedItLoadsNothing) {
     EXPECT_EQ(at(kControl).currentFrame(), 1);
 }
 
-// A control that moves the conversation on while a take is being recorded drops the take: the
-// microphone is let go and no judgement comes.
-TEST_F(SayIt, MovingOnWhileRecordingDropsTheTake) {
-    show(2);
-    tapSayIt();
-    sim.platform().deliverMicBlock(std::vector<float>(4096, 0.1f));
-    calls();
-    sim.run("click nextb");
-    EXPECT_NE(calls().find("micDetach"), std::string::npos);
-    EXPECT_EQ(at(kControl).currentFrame(), 1);
-    EXPECT_EQ(message(), "");
-    sim.run("tick 0");
-    EXPECT_EQ(message(), "") << "no judgement of a dropped take";
-    EXPECT_FALSE(sim.platform().deliverMicBlock(std::vector<float>(16, 0.1f)));
+// A control that sounds or moves the conversation while a take is being recorded drops the
+// take: the microphone is let go and no judgement comes.
+TEST_F(SayIt, SoundingOrMovingTheConversationWhileRecordingDropsTheTake) {
+    for (const char* control : {"nextb", "playb", "lessonmenu/lesson2", "record", "txtcon/sentence"}) {
+        SCOPED_TRACE(control);
+        show(2);
+        sim.run("tick 30");
+        speak(std::vector<float>(4096, 0.1f));
+        calls();
+        sim.run(std::string("click ") + control);
+        EXPECT_NE(calls().find("micDetach"), std::string::npos);
+        EXPECT_EQ(at(kControl).currentFrame(), 1);
+        EXPECT_EQ(message(), "");
+        sim.run("tick 0");
+        EXPECT_EQ(message(), "") << "no judgement of a dropped take";
+        EXPECT_FALSE(sim.platform().deliverMicBlock(std::vector<float>(16, 0.1f)));
+        if (std::string_view(control) == "record") {
+            sim.run("tick 20");
+            sim.run("click Recordd/exitt2");
+            sim.run("tick 40");
+        }
+    }
 }
 
 // Leaving the foreground mid-take ends the take as Stop would: it is judged, not lost.
