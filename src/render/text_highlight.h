@@ -1,6 +1,7 @@
-// The mark behind the part of a text that behaviour points the reader to (the word being
-// spoken): a soft amber box under each line the part covers, drawn before the text's glyphs so
-// they stay on top, in its own colour whatever colour the text is given.
+// The marks under the parts of a text that behaviour points the reader to: the word being
+// spoken (a soft amber box), and the words of a judged take (heard and missed). They are drawn
+// before the text's glyphs so the glyphs stay on top, in their own colours whatever colour the
+// text is given.
 #pragma once
 
 #include <cairo.h>
