@@ -51,7 +51,7 @@ public:
     void wire(Stage& stage) { stage_ = &stage; }
 
     void tapped() {
-        if (recording_) return stopRecording();
+        if (recording_) return stopRecording(Model::Said);
         if (!platform_.hasMicrophone()) return say(names::say::kNoMicrophone);
         if (const auto permission = platform_.micPermission(); permission != platform::MicPermission::Granted) {
             platform_.requestMicPermission();
@@ -62,9 +62,10 @@ public:
     }
 
     // The course left the foreground (another window, the phone's home screen): the take ends
-    // as at Stop, and is judged, rather than being lost or recording on unseen.
+    // and is judged, rather than being lost or recording on unseen; nothing plays while the
+    // learner is away.
     void leftForeground() {
-        if (recording_) stopRecording();
+        if (recording_) stopRecording(Model::Unsaid);
     }
 
     // Another control took over the conversation: a take being recorded is dropped, and
@@ -147,7 +148,7 @@ private:
                 return nullptr;
             } catch (const std::exception&) {
                 return [self] {
-                    if (auto sayIt = self.lock()) sayIt->guarded([&] { sayIt->say(names::say::kCannotListen); });
+                    if (auto sayIt = self.lock()) sayIt->guarded([&] { sayIt->cannotListen(); });
                 };
             }
         });
@@ -156,7 +157,7 @@ private:
     void received(std::span<const float> block) {
         const std::size_t room = kMostTakeSamples - std::min(kMostTakeSamples, samples_.size());
         samples_.insert(samples_.end(), block.begin(), block.begin() + static_cast<long>(std::min(room, block.size())));
-        if (samples_.size() >= kMostTakeSamples) guarded([this] { stopRecording(); });
+        if (samples_.size() >= kMostTakeSamples) guarded([this] { stopRecording(Model::Said); });
     }
 
     void micLost() {
@@ -177,14 +178,26 @@ private:
         showControl(names::kSayItIdle);
     }
 
+    // The recogniser cannot be read on this device: a take being recorded is let go, since it
+    // could not be judged.
+    void cannotListen() {
+        if (recording_) {
+            endCapture();
+            samples_.clear();
+        }
+        say(names::say::kCannotListen);
+    }
+
     // The take is judged on the worker; meanwhile the speaker says the sentence, and the take
     // plays once the sentence has ended.
-    void stopRecording() {
+    enum class Model { Said, Unsaid };
+    void stopRecording(Model model) {
         endCapture();
         if (!take_) return;
         take_->samples = std::make_shared<const std::vector<float>>(std::exchange(samples_, {}));
         say(names::say::kJudging);
         judge(*take_);
+        if (model == Model::Unsaid) return;
         awaitingModel_ = true;
         conversation::startCue(*stage_, take_->track, cn::cueLabel(take_->sentence));
     }
@@ -201,7 +214,7 @@ private:
             } catch (const std::exception&) {
                 return [self, attempt] {
                     if (auto sayIt = self.lock(); sayIt && sayIt->attempt_ == attempt)
-                        sayIt->guarded([&] { sayIt->say(names::say::kCannotListen); });
+                        sayIt->guarded([&] { sayIt->cannotListen(); });
                 };
             }
         });

@@ -200,16 +200,40 @@ TEST_F(SayIt, SoundingOrMovingTheConversationWhileRecordingDropsTheTake) {
     }
 }
 
-// Leaving the foreground mid-take ends the take as Stop would: it is judged, not lost.
-TEST_F(SayIt, LeavingTheForegroundEndsTheTakeAsStopWould) {
+// Leaving the foreground mid-take ends the take: it is judged, not lost, and nothing plays
+// while the learner is away.
+TEST_F(SayIt, LeavingTheForegroundEndsTheTakeAndItIsJudged) {
     show(1);
     speak(withQuietAround(spokenTake("Hello! My name is Susan.", Voice::Kal16)));
     calls();
     sim.run("deactivate");
     EXPECT_NE(calls().find("micDetach"), std::string::npos);
     EXPECT_EQ(at(kControl).currentFrame(), 1);
+    EXPECT_FALSE(at("mysound").isPlaying());
     sim.run("tick 0");
     EXPECT_EQ(message(), "Well said! 5 of 5 words heard.");
+    sim.run("tick 100");
+    EXPECT_EQ(calls().find("soundStart"), std::string::npos);
+}
+
+// A take left running stops by itself at 20 seconds, keeping what it holds, and is judged.
+TEST_F(SayIt, ATakeLeftRunningStopsByItselfAndIsJudged) {
+    show(4);
+    speak(std::vector<float>(20 * 44100 - 100, 0.0f));
+    EXPECT_EQ(at(kControl).currentFrame(), 2) << "still recording just short of 20 s";
+    sim.platform().deliverMicBlock(std::vector<float>(1024, 0.0f));
+    EXPECT_EQ(at(kControl).currentFrame(), 1);
+    EXPECT_EQ(message(), "Listening to your take...");
+    EXPECT_TRUE(at("mysound").isPlaying()) << "the speaker says the sentence, as after Stop";
+    sim.run("tick 0");
+    EXPECT_EQ(message(), "Try again: 0 of 4 words heard.");
+    std::size_t played = 0;
+    for (int i = 0; i < 2000 && at("mysound").isPlaying(); ++i) sim.run("tick");
+    while (const auto block = sim.platform().pullOutput()) {
+        if (block->frames == 0) break;
+        played += block->frames;
+    }
+    EXPECT_EQ(played, 20u * 44100) << "the take holds 20 s exactly";
 }
 
 // The microphone unplugged mid-take: the message says so, the control is ready again.
