@@ -4,7 +4,8 @@
 //              eight-word sentence, the recogniser already read (median of the runs);
 //   loading:   the time to read the recogniser and its model, and the resident memory it adds;
 //   verdicts:  the share of words heard in takes of forty sentences, each read as itself and
-//              as another sentence, which the verdict's thresholds are set from.
+//              as another sentence, which the verdict's thresholds are set from; and the
+//              resident memory before and after those 80 takes (a take keeps nothing).
 // Run pinned to one core: taskset -c 2 build-bench/bench/bench_say_it
 #include <algorithm>
 #include <chrono>
@@ -110,19 +111,32 @@ int main() {
                 static_cast<double>(take.size()) / 44100, times[times.size() / 2], times.front(), times.back(),
                 verdict.c_str());
 
-    std::vector<double> own, other;
+    // The takes are read by flite and the texts looked up first, so that the memory measured
+    // around the 80 takes is the course's and the recogniser's alone.
+    struct Case {
+        int sentence;
+        std::vector<float> take;
+        bool itself;
+    };
+    std::vector<Case> cases;
     const say_it::Voice voices[] = {say_it::Voice::Kal16, say_it::Voice::Awb, say_it::Voice::Rms};
     for (int k = 0; k < 40; ++k) {
         const int sentence = 1 + k * 7;
         const std::string said = sentenceText(package, sentence);
         const std::string otherSaid = sentenceText(package, sentence + 17 > 302 ? sentence - 17 : sentence + 17);
-        for (const bool itself : {true, false}) {
-            run.show(sentence);
-            run.speak(say_it::withQuietAround(say_it::spokenTake(itself ? said : otherSaid, voices[k % 3])));
-            run.stopAndJudge();
-            (itself ? own : other).push_back(shareOf(run.message()));
-        }
+        for (const bool itself : {true, false})
+            cases.push_back({sentence, say_it::withQuietAround(say_it::spokenTake(itself ? said : otherSaid, voices[k % 3])),
+                             itself});
     }
+    const double beforeTakes = residentMb();
+    std::vector<double> own, other;
+    for (const Case& c : cases) {
+        run.show(c.sentence);
+        run.speak(c.take);
+        run.stopAndJudge();
+        (c.itself ? own : other).push_back(shareOf(run.message()));
+    }
+    std::printf("resident %.1f MB before the 80 takes below, %.1f MB after\n", beforeTakes, residentMb());
     for (auto* shares : {&own, &other}) {
         std::sort(shares->begin(), shares->end());
         std::printf("%s: ", shares == &own ? "the sentence itself" : "another sentence  ");

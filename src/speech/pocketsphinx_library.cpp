@@ -36,7 +36,8 @@ PocketsphinxLibrary openLibrary() {
     resolve(ps, kPocketsphinx, "ps_init", f.init);
     resolve(ps, kPocketsphinx, "ps_free", f.free);
     resolve(ps, kPocketsphinx, "ps_lookup_word", f.lookupWord);
-    resolve(ps, kPocketsphinx, "ps_set_jsgf_string", f.setJsgfString);
+    resolve(ps, kPocketsphinx, "ps_set_fsg", f.setFsg);
+    resolve(ps, kPocketsphinx, "ps_get_logmath", f.logMath);
     resolve(ps, kPocketsphinx, "ps_set_search", f.setSearch);
     resolve(ps, kPocketsphinx, "ps_start_utt", f.startUtterance);
     resolve(ps, kPocketsphinx, "ps_process_raw", f.processRaw);
@@ -45,6 +46,13 @@ PocketsphinxLibrary openLibrary() {
     resolve(base, kSphinxbase, "cmd_ln_init", f.configInit);
     resolve(base, kSphinxbase, "cmd_ln_free_r", f.configFree);
     resolve(base, kSphinxbase, "err_set_logfp", f.setLogFile);
+    resolve(base, kSphinxbase, "ckd_free", f.freeString);
+    resolve(base, kSphinxbase, "cmd_ln_float_r", f.configFloat);
+    resolve(base, kSphinxbase, "jsgf_parse_string", f.parseJsgf);
+    resolve(base, kSphinxbase, "jsgf_get_public_rule", f.publicRule);
+    resolve(base, kSphinxbase, "jsgf_build_fsg", f.buildFsg);
+    resolve(base, kSphinxbase, "jsgf_grammar_free", f.freeJsgf);
+    resolve(base, kSphinxbase, "fsg_model_free", f.freeFsg);
     return f;
 }
 

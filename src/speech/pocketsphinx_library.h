@@ -4,7 +4,10 @@
 #pragma once
 
 #include <pocketsphinx.h>
+#include <sphinxbase/ckd_alloc.h>
 #include <sphinxbase/err.h>
+#include <sphinxbase/fsg_model.h>
+#include <sphinxbase/jsgf.h>
 
 namespace speech {
 
@@ -15,8 +18,16 @@ struct PocketsphinxLibrary {
     decltype(&::cmd_ln_free_r) configFree = nullptr;
     decltype(&::ps_init) init = nullptr;
     decltype(&::ps_free) free = nullptr;
-    decltype(&::ps_lookup_word) lookupWord = nullptr;
-    decltype(&::ps_set_jsgf_string) setJsgfString = nullptr;
+    decltype(&::ps_lookup_word) lookupWord = nullptr;  // what it returns is the caller's to free
+    decltype(&::ckd_free) freeString = nullptr;
+    decltype(&::ps_set_fsg) setFsg = nullptr;  // holds its own reference to the grammar
+    decltype(&::ps_get_logmath) logMath = nullptr;
+    decltype(&::cmd_ln_float_r) configFloat = nullptr;
+    decltype(&::jsgf_parse_string) parseJsgf = nullptr;
+    decltype(&::jsgf_get_public_rule) publicRule = nullptr;
+    decltype(&::jsgf_build_fsg) buildFsg = nullptr;
+    decltype(&::jsgf_grammar_free) freeJsgf = nullptr;
+    decltype(&::fsg_model_free) freeFsg = nullptr;
     decltype(&::ps_set_search) setSearch = nullptr;
     decltype(&::ps_start_utt) startUtterance = nullptr;
     decltype(&::ps_process_raw) processRaw = nullptr;

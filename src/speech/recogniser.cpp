@@ -21,6 +21,24 @@ namespace {
 
 constexpr const char* kSearch = "words";
 
+// The grammar becomes the search's: parsed, built into a finite-state grammar and handed over,
+// each part freed here. (The library's own ps_set_jsgf_string keeps the parsed grammar for
+// good, some 20 kB a take.)
+bool listenFor(const PocketsphinxLibrary& api, ps_decoder_t* ps, cmd_ln_t* config, const std::string& grammar) {
+    jsgf_t* parsed = api.parseJsgf(grammar.c_str(), nullptr);
+    if (!parsed) return false;
+    bool set = false;
+    if (jsgf_rule_t* rule = api.publicRule(parsed)) {
+        const double languageWeight = api.configFloat(config, "-lw");
+        if (fsg_model_t* fsg = api.buildFsg(parsed, rule, api.logMath(ps), static_cast<float>(languageWeight))) {
+            set = api.setFsg(ps, kSearch, fsg) >= 0;
+            api.freeFsg(fsg);
+        }
+    }
+    api.freeJsgf(parsed);
+    return set;
+}
+
 }  // namespace
 
 Recogniser::Recogniser(const ModelFiles& files) : decoder_(std::make_unique<Decoder>()) {
@@ -41,14 +59,17 @@ Recogniser::~Recogniser() = default;
 bool Recogniser::knows(std::string_view word) const {
     // The dictionary's lookup takes a writable string but does not change it.
     std::string copy(word);
-    return !copy.empty() && decoder_->api.lookupWord(decoder_->ps, copy.data()) != nullptr;
+    if (copy.empty()) return false;
+    char* phones = decoder_->api.lookupWord(decoder_->ps, copy.data());
+    decoder_->api.freeString(phones);
+    return phones != nullptr;
 }
 
 std::vector<std::string> Recogniser::hear(std::span<const short> samples, const std::vector<std::string>& words) {
     if (words.empty()) return {};
     const PocketsphinxLibrary& api = decoder_->api;
     ps_decoder_t* ps = decoder_->ps;
-    if (api.setJsgfString(ps, kSearch, wordLoopGrammar(words).c_str()) < 0 || api.setSearch(ps, kSearch) < 0)
+    if (!listenFor(api, ps, decoder_->config, wordLoopGrammar(words)) || api.setSearch(ps, kSearch) < 0)
         throw RecogniserError("the words to listen for could not be used");
     if (api.startUtterance(ps) < 0) throw RecogniserError("the recogniser could not start");
     api.processRaw(ps, samples.data(), samples.size(), FALSE, TRUE);
