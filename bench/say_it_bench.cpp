@@ -49,8 +49,9 @@ struct Run {
     void speak(const std::vector<float>& take) {
         sim.run("click practice/sayit");
         for (std::size_t i = 0; i < take.size(); i += 1024)
-            sim.platform().deliverMicBlock(std::vector<float>(
-                take.begin() + static_cast<long>(i), take.begin() + static_cast<long>(std::min(take.size(), i + 1024))));
+            sim.platform().deliverMicBlock(
+                std::vector<float>(take.begin() + static_cast<long>(i),
+                                   take.begin() + static_cast<long>(std::min(take.size(), i + 1024))));
     }
     // Stop, and the time until the verdict is shown.
     double stopAndJudge() {
@@ -63,8 +64,9 @@ struct Run {
 
 std::string sentenceText(const content::Package& package, int sentence) {
     Run run(package);
-    return run.sim.course().stage().find("txtcon") ? (run.show(sentence), run.sim.course().stage().at("txtcon/sentence").text())
-                                                   : "";
+    return run.sim.course().stage().find("txtcon")
+               ? (run.show(sentence), run.sim.course().stage().at("txtcon/sentence").text())
+               : "";
 }
 
 // "Well said! 5 of 6 words heard." to 5/6.
@@ -125,7 +127,8 @@ int main() {
         const std::string said = sentenceText(package, sentence);
         const std::string otherSaid = sentenceText(package, sentence + 17 > 302 ? sentence - 17 : sentence + 17);
         for (const bool itself : {true, false})
-            cases.push_back({sentence, say_it::withQuietAround(say_it::spokenTake(itself ? said : otherSaid, voices[k % 3])),
+            cases.push_back({sentence,
+                             say_it::withQuietAround(say_it::spokenTake(itself ? said : otherSaid, voices[k % 3])),
                              itself});
     }
     const double beforeTakes = residentMb();
@@ -144,8 +147,10 @@ int main() {
                     (*shares)[20], (*shares)[35], shares->back());
     }
     auto count = [](const std::vector<double>& v, auto pred) { return std::count_if(v.begin(), v.end(), pred); };
-    std::printf("well said (>= 0.75): itself %ld of 40, another %ld of 40; nearly or better (>= 0.5): itself %ld, another %ld\n",
-                count(own, [](double s) { return s >= 0.75; }), count(other, [](double s) { return s >= 0.75; }),
-                count(own, [](double s) { return s >= 0.5; }), count(other, [](double s) { return s >= 0.5; }));
+    const auto atLeast = [](double share) { return [share](double s) { return s >= share; }; };
+    std::printf("well said (>= 0.75): itself %ld of 40, another %ld of 40\n", count(own, atLeast(0.75)),
+                count(other, atLeast(0.75)));
+    std::printf("nearly or better (>= 0.5): itself %ld of 40, another %ld of 40\n", count(own, atLeast(0.5)),
+                count(other, atLeast(0.5)));
     return 0;
 }

@@ -34,7 +34,8 @@ std::vector<std::string> courseWords(const content::Package& package) {
         const auto text = cells.text(row, cn::sentences::kText);
         if (!text) continue;
         for (const stage::TextSpan& span : textWords(*text))
-            words.push_back(speech::dictionarySpelling(std::string_view(*text).substr(span.begin, span.end - span.begin)));
+            words.push_back(
+                speech::dictionarySpelling(std::string_view(*text).substr(span.begin, span.end - span.begin)));
     }
     std::sort(words.begin(), words.end());
     words.erase(std::unique(words.begin(), words.end()), words.end());
@@ -205,19 +206,22 @@ private:
     void judge(const SayItTake& take) {
         const std::uint64_t attempt = ++attempt_;
         const std::weak_ptr<SayIt> self = weak_from_this();
-        platform_.runInBackground([listener = listener_, words = courseWords_, take, self, attempt]() -> platform::LogicNotice {
-            try {
-                const speech::Judgement judgement = listener->judge(*take.samples, names::kSayItRate, take.words, *words);
-                return [self, attempt, take, judgement] {
-                    if (auto sayIt = self.lock()) sayIt->guarded([&] { sayIt->showJudgement(attempt, take, judgement); });
-                };
-            } catch (const std::exception&) {
-                return [self, attempt] {
-                    if (auto sayIt = self.lock(); sayIt && sayIt->attempt_ == attempt)
-                        sayIt->guarded([&] { sayIt->cannotListen(); });
-                };
-            }
-        });
+        platform_.runInBackground(
+            [listener = listener_, words = courseWords_, take, self, attempt]() -> platform::LogicNotice {
+                try {
+                    const speech::Judgement judgement =
+                        listener->judge(*take.samples, names::kSayItRate, take.words, *words);
+                    return [self, attempt, take, judgement] {
+                        if (auto sayIt = self.lock())
+                            sayIt->guarded([&] { sayIt->showJudgement(attempt, take, judgement); });
+                    };
+                } catch (const std::exception&) {
+                    return [self, attempt] {
+                        if (auto sayIt = self.lock(); sayIt && sayIt->attempt_ == attempt)
+                            sayIt->guarded([&] { sayIt->cannotListen(); });
+                    };
+                }
+            });
     }
 
     void showJudgement(std::uint64_t attempt, const SayItTake& take, const speech::Judgement& judgement) {
@@ -247,7 +251,8 @@ private:
         if (!playing_) return;
         const std::size_t most = std::min(request.maxFrames, kMostRequestFrames);
         const std::size_t end = std::min(playing_->size(), readPosition_ + most);
-        for (; readPosition_ < end; ++readPosition_) request.write((*playing_)[readPosition_], (*playing_)[readPosition_]);
+        for (; readPosition_ < end; ++readPosition_)
+            request.write((*playing_)[readPosition_], (*playing_)[readPosition_]);
     }
 
     void stopTakeSound() {
@@ -300,7 +305,9 @@ void installSayIt(stage::ScriptBook& scripts) {
 void wireSayIt(ClipRef holder, const std::shared_ptr<SayIt>& sayIt) {
     Stage& stage = holder.stage();
     sayIt->wire(stage);
-    holder.child(names::kSayIt).on(stage::EventType::Click, "practice.sayit", [sayIt](const stage::Event&) { sayIt->tapped(); });
+    holder.child(names::kSayIt).on(stage::EventType::Click, "practice.sayit", [sayIt](const stage::Event&) {
+        sayIt->tapped();
+    });
     const auto cancel = [sayIt](const stage::Event&) { sayIt->cancel(); };
     for (const std::string_view control : names::kPauseEnders)
         if (const auto clip = stage.find(control)) clip->on(stage::EventType::Click, "practice.sayit.cancel", cancel);

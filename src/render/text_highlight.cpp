@@ -72,7 +72,8 @@ void paintTextHighlight(cairo_t* cr, PangoLayout* layout, double left, double to
     cairo_restore(cr);
 }
 
-void paintWordMarks(cairo_t* cr, PangoLayout* layout, double left, double top, const std::vector<stage::WordMark>& marks) {
+void paintWordMarks(cairo_t* cr, PangoLayout* layout, double left, double top,
+                    const std::vector<stage::WordMark>& marks) {
     cairo_save(cr);
     for (const stage::WordMark& mark : marks) {
         const bool heard = mark.kind == stage::WordMarkKind::Heard;

@@ -17,6 +17,7 @@ namespace render {
 void paintTextHighlight(cairo_t* cr, PangoLayout* layout, double left, double top, stage::TextSpan span);
 // The words of a judged take: a green box behind each word heard, a coral bar under each word
 // missed, so the two differ by shape as well as by colour.
-void paintWordMarks(cairo_t* cr, PangoLayout* layout, double left, double top, const std::vector<stage::WordMark>& marks);
+void paintWordMarks(cairo_t* cr, PangoLayout* layout, double left, double top,
+                    const std::vector<stage::WordMark>& marks);
 
 }  // namespace render

@@ -14,11 +14,12 @@ std::string dictionarySpelling(std::string_view word) {
     return out;
 }
 
-std::vector<std::string> distractors(const std::vector<std::string>& sentence, const std::vector<std::string>& courseWords,
-                                     std::size_t count) {
+std::vector<std::string> distractors(const std::vector<std::string>& sentence,
+                                     const std::vector<std::string>& courseWords, std::size_t count) {
     std::vector<std::string> others;
     for (const std::string& word : courseWords)
-        if (!word.empty() && std::find(sentence.begin(), sentence.end(), word) == sentence.end()) others.push_back(word);
+        if (!word.empty() && std::find(sentence.begin(), sentence.end(), word) == sentence.end())
+            others.push_back(word);
     std::sort(others.begin(), others.end());
     others.erase(std::unique(others.begin(), others.end()), others.end());
     if (others.size() <= count) return others;

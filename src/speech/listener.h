@@ -28,8 +28,8 @@ std::string dictionarySpelling(std::string_view word);
 // The course's words to listen for beside `sentence`'s: up to `count`, spread evenly over
 // `courseWords` (sorted, without the sentence's own), so that each sentence gets the same ones
 // every time.
-std::vector<std::string> distractors(const std::vector<std::string>& sentence, const std::vector<std::string>& courseWords,
-                                     std::size_t count);
+std::vector<std::string> distractors(const std::vector<std::string>& sentence,
+                                     const std::vector<std::string>& courseWords, std::size_t count);
 
 class Listener {
 public:

@@ -23,7 +23,8 @@ void resolve(void* library, const char* libraryName, const char* name, Function&
 
 void* open(const char* name) {
     void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
-    if (!library) throw RecogniserError(std::string("the speech recogniser's library could not be opened: ") + dlerror());
+    if (!library)
+        throw RecogniserError(std::string("the speech recogniser's library could not be opened: ") + dlerror());
     return library;
 }
 

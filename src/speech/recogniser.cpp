@@ -48,7 +48,7 @@ Recogniser::Recogniser(const ModelFiles& files) : decoder_(std::make_unique<Deco
     const std::string acoustic = files.acoustic.string();
     const std::string dictionary = files.dictionary.string();
     decoder_->config = api.configInit(nullptr, api.args(), TRUE, "-hmm", acoustic.c_str(), "-dict", dictionary.c_str(),
-                                   "-logfn", "/dev/null", nullptr);
+                                      "-logfn", "/dev/null", nullptr);
     if (decoder_->config) decoder_->ps = api.init(decoder_->config);
     if (!decoder_->ps)
         throw RecogniserError("the speech model could not be read from " + files.acoustic.parent_path().string());

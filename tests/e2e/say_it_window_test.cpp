@@ -3,7 +3,6 @@
 // recorded and stopped, and the judgement drawn: the heard words in green and the verdict on
 // the message line, as the course run headless draws them for the same take.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -35,23 +34,28 @@ bool within(double seconds, Condition condition) {
 // Pixels of the box where the green of a heard word shows through.
 int greenIn(const Screenshot& shot, const StageBox& box) {
     int green = 0;
-    for (int y = static_cast<int>(box.top * kScreenHeight / 720); y < static_cast<int>(box.bottom * kScreenHeight / 720); ++y)
-        for (int x = static_cast<int>(box.left * kScreenWidth / 1280); x < static_cast<int>(box.right * kScreenWidth / 1280); ++x) {
+    for (int y = static_cast<int>(box.top * kScreenHeight / 720);
+         y < static_cast<int>(box.bottom * kScreenHeight / 720); ++y)
+        for (int x = static_cast<int>(box.left * kScreenWidth / 1280);
+             x < static_cast<int>(box.right * kScreenWidth / 1280); ++x) {
             const std::uint32_t p = shot.at(x, y);
-            const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF), b = static_cast<int>(p & 0xFF);
+            const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF),
+                      b = static_cast<int>(p & 0xFF);
             green += g > r + 40 && g > b + 10 ? 1 : 0;
         }
     return green;
 }
 
 struct SayItWindow : ::testing::Test {
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("say_it_window_" + std::to_string(getpid()));
+    std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / ("say_it_window_" + std::to_string(getpid()));
     void SetUp() override { std::filesystem::create_directories(folder); }
     void TearDown() override { std::filesystem::remove_all(folder); }
 };
 
 TEST_F(SayItWindow, AKnownTakeIsRecordedAndItsJudgementDrawn) {
-    const std::vector<float> take = say_it::withQuietAround(say_it::spokenTake("Hello! My name is Susan.", say_it::Voice::Kal16));
+    const std::vector<float> take =
+        say_it::withQuietAround(say_it::spokenTake("Hello! My name is Susan.", say_it::Voice::Kal16));
     const std::filesystem::path input = folder / "microphone.raw", output = folder / "output.raw";
     std::ofstream(input, std::ios::binary)
         .write(reinterpret_cast<const char*>(take.data()), static_cast<std::streamsize>(take.size() * sizeof(float)));
@@ -64,8 +68,8 @@ TEST_F(SayItWindow, AKnownTakeIsRecordedAndItsJudgementDrawn) {
     reference.click("practice/sayit");
     const Screenshot recording = reference.draw();
     for (std::size_t i = 0; i < take.size(); i += 1024)
-        reference.platform.deliverMicBlock(std::vector<float>(take.begin() + static_cast<long>(i),
-                                                              take.begin() + static_cast<long>(std::min(take.size(), i + 1024))));
+        reference.platform.deliverMicBlock(std::vector<float>(
+            take.begin() + static_cast<long>(i), take.begin() + static_cast<long>(std::min(take.size(), i + 1024))));
     reference.click("practice/sayit");
     reference.platform.finishBackgroundWork();
     const Screenshot judged = reference.draw();
@@ -75,8 +79,9 @@ TEST_F(SayItWindow, AKnownTakeIsRecordedAndItsJudgementDrawn) {
 
     XServer server(kScreenWidth, kScreenHeight);
     ASSERT_TRUE(server.ready()) << "no X server could be started";
-    Process course({COURSE_BINARY_DIR "/tools/course/course", "--content", COURSE_SOURCE_DIR "/course"}, server.name(),
-                   {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILEIN=" + input.string(), "SDL_DISKAUDIOFILE=" + output.string()});
+    Process course(
+        {COURSE_BINARY_DIR "/tools/course/course", "--content", COURSE_SOURCE_DIR "/course"}, server.name(),
+        {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILEIN=" + input.string(), "SDL_DISKAUDIOFILE=" + output.string()});
     ASSERT_TRUE(within(40, [&] { return sameIn(server.screenshot(), mainScreen, kPracticeRow); })) << "no main screen";
     server.tap(sayIt.first, sayIt.second);
     ASSERT_TRUE(within(5, [&] { return sameIn(server.screenshot(), recording, kMessage); }))

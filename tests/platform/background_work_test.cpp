@@ -1,12 +1,13 @@
 // Work off the logic thread: jobs run one at a time, in order, away from the thread that
 // posts them; their results run only where and when the host hands them over.
+#include "platform/background_work.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 #include <vector>
 
-#include "platform/background_work.h"
 #include "platform/headless/headless_platform.h"
 
 namespace platform {

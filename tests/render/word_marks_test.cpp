@@ -41,7 +41,8 @@ struct Judged : ::testing::Test {
 
 TEST_F(Judged, HeardWordsAreGreenAndMissedOnesBarredEachUnderItsOwnWord) {
     EXPECT_EQ(scene.draw({.background = kBlack}).count(0, 0, 300, 100, green), 0);
-    field.setWordMarks({{{0, 4}, WordMarkKind::Heard}, {{5, 9}, WordMarkKind::Missed}, {{10, 14}, WordMarkKind::Heard}});
+    field.setWordMarks(
+        {{{0, 4}, WordMarkKind::Heard}, {{5, 9}, WordMarkKind::Missed}, {{10, 14}, WordMarkKind::Heard}});
     const Image judged = scene.draw({.background = kBlack});
 
     field.setWordMarks({{{0, 4}, WordMarkKind::Heard}});

@@ -1,7 +1,6 @@
 // The recogniser is read only when Say it is first used: a running course-sim maps neither the
 // pocketsphinx library nor its model until a take is started, and both once it is.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,8 +25,8 @@ public:
             dup2(out[1], 1);
             close(in[1]);
             close(out[0]);
-            execl(COURSE_BINARY_DIR "/tools/course-sim/course-sim", "course-sim", "--content", COURSE_SOURCE_DIR "/course",
-                  static_cast<char*>(nullptr));
+            execl(COURSE_BINARY_DIR "/tools/course-sim/course-sim", "course-sim", "--content",
+                  COURSE_SOURCE_DIR "/course", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(in[0]);

@@ -49,7 +49,8 @@ struct SayIt : ::testing::Test {
         ASSERT_EQ(at(kControl).currentFrame(), 2) << message();
         for (std::size_t i = 0; i < take.size(); i += 1024) {
             const std::size_t end = std::min(take.size(), i + 1024);
-            sim.platform().deliverMicBlock(std::vector<float>(take.begin() + static_cast<long>(i), take.begin() + static_cast<long>(end)));
+            sim.platform().deliverMicBlock(
+                std::vector<float>(take.begin() + static_cast<long>(i), take.begin() + static_cast<long>(end)));
         }
     }
     // The same, then Stop.

@@ -38,7 +38,8 @@ cst_voice* voiceOf(Voice voice) {
             static cst_voice* v = register_cmu_us_rms(nullptr);
             return v;
         }
-        case Voice::Slt: break;
+        case Voice::Slt:
+            break;
     }
     static cst_voice* v = register_cmu_us_slt(nullptr);
     return v;

@@ -1,5 +1,7 @@
 // Judging a take from the words heard: the sentence's words matched in its order, words the
 // dictionary lacks left out of the score, and the verdict at its thresholds.
+#include "speech/judge.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -7,7 +9,6 @@
 #include <set>
 
 #include "speech/grammar.h"
-#include "speech/judge.h"
 #include "speech/listener.h"
 
 namespace speech {
@@ -25,21 +26,42 @@ struct JudgeCase {
 
 TEST(Judge, MatchesTheSentencesWordsInItsOrder) {
     const JudgeCase cases[] = {
-        {"all heard", {"my", "name", "is", "susan"}, {"my", "name", "is", "susan"}, {true, true, true, true},
+        {"all heard",
+         {"my", "name", "is", "susan"},
+         {"my", "name", "is", "susan"},
+         {true, true, true, true},
          Verdict::WellSaid},
-        {"extra words around", {"my", "name", "is", "susan"}, {"up", "my", "name", "oh", "is", "susan", "up"},
-         {true, true, true, true}, Verdict::WellSaid},
+        {"extra words around",
+         {"my", "name", "is", "susan"},
+         {"up", "my", "name", "oh", "is", "susan", "up"},
+         {true, true, true, true},
+         Verdict::WellSaid},
         {"nothing heard", {"my", "name", "is", "susan"}, {}, {false, false, false, false}, Verdict::TryAgain},
-        {"jumbled: only the longest run in order counts", {"my", "name", "is", "susan"}, {"susan", "is", "name", "my"},
-         {false, false, false, true}, Verdict::TryAgain},
-        {"a word said twice counts once", {"you", "and", "you"}, {"you", "you"}, {true, false, true}, Verdict::Nearly},
-        {"three of four is well said", {"where", "are", "you", "from"}, {"where", "are", "you"},
-         {true, true, true, false}, Verdict::WellSaid},
-        {"two of four is nearly", {"where", "are", "you", "from"}, {"where", "from"}, {true, false, false, true},
-         Verdict::Nearly},
-        {"one of four is try again", {"where", "are", "you", "from"}, {"from"}, {false, false, false, true},
+        {"jumbled: only the longest run in order counts",
+         {"my", "name", "is", "susan"},
+         {"susan", "is", "name", "my"},
+         {false, false, false, true},
          Verdict::TryAgain},
-        {"a word not scored is never heard", {"", "please", "pass"}, {"please", "pass"}, {false, true, true},
+        {"a word said twice counts once", {"you", "and", "you"}, {"you", "you"}, {true, false, true}, Verdict::Nearly},
+        {"three of four is well said",
+         {"where", "are", "you", "from"},
+         {"where", "are", "you"},
+         {true, true, true, false},
+         Verdict::WellSaid},
+        {"two of four is nearly",
+         {"where", "are", "you", "from"},
+         {"where", "from"},
+         {true, false, false, true},
+         Verdict::Nearly},
+        {"one of four is try again",
+         {"where", "are", "you", "from"},
+         {"from"},
+         {false, false, false, true},
+         Verdict::TryAgain},
+        {"a word not scored is never heard",
+         {"", "please", "pass"},
+         {"please", "pass"},
+         {false, true, true},
          Verdict::WellSaid},
         {"a sentence with no scored word", {"", ""}, {"hello"}, {false, false}, Verdict::TryAgain},
     };
@@ -105,8 +127,8 @@ TEST(Judge, TheDictionaryLacksOnlyTheseWordsOfTheCourse) {
             }
         }
     }
-    EXPECT_EQ(unknown, (std::set<std::string>{"caf\xc3\xa9", "dary", "lim's", "maths", "ravy", "sinuon", "theary",
-                                              "vanak"}));
+    EXPECT_EQ(unknown,
+              (std::set<std::string>{"caf\xc3\xa9", "dary", "lim's", "maths", "ravy", "sinuon", "theary", "vanak"}));
 }
 
 TEST(Judge, AModelThatIsNotThereIsAClearError) {

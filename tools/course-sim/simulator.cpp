@@ -256,8 +256,9 @@ void Simulator::micFileCommand(Arguments& args) {
     const std::size_t frames = sound.frames();
     for (std::size_t frame = 0; frame < frames; ++frame) {
         float sum = 0;
-        for (int c = 0; c < sound.channels; ++c)
-            sum += static_cast<float>(sound.samples[frame * static_cast<std::size_t>(sound.channels) + static_cast<std::size_t>(c)]);
+        const std::size_t first = frame * static_cast<std::size_t>(sound.channels);
+        for (std::size_t c = 0; c < static_cast<std::size_t>(sound.channels); ++c)
+            sum += static_cast<float>(sound.samples[first + c]);
         block.push_back(sum / static_cast<float>(sound.channels) / 32768.0f);
         if (block.size() == kBlock || frame + 1 == frames) {
             platform_.deliverMicBlock(block);
