@@ -15,6 +15,8 @@ namespace practice {
 struct PracticeState {
     Sentences sentences;
     std::map<std::string, int, std::less<>> soloEnd;
+    // Told when a sentence's text arrives on the screen.
+    std::function<void(stage::Stage&, int sentence)> sentenceShown;
     // Told when a sentence's narration has ended while it was shown.
     std::function<void(stage::Stage&, int sentence)> sentenceHeard;
     // Told first when a sentence's narration ends; true when Say it was waiting for it, as the

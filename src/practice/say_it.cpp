@@ -80,6 +80,14 @@ public:
         say("");
     }
 
+    // Another sentence is shown: the verdict on the last take, which was of another sentence,
+    // goes from the message line.
+    void sentenceShown(int sentence) {
+        if (recording_ || !take_ || take_->sentence == sentence) return;
+        awaitingModel_ = false;
+        say("");
+    }
+
     bool modelSaid(ClipRef track, int sentence) {
         if (!awaitingModel_ || !take_ || take_->sentence != sentence) return false;
         awaitingModel_ = false;
@@ -291,9 +299,13 @@ private:
 
 std::shared_ptr<SayIt> makeSayIt(const course::Services& services, const std::shared_ptr<PracticeState>& state) {
     auto sayIt = std::make_shared<SayIt>(services, state);
-    state->modelSaid = [weak = std::weak_ptr<SayIt>(sayIt)](ClipRef track, int sentence) {
+    const std::weak_ptr<SayIt> weak = sayIt;
+    state->modelSaid = [weak](ClipRef track, int sentence) {
         const auto sayIt = weak.lock();
         return sayIt && sayIt->modelSaid(track, sentence);
+    };
+    state->sentenceShown = [weak](Stage&, int sentence) {
+        if (const auto sayIt = weak.lock()) sayIt->sentenceShown(sentence);
     };
     return sayIt;
 }

@@ -135,6 +135,9 @@ TEST_F(SayIt, TheModelSentenceThenTheTakePlayAndTheConversationWaits) {
     sim.run("tick 240");
     EXPECT_EQ(at("txtcon").currentFrame(), 3) << "the conversation waits on the judged sentence";
     EXPECT_FALSE(at("timerr/delaytime").isPlaying());
+    EXPECT_EQ(message().rfind("Try again:", 0), 0u) << "the verdict stays while its sentence is shown";
+    sim.run("click nextb");
+    EXPECT_EQ(message(), "") << "another sentence is shown: the verdict goes";
 }
 
 struct DeviceCase {
