@@ -1,8 +1,8 @@
 // What the course asks of the device: display and lifecycle settings, web links, exit, the
 // global volume, the microphone and the sound output fed on demand. The core sees only this;
 // `headless/` records every call for tests and the simulator, `sdl/` is the real device.
-// Every notice (microphone blocks, output requests, completions) reaches the course on the
-// one logic thread.
+// Every notice (microphone blocks, output requests, completions, the results of work run
+// off the logic thread) reaches the course on the one logic thread.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "platform/background_work.h"
 
 namespace platform {
 
@@ -79,6 +81,10 @@ public:
     virtual void keyDefaultCancelled(std::string_view key) = 0;
     virtual void openURL(std::string_view url, std::string_view window) = 0;
     virtual void exit(int code) = 0;
+
+    // Runs `job` off the logic thread (it must catch its own errors); what it returns is run
+    // later on the logic thread, like any other notice. Jobs run one at a time, in order.
+    virtual void runInBackground(BackgroundJob job) = 0;
 
     // Files the course reads beside its package (the narration's word times): the whole file
     // when it is a plain file of at most `limit` bytes, nullopt when it is missing, unreadable

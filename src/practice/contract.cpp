@@ -16,6 +16,8 @@ content::Contract practiceContract(const content::Package&) {
     c.child(std::string(names::kHolder) + "/" + std::string(names::kRepeat));
     c.symbol(names::kRepeatPausePath, names::kSettingSymbols[0]).frames(names::kRepeatPausePath, names::kSettingOn);
     c.symbol(names::kLoopPath, names::kSettingSymbols[1]).frames(names::kLoopPath, names::kSettingOn);
+    c.symbol(names::kSayItPath, names::kSayItSymbol).frames(names::kSayItPath, names::kSayItRecording);
+    c.child(names::kSayItMessagePath);
     c.symbol(names::kWaitPath, names::kWaitSymbol).frames(names::kWaitPath, names::kWaitEnd);
     c.frames(conversation::names::kDelaySelector, names::kSelectorOff);
     c.child(names::kSentenceTextPath);

@@ -11,6 +11,7 @@
 #include "practice/keys.h"
 #include "practice/names.h"
 #include "practice/repeat.h"
+#include "practice/say_it.h"
 #include "practice/track_frames.h"
 #include "stage/stage.h"
 
@@ -21,12 +22,14 @@ void installPractice(stage::ScriptBook& scripts, const course::Services& service
     state->sentences = readSentences(services);
     installTrackFrames(scripts, state);
     installRepeat(scripts, state);
+    installSayIt(scripts);
+    const std::shared_ptr<SayIt> sayIt = makeSayIt(services, state);
     const std::shared_ptr<KeptPlace> kept = installKeepPlace(scripts, services, state);
     // Weakly: the kept place holds the state, and the state must not hold it back.
     state->sentenceHeard = [weak = std::weak_ptr<KeptPlace>(kept)](stage::Stage& stage, int sentence) {
         if (const auto place = weak.lock()) sentenceHeard(stage, sentence, *place);
     };
-    scripts.script(names::kHolder).frame(names::kHolderFrame, [state, kept](stage::ClipRef self) {
+    scripts.script(names::kHolder).frame(names::kHolderFrame, [state, kept, sayIt](stage::ClipRef self) {
         self.stop();
         stage::Stage& stage = self.stage();
         stage.on(stage::EventType::KeyDown, "practice.keys",
@@ -34,6 +37,7 @@ void installPractice(stage::ScriptBook& scripts, const course::Services& service
         // The conversation clip arrives with the holder and stays on the main screen for good.
         wireWordTaps(stage, state);
         wireRepeat(self, state);
+        wireSayIt(self, sayIt);
         startKeepingPlace(self, kept);
     });
 }

@@ -201,9 +201,10 @@ std::shared_ptr<KeptPlace> installKeepPlace(stage::ScriptBook& scripts, const co
     scripts.script(names::kAnswerFieldSymbol).frame(1, [kept](ClipRef self) { kept->answerFieldArrived(self); });
     for (const auto& entry : state->sentences) {
         const int number = entry.first;
-        scripts.script(names::sentenceTextSymbol(number)).frame(1, [kept, number](ClipRef self) {
+        scripts.script(names::sentenceTextSymbol(number)).frame(1, [kept, state, number](ClipRef self) {
             self.stop();
             kept->shown(self.stage(), number);
+            if (state->sentenceShown) state->sentenceShown(self.stage(), number);
         });
     }
     return kept;

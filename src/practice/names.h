@@ -67,6 +67,36 @@ inline constexpr std::array<std::string_view, 9> kPauseEnders = {
 inline constexpr std::array<std::string_view, 2> kSelectorArrows = {course::root::kDelayNextSetting,
                                                                      course::root::kDelayPreviousSetting};
 
+// Say it: the control records the learner saying the shown sentence (frame 1 idle, frame 2
+// recording, its face then reading Stop); the message line under the progress says what it
+// does and how the take was judged.
+inline constexpr std::string_view kSayIt = "sayit";
+inline constexpr std::string_view kSayItPath = "practice/sayit";
+inline constexpr std::string_view kSayItSymbol = "practice_sayit";
+inline constexpr int kSayItIdle = 1;
+inline constexpr int kSayItRecording = 2;
+inline constexpr std::string_view kSayItMessagePath = "practice/saymessage";
+// The rate the take is recorded and played at (the microphone's setting in kHz), and its
+// longest length: a sentence of the course takes a few seconds to say, and a take left running
+// stops by itself, judged as it stands.
+inline constexpr int kSayItRateKhz = 44;
+inline constexpr double kSayItRate = 44100;
+inline constexpr double kSayItMostSeconds = 20;
+
+// What the message line says, short enough for one line at phone size.
+namespace say {
+inline constexpr std::string_view kRecording = "Say the sentence, then tap Stop.";
+inline constexpr std::string_view kJudging = "Listening to your take...";
+inline constexpr std::string_view kNoMicrophone = "No microphone found.";
+inline constexpr std::string_view kNoPermission = "The course may not use the microphone.";
+inline constexpr std::string_view kAskPermission = "Allow the microphone, then tap Say it.";
+inline constexpr std::string_view kCannotListen = "Say it cannot listen on this device.";
+// The verdicts, before "N of M words heard."
+inline constexpr std::string_view kWellSaid = "Well said!";
+inline constexpr std::string_view kNearly = "Nearly!";
+inline constexpr std::string_view kTryAgain = "Try again:";
+}  // namespace say
+
 // Keeping the learner's place: the continue control, the progress line, the note shown when
 // the kept place could not be read, and a tick per lesson heard to its end.
 inline constexpr std::string_view kContinuePath = "practice/continueplace";

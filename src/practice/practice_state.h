@@ -15,8 +15,13 @@ namespace practice {
 struct PracticeState {
     Sentences sentences;
     std::map<std::string, int, std::less<>> soloEnd;
+    // Told when a sentence's text arrives on the screen.
+    std::function<void(stage::Stage&, int sentence)> sentenceShown;
     // Told when a sentence's narration has ended while it was shown.
     std::function<void(stage::Stage&, int sentence)> sentenceHeard;
+    // Told first when a sentence's narration ends; true when Say it was waiting for it, as the
+    // model before the learner's take: the track then stops there and nothing else follows.
+    std::function<bool(stage::ClipRef track, int sentence)> modelSaid;
 };
 
 // The text of `sentence` when the conversation shows it, else nullopt.

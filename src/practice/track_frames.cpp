@@ -48,6 +48,7 @@ void installTrackFrames(stage::ScriptBook& scripts, const std::shared_ptr<Practi
                 if (work.mark) applyMark(stage, Mark{work.sentence, *work.mark});
                 if (!work.sentenceEnds) return;
                 if (state->sentenceHeard) state->sentenceHeard(stage, work.sentence);
+                if (state->modelSaid && state->modelSaid(self, work.sentence)) return;
                 sentenceSaid(stage, work.sentence, *state);
             });
         }

@@ -14,7 +14,8 @@ bool sameMatrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
 bool sameLook(const DisplayList& before, const DrawItem& a, const DisplayList& after, const DrawItem& b) {
     return a.kind == b.kind && a.primitive == b.primitive && a.symbol == b.symbol && sameMatrix(a.matrix, b.matrix) &&
            a.sliderValue == b.sliderValue && a.textLook == b.textLook && a.caret == b.caret &&
-           a.bounds == b.bounds && a.highlight == b.highlight && before.chainOf(a) == after.chainOf(b);
+           a.bounds == b.bounds && a.highlight == b.highlight &&
+           a.wordMarks == b.wordMarks && before.chainOf(a) == after.chainOf(b);
 }
 
 bool touches(const PixelRect& a, const PixelRect& b) {

@@ -42,6 +42,7 @@ struct DrawItem {
     std::uint64_t textLook = 0;  // which laid-out text it shows; set by the renderer
     long caret = -1;             // byte index of the caret shown, or -1
     stage::TextSpan highlight;   // the part of a text marked for the reader
+    std::vector<stage::WordMark> wordMarks;  // the words of a text judged heard or missed
     PixelRect bounds;            // target pixels it may touch; set by the renderer
     PixelRect cover;             // target pixels it paints fully opaque; set by the renderer
     bool still = false;          // drawn the same, in the same order, in the frame before

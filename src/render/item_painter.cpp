@@ -110,6 +110,7 @@ void ItemPainter::text(cairo_t* cr, const DrawItem& item, const ColorChain& chai
     }
     cairo_new_path(cr);
     const double left = def.x + laid.offsetX;
+    if (!item.wordMarks.empty()) paintWordMarks(cr, laid.layout.get(), left, def.y, item.wordMarks);
     if (!item.highlight.empty()) paintTextHighlight(cr, laid.layout.get(), left, def.y, item.highlight);
     setSource(cr, def.color, chain);
     cairo_move_to(cr, left, def.y);

@@ -111,6 +111,7 @@ void Renderer::completeItems(stage::Stage& stage, const PixelRect& target) {
             const TextLayout& laid = texts_.layoutFor(item.owner, item.symbol->text, clip.text);
             item.textLook = laid.look;
             item.highlight = clip.highlight;
+            item.wordMarks = clip.wordMarks;
             if (caretShown_ && focus_ == item.owner) item.caret = static_cast<long>(caretIndex(clip.text, caret_));
         }
         const ColorChain chain = current_.chainOf(item);

@@ -1,10 +1,13 @@
-// The mark behind the part of a text that behaviour points the reader to (the word being
-// spoken): a soft amber box under each line the part covers, drawn before the text's glyphs so
-// they stay on top, in its own colour whatever colour the text is given.
+// The marks under the parts of a text that behaviour points the reader to: the word being
+// spoken (a soft amber box), and the words of a judged take (heard and missed). They are drawn
+// before the text's glyphs so the glyphs stay on top, in their own colours whatever colour the
+// text is given.
 #pragma once
 
 #include <cairo.h>
 #include <pango/pango.h>
+
+#include <vector>
 
 #include "stage/clip_ref.h"
 
@@ -12,5 +15,9 @@ namespace render {
 
 // `left`, `top`: where the layout's origin stands. The span is clamped to the text.
 void paintTextHighlight(cairo_t* cr, PangoLayout* layout, double left, double top, stage::TextSpan span);
+// The words of a judged take: a green box behind each word heard, a coral bar under each word
+// missed, so the two differ by shape as well as by colour.
+void paintWordMarks(cairo_t* cr, PangoLayout* layout, double left, double top,
+                    const std::vector<stage::WordMark>& marks);
 
 }  // namespace render

@@ -56,6 +56,7 @@ struct Clip {
     std::vector<WiredHandler> handlers;
     std::string text;                 // text fields
     TextSpan highlight;               // texts: the part marked for the reader, if any
+    std::vector<WordMark> wordMarks;  // texts: the words judged heard or missed, if any
     double sliderValue = 0;           // sliders
 };
 

@@ -133,6 +133,15 @@ void ClipRef::setHighlight(TextSpan span) const {
 
 TextSpan ClipRef::highlight() const { return require(stage_, id_).highlight; }
 
+void ClipRef::setWordMarks(std::vector<WordMark> marks) const {
+    Clip& clip = require(stage_, id_);
+    if (clip.wordMarks == marks) return;
+    clip.wordMarks = std::move(marks);
+    stage_->touch();
+}
+
+const std::vector<WordMark>& ClipRef::wordMarks() const { return require(stage_, id_).wordMarks; }
+
 double ClipRef::sliderValue() const { return require(stage_, id_).sliderValue; }
 
 void ClipRef::setSliderValue(double value) const {

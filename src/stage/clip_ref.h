@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "stage/symbol.h"
 
@@ -23,6 +24,15 @@ struct TextSpan {
     std::uint32_t end = 0;
     bool empty() const { return end <= begin; }
     bool operator==(const TextSpan&) const = default;
+};
+
+// A word of a text judged for the reader: heard when a take of the sentence was judged, or
+// missed. Drawn under the text's glyphs, like the highlight.
+enum class WordMarkKind : unsigned char { Heard, Missed };
+struct WordMark {
+    TextSpan span;
+    WordMarkKind kind = WordMarkKind::Heard;
+    bool operator==(const WordMark&) const = default;
 };
 
 struct ClipId {
@@ -83,6 +93,9 @@ public:
     // empty span marks nothing. Set by behaviour, never by the content.
     void setHighlight(TextSpan span) const;
     TextSpan highlight() const;
+    // Texts: the words judged heard or missed; none marks nothing. Set by behaviour only.
+    void setWordMarks(std::vector<WordMark> marks) const;
+    const std::vector<WordMark>& wordMarks() const;
     double sliderValue() const;
     void setSliderValue(double value) const;
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "audio/sound_file.h"
+#include "audio/sound_error.h"
 #include "platform/headless/json.h"
 
 namespace sim {
@@ -110,7 +112,10 @@ void Simulator::answer(const std::string& json) { out_ << json << '\n' << std::f
 
 std::optional<stage::ClipRef> Simulator::clipAt(std::string_view path) { return course_.stage().find(path); }
 
+// Work the course handed off the logic thread is waited for and its results given before the
+// first tick, so that a script sees them at the same tick whatever the worker's speed.
 void Simulator::tick(long count) {
+    platform_.finishBackgroundWork();
     for (long i = 0; i < count && !exitCode(); ++i) course_.tick();
 }
 
@@ -129,7 +134,7 @@ const Simulator::Command Simulator::kCommands[] = {
     {"drag", &Simulator::dragCommand},         {"setvalue", &Simulator::setValueCommand},
     {"activate", &Simulator::activateCommand}, {"deactivate", &Simulator::deactivateCommand},
     {"mic", &Simulator::micCommand},           {"micblock", &Simulator::micBlockCommand},
-    {"miclost", &Simulator::micLostCommand},
+    {"miclost", &Simulator::micLostCommand},   {"micfile", &Simulator::micFileCommand},
     {"output", &Simulator::outputCommand},     {"show", &Simulator::showCommand},
     {"text", &Simulator::textCommand},         {"color", &Simulator::colorCommand},
     {"find", &Simulator::findCommand},         {"log", &Simulator::logCommand},
@@ -235,6 +240,33 @@ void Simulator::micBlockCommand(Arguments& args) {
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<float>(first + delta * static_cast<double>(i));
     platform_.deliverMicBlock(samples);
+}
+
+// A recording as the microphone: the whole file, brought to 44,100 samples a second and to
+// mono, delivered in blocks of the size a device gives.
+void Simulator::micFileCommand(Arguments& args) {
+    const std::string file(args.verbatimRest());
+    if (file.empty()) throw ScriptError("missing FILE");
+    audio::SoundData sound;
+    try {
+        sound = audio::readSoundFile(file);
+    } catch (const audio::SoundError& error) {
+        throw ScriptError(error.what());
+    }
+    constexpr std::size_t kBlock = 1024;
+    std::vector<float> block;
+    const std::size_t frames = sound.frames();
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        float sum = 0;
+        const std::size_t first = frame * static_cast<std::size_t>(sound.channels);
+        for (std::size_t c = 0; c < static_cast<std::size_t>(sound.channels); ++c)
+            sum += static_cast<float>(sound.samples[first + c]);
+        block.push_back(sum / static_cast<float>(sound.channels) / 32768.0f);
+        if (block.size() == kBlock || frame + 1 == frames) {
+            platform_.deliverMicBlock(block);
+            block.clear();
+        }
+    }
 }
 
 // The microphone goes away, as when it is unplugged: from now on the device has none.

@@ -62,6 +62,7 @@ private:
     void micCommand(Arguments& args);
     void micBlockCommand(Arguments& args);
     void micLostCommand(Arguments& args);
+    void micFileCommand(Arguments& args);
     void outputCommand(Arguments& args);
     void showCommand(Arguments& args);
     void textCommand(Arguments& args);

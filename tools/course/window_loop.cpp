@@ -49,6 +49,13 @@ public:
           renderer_(package, render::RenderOptions{{0, 0, 0, 255}}),
           input_(course_.stage()) {
         audio_.addSounds(package);
+        // A result of work done off the logic thread ends the loop's wait for events at once.
+        const Uint32 workDone = SDL_RegisterEvents(1);
+        platform_.setBackgroundWake([workDone] {
+            SDL_Event event{};
+            event.type = workDone;
+            SDL_PushEvent(&event);
+        });
     }
 
     int run() {
@@ -75,6 +82,7 @@ public:
                 while (SDL_PollEvent(&event)) handle(event);
             }
             if (idle) nextTick = SDL_GetPerformanceCounter() + period;
+            platform_.deliverBackgroundWork();
             audio_.pump();
             reportSoundProblems();
             int ticks = 0;

@@ -36,6 +36,16 @@ void HeadlessPlatform::exit(int code) {
     if (!exitCode_) exitCode_ = code;
 }
 
+void HeadlessPlatform::runInBackground(BackgroundJob job) {
+    record("background");
+    background_.post(std::move(job));
+}
+
+std::size_t HeadlessPlatform::finishBackgroundWork() {
+    background_.waitForAll();
+    return background_.deliverFinished();
+}
+
 void HeadlessPlatform::setVolume(double factor) {
     volume_ = factor;
     record("volume", "\"value\":" + json::number(factor));

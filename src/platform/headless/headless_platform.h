@@ -33,6 +33,7 @@ public:
     void keyDefaultCancelled(std::string_view key) override;
     void openURL(std::string_view url, std::string_view window) override;
     void exit(int code) override;
+    void runInBackground(BackgroundJob job) override;
     void setVolume(double factor) override;
     MicPermission micPermission() override;
     void requestMicPermission() override;
@@ -59,6 +60,10 @@ public:
     std::optional<OutputBlock> pullOutput();
     bool soundPlaying() const { return feeder_ != nullptr; }
     bool micAttached() const { return receiver_ != nullptr; }
+    // Waits for every job handed off the logic thread so far, then gives their results, so
+    // that a script sees the same results at the same point whatever the worker's speed.
+    // Returns how many results were given.
+    std::size_t finishBackgroundWork();
 
 private:
     void record(std::string call, std::string arguments = {});
@@ -74,6 +79,8 @@ private:
     ChannelId channel_ = 0;
     ChannelId nextChannel_ = 1;
     std::filesystem::path profileFolder_;
+    // Last: its worker ends before anything its jobs' results would reach.
+    BackgroundWork background_;
 };
 
 }  // namespace platform

@@ -26,6 +26,11 @@ public:
     void openURL(std::string_view url, std::string_view window) override;
     void exit(int code) override;
     std::filesystem::path profileFolder() override;
+    void runInBackground(platform::BackgroundJob job) override { background_.post(std::move(job)); }
+    // Gives the results of work finished off the logic thread; the window loop calls it once a
+    // pass. `wake` is called from the worker when a result is ready, to end the loop's wait.
+    void setBackgroundWake(std::function<void()> wake) { background_.setWake(std::move(wake)); }
+    void deliverBackgroundWork() { background_.deliverFinished(); }
 
     void setVolume(double factor) override { audio_.setVolume(factor); }
     platform::MicPermission micPermission() override { return audio_.micPermission(); }
@@ -50,6 +55,7 @@ private:
     platform::SoundPort& audio_;
     std::optional<int> exitCode_;
     std::string cancelledKey_;
+    platform::BackgroundWork background_;
 };
 
 }  // namespace sdl

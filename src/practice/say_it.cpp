@@ -1,0 +1,335 @@
+#include "practice/say_it.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "content/table_reader.h"
+#include "conversation/delay.h"
+#include "conversation/narration.h"
+#include "practice/names.h"
+#include "practice/say_it_take.h"
+#include "practice/word_spans.h"
+#include "speech/listener.h"
+#include "stage/stage.h"
+
+namespace practice {
+
+namespace {
+
+namespace cn = conversation::names;
+using stage::ClipRef;
+using stage::Stage;
+
+constexpr std::size_t kMostTakeSamples = static_cast<std::size_t>(names::kSayItMostSeconds * names::kSayItRate);
+constexpr std::size_t kMostRequestFrames = 8192;
+
+// Every word of the course's sentences, as the dictionary spells them: the words a take of one
+// sentence may be heard as instead of that sentence's.
+std::vector<std::string> courseWords(const content::Package& package) {
+    std::vector<std::string> words;
+    const content::Table* table = package.table(cn::sentences::kTable);
+    if (!table) return words;
+    const content::TableReader cells(*table);
+    for (std::size_t row = 0; row < cells.rowCount(); ++row) {
+        const auto text = cells.text(row, cn::sentences::kText);
+        if (!text) continue;
+        for (const stage::TextSpan& span : textWords(*text))
+            words.push_back(
+                speech::dictionarySpelling(std::string_view(*text).substr(span.begin, span.end - span.begin)));
+    }
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    return words;
+}
+
+}  // namespace
+
+class SayIt : public std::enable_shared_from_this<SayIt> {
+public:
+    SayIt(const course::Services& services, const std::shared_ptr<PracticeState>& state)
+        : platform_(services.platform), package_(services.package), state_(state) {}
+
+    void wire(Stage& stage) { stage_ = &stage; }
+
+    void tapped() {
+        if (recording_) return stopRecording(Model::Said);
+        if (!platform_.hasMicrophone()) return say(names::say::kNoMicrophone);
+        if (const auto permission = platform_.micPermission(); permission != platform::MicPermission::Granted) {
+            platform_.requestMicPermission();
+            return say(permission == platform::MicPermission::Denied ? names::say::kNoPermission
+                                                                     : names::say::kAskPermission);
+        }
+        startRecording();
+    }
+
+    // The course left the foreground (another window, the phone's home screen): the take ends
+    // and is judged, rather than being lost or recording on unseen; nothing plays while the
+    // learner is away.
+    void leftForeground() {
+        if (recording_) stopRecording(Model::Unsaid);
+    }
+
+    // Another control took over the conversation: a take being recorded is dropped, and
+    // neither the model nor the take plays on. A judgement on its way still arrives.
+    void cancel() {
+        awaitingModel_ = false;
+        stopTakeSound();
+        if (!recording_) return;
+        endCapture();
+        samples_.clear();
+        say("");
+    }
+
+    // Another sentence is shown: the verdict on the last take, which was of another sentence,
+    // goes from the message line.
+    void sentenceShown(int sentence) {
+        if (recording_ || !take_ || take_->sentence == sentence) return;
+        awaitingModel_ = false;
+        say("");
+    }
+
+    bool modelSaid(ClipRef track, int sentence) {
+        if (!awaitingModel_ || !take_ || take_->sentence != sentence) return false;
+        awaitingModel_ = false;
+        // The track stops short of its stop point: the conversation waits on the sentence
+        // while the learner hears their take and sees it judged.
+        track.stop();
+        playTake();
+        return true;
+    }
+
+private:
+    void say(std::string_view message) const {
+        if (const auto line = stage_->find(names::kSayItMessagePath)) line->setText(std::string(message));
+    }
+    void showControl(int frame) const {
+        if (const auto control = stage_->find(names::kSayItPath)) control->stopAt(frame);
+    }
+
+    void startRecording() {
+        const auto conversation = stage_->find(cn::kConversation);
+        const auto state = state_.lock();
+        if (!conversation || !state) return;
+        const int sentence = conversation->currentFrame();
+        const auto found = state->sentences.find(sentence);
+        const auto text = shownText(*stage_, sentence);
+        if (found == state->sentences.end() || !text) return;
+        // The narration would be heard by the microphone: it stops, as a pause would stop it.
+        conversation::haltNarration(*stage_);
+        conversation::cancelDelay(*stage_);
+        awaitingModel_ = false;
+        stopTakeSound();
+
+        SayItTake take{sentence, found->second.track, textWords(text->text()), {}, nullptr};
+        for (const stage::TextSpan& span : take.spans)
+            take.words.emplace_back(std::string_view(text->text()).substr(span.begin, span.end - span.begin));
+        text->setWordMarks({});
+        take_ = std::move(take);
+        readModelOnce();
+
+        samples_.clear();
+        samples_.reserve(static_cast<std::size_t>(names::kSayItRate * 5));
+        recording_ = true;
+        const std::uint64_t attachment = ++micAttachment_;
+        const std::weak_ptr<SayIt> self = weak_from_this();
+        platform_.setMicSettings({0, 50, names::kSayItRateKhz});
+        platform_.attachMic(
+            [self, attachment](std::span<const float> block) {
+                if (auto sayIt = self.lock(); sayIt && sayIt->micAttachment_ == attachment) sayIt->received(block);
+            },
+            [self, attachment] {
+                if (auto sayIt = self.lock(); sayIt && sayIt->micAttachment_ == attachment) sayIt->micLost();
+            });
+        showControl(names::kSayItRecording);
+        say(names::say::kRecording);
+    }
+
+    // The recogniser and its model are read on the worker while the learner speaks, the
+    // first time only, so that judging the first take waits for them as little as it can.
+    void readModelOnce() {
+        if (listener_) return;
+        listener_ = std::make_shared<speech::Listener>();
+        courseWords_ = std::make_shared<const std::vector<std::string>>(courseWords(package_));
+        const std::weak_ptr<SayIt> self = weak_from_this();
+        platform_.runInBackground([listener = listener_, self]() -> platform::LogicNotice {
+            try {
+                listener->recogniser();
+                return nullptr;
+            } catch (const std::exception&) {
+                return [self] {
+                    if (auto sayIt = self.lock()) sayIt->guarded([&] { sayIt->cannotListen(); });
+                };
+            }
+        });
+    }
+
+    void received(std::span<const float> block) {
+        const std::size_t room = kMostTakeSamples - std::min(kMostTakeSamples, samples_.size());
+        samples_.insert(samples_.end(), block.begin(), block.begin() + static_cast<long>(std::min(room, block.size())));
+        if (samples_.size() >= kMostTakeSamples) guarded([this] { stopRecording(Model::Said); });
+    }
+
+    void micLost() {
+        // The platform has already detached the receiver.
+        recording_ = false;
+        ++micAttachment_;
+        samples_.clear();
+        guarded([this] {
+            showControl(names::kSayItIdle);
+            say(names::say::kNoMicrophone);
+        });
+    }
+
+    void endCapture() {
+        recording_ = false;
+        ++micAttachment_;
+        platform_.detachMic();
+        showControl(names::kSayItIdle);
+    }
+
+    // The recogniser cannot be read on this device: a take being recorded is let go, since it
+    // could not be judged.
+    void cannotListen() {
+        if (recording_) {
+            endCapture();
+            samples_.clear();
+        }
+        say(names::say::kCannotListen);
+    }
+
+    // The take is judged on the worker; meanwhile the speaker says the sentence, and the take
+    // plays once the sentence has ended.
+    enum class Model { Said, Unsaid };
+    void stopRecording(Model model) {
+        endCapture();
+        if (!take_) return;
+        take_->samples = std::make_shared<const std::vector<float>>(std::exchange(samples_, {}));
+        say(names::say::kJudging);
+        judge(*take_);
+        if (model == Model::Unsaid) return;
+        awaitingModel_ = true;
+        conversation::startCue(*stage_, take_->track, cn::cueLabel(take_->sentence));
+    }
+
+    void judge(const SayItTake& take) {
+        const std::uint64_t attempt = ++attempt_;
+        const std::weak_ptr<SayIt> self = weak_from_this();
+        platform_.runInBackground(
+            [listener = listener_, words = courseWords_, take, self, attempt]() -> platform::LogicNotice {
+                try {
+                    const speech::Judgement judgement =
+                        listener->judge(*take.samples, names::kSayItRate, take.words, *words);
+                    return [self, attempt, take, judgement] {
+                        if (auto sayIt = self.lock())
+                            sayIt->guarded([&] { sayIt->showJudgement(attempt, take, judgement); });
+                    };
+                } catch (const std::exception&) {
+                    return [self, attempt] {
+                        if (auto sayIt = self.lock(); sayIt && sayIt->attempt_ == attempt)
+                            sayIt->guarded([&] { sayIt->cannotListen(); });
+                    };
+                }
+            });
+    }
+
+    void showJudgement(std::uint64_t attempt, const SayItTake& take, const speech::Judgement& judgement) {
+        // A newer take has been started since: this judgement is out of date.
+        if (attempt != attempt_ || recording_) return;
+        if (const auto text = shownText(*stage_, take.sentence)) text->setWordMarks(wordMarks(take, judgement));
+        say(verdictLine(judgement));
+    }
+
+    void playTake() {
+        stopTakeSound();
+        if (!take_ || !take_->samples || take_->samples->empty()) return;
+        playing_ = take_->samples;
+        readPosition_ = 0;
+        const std::uint64_t sound = ++sound_;
+        const std::weak_ptr<SayIt> self = weak_from_this();
+        channel_ = platform_.startSound(
+            [self, sound](platform::SoundRequest& request) {
+                if (auto sayIt = self.lock(); sayIt && sayIt->sound_ == sound) sayIt->feed(request);
+            },
+            [self, sound] {
+                if (auto sayIt = self.lock(); sayIt && sayIt->sound_ == sound) sayIt->channel_.reset();
+            });
+    }
+
+    void feed(platform::SoundRequest& request) {
+        if (!playing_) return;
+        const std::size_t most = std::min(request.maxFrames, kMostRequestFrames);
+        const std::size_t end = std::min(playing_->size(), readPosition_ + most);
+        for (; readPosition_ < end; ++readPosition_)
+            request.write((*playing_)[readPosition_], (*playing_)[readPosition_]);
+    }
+
+    void stopTakeSound() {
+        ++sound_;
+        if (channel_) platform_.stopSound(*channel_);
+        channel_.reset();
+        playing_.reset();
+    }
+
+    template <class Work>
+    void guarded(Work&& work) {
+        if (stage_) stage_->guarded(std::forward<Work>(work));
+    }
+
+    platform::Platform& platform_;
+    const content::Package& package_;
+    std::weak_ptr<PracticeState> state_;
+    Stage* stage_ = nullptr;
+    // Used on the worker only, one job at a time, once made here.
+    std::shared_ptr<speech::Listener> listener_;
+    std::shared_ptr<const std::vector<std::string>> courseWords_;
+
+    std::vector<float> samples_;  // the take being recorded
+    bool recording_ = false;
+    std::optional<SayItTake> take_;  // the last take
+    bool awaitingModel_ = false;     // its sentence is being said before it plays
+    // Each attachment, sound and take gets a new number, so a notice of an earlier one finds
+    // its number out of date and does nothing.
+    std::uint64_t micAttachment_ = 0;
+    std::uint64_t sound_ = 0;
+    std::uint64_t attempt_ = 0;
+    std::shared_ptr<const std::vector<float>> playing_;
+    std::size_t readPosition_ = 0;
+    std::optional<platform::ChannelId> channel_;
+};
+
+std::shared_ptr<SayIt> makeSayIt(const course::Services& services, const std::shared_ptr<PracticeState>& state) {
+    auto sayIt = std::make_shared<SayIt>(services, state);
+    const std::weak_ptr<SayIt> weak = sayIt;
+    state->modelSaid = [weak](ClipRef track, int sentence) {
+        const auto sayIt = weak.lock();
+        return sayIt && sayIt->modelSaid(track, sentence);
+    };
+    state->sentenceShown = [weak](Stage&, int sentence) {
+        if (const auto sayIt = weak.lock()) sayIt->sentenceShown(sentence);
+    };
+    return sayIt;
+}
+
+void installSayIt(stage::ScriptBook& scripts) {
+    scripts.script(names::kSayItSymbol).frame(names::kSayItIdle, [](ClipRef self) { self.stop(); });
+}
+
+void wireSayIt(ClipRef holder, const std::shared_ptr<SayIt>& sayIt) {
+    Stage& stage = holder.stage();
+    sayIt->wire(stage);
+    holder.child(names::kSayIt).on(stage::EventType::Click, "practice.sayit", [sayIt](const stage::Event&) {
+        sayIt->tapped();
+    });
+    const auto cancel = [sayIt](const stage::Event&) { sayIt->cancel(); };
+    for (const std::string_view control : names::kPauseEnders)
+        if (const auto clip = stage.find(control)) clip->on(stage::EventType::Click, "practice.sayit.cancel", cancel);
+    for (int lesson = 1; lesson <= lessons::names::kLessonCount; ++lesson)
+        if (const auto item = stage.find(lessons::names::itemPath(lesson)))
+            item->on(stage::EventType::Click, "practice.sayit.cancel", cancel);
+    // A tap on a word of the sentence says it, and reaches the conversation on its way out.
+    if (const auto conversation = stage.find(cn::kConversation))
+        conversation->on(stage::EventType::Click, "practice.sayit.cancel", cancel);
+    stage.on(stage::EventType::Deactivate, "practice.sayit", [sayIt](const stage::Event&) { sayIt->leftForeground(); });
+}
+
+}  // namespace practice

@@ -1,0 +1,55 @@
+#include "speech/judge.h"
+
+#include <algorithm>
+
+namespace speech {
+
+namespace {
+
+// The longest common subsequence of the scored sentence words and the heard words, as a flag
+// per sentence word.
+std::vector<bool> matchedInOrder(const std::vector<std::string>& sentence, const std::vector<std::string>& heard) {
+    const std::size_t n = sentence.size();
+    const std::size_t m = heard.size();
+    std::vector<std::vector<int>> longest(n + 1, std::vector<int>(m + 1, 0));
+    for (std::size_t i = n; i-- > 0;)
+        for (std::size_t j = m; j-- > 0;)
+            longest[i][j] = !sentence[i].empty() && sentence[i] == heard[j]
+                                ? longest[i + 1][j + 1] + 1
+                                : std::max(longest[i + 1][j], longest[i][j + 1]);
+    std::vector<bool> matched(n, false);
+    for (std::size_t i = 0, j = 0; i < n && j < m;) {
+        if (!sentence[i].empty() && sentence[i] == heard[j]) {
+            matched[i] = true;
+            ++i;
+            ++j;
+        } else if (longest[i + 1][j] >= longest[i][j + 1]) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    return matched;
+}
+
+}  // namespace
+
+Judgement judge(const std::vector<std::string>& sentence, const std::vector<std::string>& heard) {
+    Judgement judgement;
+    judgement.heard = matchedInOrder(sentence, heard);
+    for (std::size_t i = 0; i < sentence.size(); ++i) {
+        const bool scored = !sentence[i].empty();
+        judgement.scored.push_back(scored);
+        judgement.scoredCount += scored ? 1 : 0;
+        judgement.heardCount += judgement.heard[i] ? 1 : 0;
+    }
+    if (judgement.scoredCount > 0) {
+        const double share = static_cast<double>(judgement.heardCount) / judgement.scoredCount;
+        judgement.verdict = share >= kWellSaidShare ? Verdict::WellSaid
+                            : share >= kNearlyShare ? Verdict::Nearly
+                                                    : Verdict::TryAgain;
+    }
+    return judgement;
+}
+
+}  // namespace speech

@@ -1,0 +1,55 @@
+#include "speech/listener.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "speech/resample.h"
+
+namespace speech {
+
+std::string dictionarySpelling(std::string_view word) {
+    std::string out;
+    for (const unsigned char c : word)
+        if (std::isalnum(c) || c == '\'' || c >= 0x80) out += static_cast<char>(std::tolower(c));
+    return out;
+}
+
+std::vector<std::string> distractors(const std::vector<std::string>& sentence,
+                                     const std::vector<std::string>& courseWords, std::size_t count) {
+    std::vector<std::string> others;
+    for (const std::string& word : courseWords)
+        if (!word.empty() && std::find(sentence.begin(), sentence.end(), word) == sentence.end())
+            others.push_back(word);
+    std::sort(others.begin(), others.end());
+    others.erase(std::unique(others.begin(), others.end()), others.end());
+    if (others.size() <= count) return others;
+    std::vector<std::string> chosen;
+    for (std::size_t i = 0; i < count; ++i) chosen.push_back(others[i * others.size() / count]);
+    return chosen;
+}
+
+Recogniser& Listener::recogniser() {
+    if (!recogniser_) recogniser_ = std::make_unique<Recogniser>(files_);
+    return *recogniser_;
+}
+
+Judgement Listener::judge(std::span<const float> take, double rate, const std::vector<std::string>& sentence,
+                          const std::vector<std::string>& courseWords) {
+    Recogniser& ears = recogniser();
+    std::vector<std::string> scored;
+    for (const std::string& word : sentence) {
+        const std::string spelt = dictionarySpelling(word);
+        scored.push_back(ears.knows(spelt) ? spelt : std::string());
+    }
+    std::vector<std::string> words;
+    for (const std::string& word : scored)
+        if (!word.empty()) words.push_back(word);
+    std::vector<std::string> known;
+    for (const std::string& word : courseWords)
+        if (ears.knows(word)) known.push_back(word);
+    const std::vector<std::string> others = distractors(words, known, kDistractorCount);
+    words.insert(words.end(), others.begin(), others.end());
+    return speech::judge(scored, ears.hear(toModelRate(take, rate), words));
+}
+
+}  // namespace speech

@@ -1,0 +1,52 @@
+// What judges a take off the logic thread: the recogniser, read from its model the first time
+// a take is judged (never at start-up), listening for the sentence's words among a spread of
+// the course's other words, so that another sentence is heard as those and not as this one.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "speech/judge.h"
+#include "speech/model.h"
+#include "speech/recogniser.h"
+
+namespace speech {
+
+// How many of the course's other words are listened for beside the sentence's: fewer and a
+// different sentence is heard as this one's words, more and this one's own words are lost
+// among them (measured in bench/say_it_bench.cpp).
+inline constexpr std::size_t kDistractorCount = 100;
+
+// A word of a text as the dictionary spells it: lower case, apostrophes kept, other
+// punctuation dropped; a word with letters beyond ASCII stays as written (the dictionary has
+// none such, so it is not scored).
+std::string dictionarySpelling(std::string_view word);
+
+// The course's words to listen for beside `sentence`'s: up to `count`, spread evenly over
+// `courseWords` (sorted, without the sentence's own), so that each sentence gets the same ones
+// every time.
+std::vector<std::string> distractors(const std::vector<std::string>& sentence,
+                                     const std::vector<std::string>& courseWords, std::size_t count);
+
+class Listener {
+public:
+    explicit Listener(ModelFiles files = {}) : files_(std::move(files)) {}
+
+    // Reads the model now if it is not read yet; throws RecogniserError when it cannot.
+    Recogniser& recogniser();
+    bool loaded() const { return recogniser_ != nullptr; }
+
+    // Judges `take` (mono, `rate` samples a second) against `sentence` (its words as written)
+    // among the course's words (dictionary spelling). Throws RecogniserError.
+    Judgement judge(std::span<const float> take, double rate, const std::vector<std::string>& sentence,
+                    const std::vector<std::string>& courseWords);
+
+private:
+    ModelFiles files_;
+    std::unique_ptr<Recogniser> recogniser_;
+};
+
+}  // namespace speech

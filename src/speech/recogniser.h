@@ -1,0 +1,43 @@
+// The offline recogniser (pocketsphinx): loaded once, it hears a take at the model's rate as
+// words from a given list only, in any order and number. It is not safe to share between
+// threads: one thread at a time loads it and uses it.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "speech/model.h"
+
+namespace speech {
+
+// The model could not be loaded (missing files), or a list of words could not be used.
+class RecogniserError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Recogniser {
+public:
+    // Reads the model; throws RecogniserError when it cannot.
+    explicit Recogniser(const ModelFiles& files = {});
+    ~Recogniser();
+    Recogniser(const Recogniser&) = delete;
+    Recogniser& operator=(const Recogniser&) = delete;
+
+    // Whether the dictionary has a pronunciation of `word` (lower case, as the dictionary
+    // spells it); a word it lacks cannot be listened for.
+    bool knows(std::string_view word) const;
+    // The words heard in `samples` (mono, kModelRate a second), each one of `words`, which
+    // must all be known; none for silence or noise.
+    std::vector<std::string> hear(std::span<const short> samples, const std::vector<std::string>& words);
+
+private:
+    struct Decoder;
+    std::unique_ptr<Decoder> decoder_;
+};
+
+}  // namespace speech

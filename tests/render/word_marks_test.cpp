@@ -1,0 +1,84 @@
+// The words of a judged take: a green box behind each word heard, a coral bar under each word
+// missed, each under its own word alone, kept up to date on a screen redrawn by damage.
+#include <gtest/gtest.h>
+
+#include "scene.h"
+
+namespace render::testing {
+namespace {
+
+bool green(const stage::Rgba& c) { return c.g > c.r + 40 && c.g > c.b + 10; }
+bool coral(const stage::Rgba& c) { return c.r > 150 && c.r > c.g + 60 && c.r > c.b + 60; }
+
+using stage::WordMarkKind;
+
+struct Judged : ::testing::Test {
+    Scene scene{300, 100};
+    stage::ClipRef field;
+    void SetUp() override {
+        stage::TextDef def;
+        def.text = "aaaa bbbb cccc";
+        def.w = 300;
+        def.h = 100;
+        def.size = 20;
+        def.color = kWhite;
+        Scene::place(scene.root(), "field", scene.text("field", def));
+        scene.launch();
+        field = scene.stage().at("field");
+    }
+    // The first and last column where `colour` shows, or {-1, -1}.
+    template <class Colour>
+    static std::pair<int, int> columns(const Image& image, Colour colour) {
+        int first = -1, last = -1;
+        for (int x = 0; x < image.width(); ++x)
+            if (image.count(x, 0, 1, image.height(), colour) > 0) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        return {first, last};
+    }
+};
+
+TEST_F(Judged, HeardWordsAreGreenAndMissedOnesBarredEachUnderItsOwnWord) {
+    EXPECT_EQ(scene.draw({.background = kBlack}).count(0, 0, 300, 100, green), 0);
+    field.setWordMarks(
+        {{{0, 4}, WordMarkKind::Heard}, {{5, 9}, WordMarkKind::Missed}, {{10, 14}, WordMarkKind::Heard}});
+    const Image judged = scene.draw({.background = kBlack});
+
+    field.setWordMarks({{{0, 4}, WordMarkKind::Heard}});
+    const auto first = columns(scene.draw({.background = kBlack}), green);
+    field.setWordMarks({{{5, 9}, WordMarkKind::Missed}});
+    const Image missedAlone = scene.draw({.background = kBlack});
+    const auto second = columns(missedAlone, coral);
+    EXPECT_EQ(missedAlone.count(0, 0, 300, 100, green), 0) << "a missed word is not green";
+    field.setWordMarks({{{10, 14}, WordMarkKind::Heard}});
+    const auto third = columns(scene.draw({.background = kBlack}), green);
+
+    ASSERT_GE(first.first, 0);
+    ASSERT_GE(second.first, 0);
+    EXPECT_LT(first.second, second.first);
+    EXPECT_LT(second.second, third.first);
+    EXPECT_EQ(columns(judged, coral), second);
+    EXPECT_GT(judged.count(0, 0, 300, 100, green), 2 * missedAlone.count(0, 0, 300, 100, coral))
+        << "a heard word's box is larger than a missed word's bar";
+
+    field.setWordMarks({});
+    EXPECT_EQ(scene.draw({.background = kBlack}).count(0, 0, 300, 100, green), 0);
+}
+
+TEST_F(Judged, NewMarksRedrawTheScreenByDamage) {
+    Image image(300, 100);
+    Renderer renderer(300, 100, {.background = kBlack});
+    renderer.draw(scene.stage(), image.surface(), 300, 100);
+    field.setWordMarks({{{0, 4}, WordMarkKind::Heard}, {{5, 9}, WordMarkKind::Missed}});
+    ASSERT_TRUE(renderer.stale(scene.stage()));
+    EXPECT_FALSE(renderer.draw(scene.stage(), image.surface(), 300, 100).empty());
+    field.setWordMarks({{{0, 4}, WordMarkKind::Missed}, {{5, 9}, WordMarkKind::Heard}});
+    renderer.draw(scene.stage(), image.surface(), 300, 100);
+    const Image fresh = scene.draw({.background = kBlack});
+    EXPECT_EQ(columns(image, green), columns(fresh, green));
+    EXPECT_EQ(columns(image, coral), columns(fresh, coral));
+}
+
+}  // namespace
+}  // namespace render::testing

@@ -1,0 +1,141 @@
+// Judging a take from the words heard: the sentence's words matched in its order, words the
+// dictionary lacks left out of the score, and the verdict at its thresholds.
+#include "speech/judge.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <set>
+
+#include "speech/grammar.h"
+#include "speech/listener.h"
+
+namespace speech {
+namespace {
+
+using Words = std::vector<std::string>;
+
+struct JudgeCase {
+    const char* what;
+    Words sentence;
+    Words heard;
+    std::vector<bool> heardFlags;
+    Verdict verdict;
+};
+
+TEST(Judge, MatchesTheSentencesWordsInItsOrder) {
+    const JudgeCase cases[] = {
+        {"all heard",
+         {"my", "name", "is", "susan"},
+         {"my", "name", "is", "susan"},
+         {true, true, true, true},
+         Verdict::WellSaid},
+        {"extra words around",
+         {"my", "name", "is", "susan"},
+         {"up", "my", "name", "oh", "is", "susan", "up"},
+         {true, true, true, true},
+         Verdict::WellSaid},
+        {"nothing heard", {"my", "name", "is", "susan"}, {}, {false, false, false, false}, Verdict::TryAgain},
+        {"jumbled: only the longest run in order counts",
+         {"my", "name", "is", "susan"},
+         {"susan", "is", "name", "my"},
+         {false, false, false, true},
+         Verdict::TryAgain},
+        {"a word said twice counts once", {"you", "and", "you"}, {"you", "you"}, {true, false, true}, Verdict::Nearly},
+        {"three of four is well said",
+         {"where", "are", "you", "from"},
+         {"where", "are", "you"},
+         {true, true, true, false},
+         Verdict::WellSaid},
+        {"two of four is nearly",
+         {"where", "are", "you", "from"},
+         {"where", "from"},
+         {true, false, false, true},
+         Verdict::Nearly},
+        {"one of four is try again",
+         {"where", "are", "you", "from"},
+         {"from"},
+         {false, false, false, true},
+         Verdict::TryAgain},
+        {"a word not scored is never heard",
+         {"", "please", "pass"},
+         {"please", "pass"},
+         {false, true, true},
+         Verdict::WellSaid},
+        {"a sentence with no scored word", {"", ""}, {"hello"}, {false, false}, Verdict::TryAgain},
+    };
+    for (const JudgeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Judgement j = judge(c.sentence, c.heard);
+        EXPECT_EQ(j.heard, c.heardFlags);
+        EXPECT_EQ(j.verdict, c.verdict);
+        int heard = 0, scored = 0;
+        for (std::size_t i = 0; i < c.sentence.size(); ++i) {
+            heard += c.heardFlags[i];
+            scored += !c.sentence[i].empty();
+            EXPECT_EQ(j.scored[i], !c.sentence[i].empty());
+        }
+        EXPECT_EQ(j.heardCount, heard);
+        EXPECT_EQ(j.scoredCount, scored);
+    }
+}
+
+TEST(Judge, SpellingFollowsTheDictionary) {
+    EXPECT_EQ(dictionarySpelling("Hello!"), "hello");
+    EXPECT_EQ(dictionarySpelling("I'm"), "i'm");
+    EXPECT_EQ(dictionarySpelling("Susan."), "susan");
+    EXPECT_EQ(dictionarySpelling("café"), "caf\xc3\xa9") << "kept as written, so the dictionary does not know it";
+}
+
+TEST(Judge, DistractorsLeaveOutTheSentenceAndAreTheSameEachTime) {
+    Words course;
+    for (int i = 0; i < 300; ++i) course.push_back("w" + std::to_string(1000 + i));
+    course.push_back("hello");
+    const Words sentence = {"hello", "w1000"};
+    const Words chosen = distractors(sentence, course, 100);
+    ASSERT_EQ(chosen.size(), 100u);
+    EXPECT_EQ(chosen, distractors(sentence, course, 100));
+    for (const std::string& word : chosen) EXPECT_TRUE(word != "hello" && word != "w1000") << word;
+    EXPECT_EQ(chosen.front(), "w1001");
+    EXPECT_EQ(distractors(sentence, {"a", "b", "a", "hello"}, 100), (Words{"a", "b"})) << "fewer than asked: all, once";
+}
+
+TEST(Judge, TheGrammarLoopsOverEachWordOnce) {
+    EXPECT_EQ(wordLoopGrammar({"my", "name", "my", "", "i'm"}),
+              "#JSGF V1.0;\ngrammar take;\npublic <take> = ( my | name | i'm )* ;\n");
+}
+
+// Every word of the course's sentences the recogniser cannot listen for, which a take is
+// not scored on: a new one here is to be decided on, not found by chance.
+TEST(Judge, TheDictionaryLacksOnlyTheseWordsOfTheCourse) {
+    std::ifstream table(COURSE_SOURCE_DIR "/course/tables/sentences.tsv");
+    ASSERT_TRUE(table);
+    std::set<std::string> unknown;
+    Recogniser recogniser;
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line[0] == '#' || line.rfind("sentence\t", 0) == 0) continue;
+        const std::string text = line.substr(line.rfind('\t') + 1);
+        std::string word;
+        for (const char c : text + " ") {
+            const unsigned char u = static_cast<unsigned char>(c);
+            if (std::isalnum(u) || c == '\'' || u >= 0x80) {
+                word += c;
+            } else if (!word.empty()) {
+                if (const std::string spelt = dictionarySpelling(word); !recogniser.knows(spelt)) unknown.insert(spelt);
+                word.clear();
+            }
+        }
+    }
+    EXPECT_EQ(unknown,
+              (std::set<std::string>{"caf\xc3\xa9", "dary", "lim's", "maths", "ravy", "sinuon", "theary", "vanak"}));
+}
+
+TEST(Judge, AModelThatIsNotThereIsAClearError) {
+    ModelFiles files;
+    files.acoustic = "/nonexistent/en-us";
+    EXPECT_THROW(Recogniser{files}, RecogniserError);
+}
+
+}  // namespace
+}  // namespace speech
