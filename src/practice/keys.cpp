@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "practice/names.h"
+#include "practice/panels_out.h"
 
 namespace practice {
 
@@ -27,26 +28,6 @@ void tap(Stage& stage, std::string_view path) {
 int frameOf(Stage& stage, std::string_view path) {
     const std::optional<ClipRef> clip = stage.find(path);
     return clip ? clip->currentFrame() : 0;
-}
-
-bool vocabularyOpen(Stage& stage) {
-    const int frame = frameOf(stage, names::kVocabulary);
-    return std::ranges::any_of(vocabulary::names::kSections, [frame](const auto& s) { return s.open == frame; });
-}
-
-bool vocabularyAtRest(Stage& stage) {
-    const int frame = frameOf(stage, names::kVocabulary);
-    return frame == 0 ||
-           std::ranges::any_of(vocabulary::names::kSections, [frame](const auto& s) { return s.rest == frame; });
-}
-
-// Whether some panel is out: opening, open or closing.
-bool anyPanelOut(Stage& stage) {
-    if (!vocabularyAtRest(stage)) return true;
-    return std::ranges::any_of(names::kPanels, [&stage](const names::Panel& panel) {
-        const int frame = frameOf(stage, panel.path);
-        return frame > panel.rest;
-    });
 }
 
 void closeOpenPanel(Stage& stage) {

@@ -7,6 +7,7 @@
 #include "conversation/delay.h"
 #include "conversation/narration.h"
 #include "practice/names.h"
+#include "practice/panels_out.h"
 #include "practice/say_it_take.h"
 #include "practice/word_spans.h"
 #include "speech/listener.h"
@@ -53,6 +54,8 @@ public:
 
     void tapped() {
         if (recording_) return stopRecording(Model::Said);
+        // A panel lies over the control, and the recorder in it may hold the microphone.
+        if (stage_ && anyPanelOut(*stage_)) return;
         if (!platform_.hasMicrophone()) return say(names::say::kNoMicrophone);
         if (const auto permission = platform_.micPermission(); permission != platform::MicPermission::Granted) {
             platform_.requestMicPermission();

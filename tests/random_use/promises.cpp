@@ -10,6 +10,7 @@
 #include "course/expected_script.h"
 #include "grammar/names.h"
 #include "lessons/names.h"
+#include "practice/names.h"
 #include "quiz/names.h"
 #include "recorder/names.h"
 #include "stage/clip.h"
@@ -155,51 +156,62 @@ std::string Promises::conversation(stage::Stage& stage, bool ticked) {
 
 std::string Promises::recorder(stage::Stage& stage, const platform::HeadlessPlatform& device, std::string_view line,
                                std::string_view answer) {
-    // The take as the device delivered it (a take may be recorded while the one before plays). Blocks reach only an attached receiver; the end of
-    // a recording makes what it received the take, read from its start.
-    if (starts(line, "micblock") && micWasAttached_) recording_ += countIn(line);
-    if (device.micAttached() && !micWasAttached_) recording_ = 0;
-    if (!device.micAttached() && micWasAttached_) {
+    const auto panel = stage.find(rn::kPanel);
+    const bool open = panel && !panel->isPlaying() && panel->currentFrame() == rn::kOpenFrame;
+    const std::string at = std::string(rn::kPanel) + "/";
+    const auto look = [&](std::string_view name) { return stage.at(at + std::string(name)); };
+    const bool recording = open && look(rn::kRecordLook).currentFrame() == rn::kActiveLook;
+    const bool playing = open && look(rn::kPlayLook).currentFrame() == rn::kActiveLook;
+    const auto sayIt = stage.find(practice::names::kSayItPath);
+    const bool sayingIt = sayIt && sayIt->currentFrame() == practice::names::kSayItRecording;
+
+    // The recorder's take as the device delivered it: blocks reach only an attached receiver,
+    // and the end of a recording that had the microphone makes what it received the take,
+    // read from its start (a take may be recorded while the one before plays).
+    if (starts(line, "micblock") && micWasAttached_ && wasRecording_) recording_ += countIn(line);
+    if (recording && !wasRecording_) {
+        recording_ = 0;
+        recordingHeard_ = false;
+    }
+    if (recording && device.micAttached()) recordingHeard_ = true;
+    if (!recording && wasRecording_ && recordingHeard_) {
         take_ = recording_;
         played_ = 0;
     }
-    micWasAttached_ = device.micAttached();
-    if (starts(line, "output")) {
+    if (starts(line, "output") && wasTakePlaying_) {
         played_ += framesIn(answer);
         if (played_ > take_)
             return "the playback gave " + std::to_string(played_) + " samples of a take of " + std::to_string(take_);
     }
-    if (!device.soundPlaying()) played_ = 0;  // the next playback reads from the take's start
+    if (!playing) played_ = 0;  // the next playback reads on from where this one stopped, or from the start
+    micWasAttached_ = device.micAttached();
+    wasRecording_ = recording;
+    wasTakePlaying_ = playing;
 
-    const auto panel = stage.find(rn::kPanel);
-    const bool open = panel && !panel->isPlaying() && panel->currentFrame() == rn::kOpenFrame;
-    if (!open) {
-        if (device.micAttached()) return "the microphone is attached with the recorder closed";
-        if (device.soundPlaying()) return "the recorder's take plays with the recorder closed";
-        return "";
-    }
-    const std::string at = std::string(rn::kPanel) + "/";
-    const stage::ClipRef recordLook = stage.at(at + std::string(rn::kRecordLook));
-    const stage::ClipRef playLook = stage.at(at + std::string(rn::kPlayLook));
-    const bool recording = recordLook.currentFrame() == rn::kActiveLook;
-    const bool playing = playLook.currentFrame() == rn::kActiveLook;
+    // One microphone, held by whoever records: the recorder or Say it, never both.
+    if (recording && sayingIt) return "the recorder and Say it record at once";
+    if (device.micAttached() && !recording && !sayingIt) return "the microphone is attached with nothing recording";
+    if (sayingIt && !device.micAttached()) return "Say it records with no microphone attached";
+    if (sayingIt) saw("saying it");
+    if (!open) return "";
+
+    const stage::ClipRef recordLook = look(rn::kRecordLook);
+    const stage::ClipRef playLook = look(rn::kPlayLook);
     if (recordLook.isPlaying() || playLook.isPlaying()) return "a recorder toggle's look is playing";
-    if (stage.at(at + std::string(rn::kRecordMessage)).isPlaying() != recording)
-        return "the record message disagrees with the record toggle";
-    if (stage.at(at + std::string(rn::kPlayMessage)).isPlaying() != playing)
-        return "the play message disagrees with the play toggle";
+    if (look(rn::kRecordMessage).isPlaying() != recording) return "the record message disagrees with the record toggle";
+    if (look(rn::kPlayMessage).isPlaying() != playing) return "the play message disagrees with the play toggle";
     // A playback hides the record toggle, a recording going on beneath it or not, until it
     // ends; then the record toggle shows again, so that a recording can always be stopped.
-    const bool recordShown = stage.at(at + std::string(rn::kRecordToggle)).visible();
+    const bool recordShown = look(rn::kRecordToggle).visible();
     if (recordShown != recordLook.visible()) return "the record toggle and its look disagree on showing";
     if (recordShown == playing)
         return playing ? "the record toggle shows during a playback" : "the record toggle is hidden with nothing playing";
-    if (playing && !stage.at(at + std::string(rn::kPlayToggle)).visible()) return "a hidden play toggle plays";
+    if (playing && !look(rn::kPlayToggle).visible()) return "a hidden play toggle plays";
+    // With the panel out nothing else plays: opening it stopped what Say it played.
     if (device.soundPlaying() != playing)
-        return playing ? "the play toggle shows playing with no sound" : "the take plays under an idle play toggle";
-    const bool microphone = !stage.at(at + std::string(rn::kNoMicrophoneNote)).visible();
+        return playing ? "the play toggle shows playing with no sound" : "a sound plays under an idle play toggle";
+    const bool microphone = !look(rn::kNoMicrophoneNote).visible();
     if (recording && microphone && !device.micAttached()) return "the record toggle records with no microphone attached";
-    if (!recording && device.micAttached()) return "the microphone is attached with the record toggle idle";
     saw(recording && playing ? "recording and playing" : recording ? "recording" : playing ? "playing" : "recorder idle");
     return "";
 }

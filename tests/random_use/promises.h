@@ -32,11 +32,14 @@ private:
     void saw(const std::string& state) { ++seen_[state]; }
 
     std::map<std::string, long> seen_;
-    bool wasPlaying_ = false;
+    bool wasPlaying_ = false;  // txtcon, at the previous check
     // The recorder's take as the device saw it: the samples given to the receiver in the
-    // recording now running, those of the last finished take, and the samples played since
-    // the playback last began at the take's start.
+    // recording now running (and whether it had the microphone), those of the last finished
+    // take, and the samples played since the playback last began.
     bool micWasAttached_ = false;
+    bool wasRecording_ = false;
+    bool wasTakePlaying_ = false;
+    bool recordingHeard_ = false;
     std::size_t recording_ = 0;
     std::size_t take_ = 0;
     std::size_t played_ = 0;

@@ -75,9 +75,9 @@ std::string RandomLearner::nextLine(stage::Stage& stage) {
 std::string RandomLearner::aMainControl() {
     static const char* controls[] = {"nextb", "nextb", "nextb", "nextb", "nextb", "nextb", "prevb",
                                      "playb", "puseb", "stopb", "movieClip_5", "movieClip_6",
-                                     "vocabulary", "voc/exitt"};
+                                     "vocabulary", "voc/exitt", "practice/sayit", "practice/sayit"};
     if (pick(0, 19) == 0) return "lessonmenu/lesson" + std::to_string(pick(1, 10));
-    return controls[pick(0, 13)];
+    return controls[pick(0, int(std::size(controls)) - 1)];
 }
 
 std::string RandomLearner::aPanelControl(stage::Stage& stage) {

@@ -59,7 +59,7 @@ TEST(RandomUse, EveryCommandKeepsTheCoursesPromises) {
                               "quizehome/levelqiz off its rest frame", "grammar/grammer off its rest frame",
                               "grammar/grammer/movieClip_1 off its rest frame", "lessonmenu/lesson1 off its rest frame",
                               "Recordd off its rest frame", "recorder idle", "recording", "playing", "recording and playing",
-                              "verdict c", "verdict w", "verdict n"})
+                              "verdict c", "verdict w", "verdict n", "saying it"})
         EXPECT_GT(states[state], 0) << "no command left the course in the state \"" << state << "\"";
     for (const auto& [state, commands] : states) std::cout << "  " << state << ": " << commands << " commands\n";
     // A run that never leaves the first lessons would promise little.

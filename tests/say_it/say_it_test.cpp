@@ -204,6 +204,25 @@ TEST_F(SayIt, SoundingOrMovingTheConversationWhileRecordingDropsTheTake) {
     }
 }
 
+// While a panel is out the control lies under it: a tap that reaches it anyway (here by its
+// path) does nothing, and the recorder recording in the panel keeps the microphone.
+TEST_F(SayIt, UnderAnOpenPanelATapDoesNothing) {
+    sim.run("click record");
+    sim.run("tick 20");
+    ASSERT_EQ(at("Recordd").currentFrame(), 18);
+    sim.run("click Recordd/rec_btn");
+    calls();
+    tapSayIt();
+    EXPECT_EQ(at(kControl).currentFrame(), 1);
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(calls(), "") << "the microphone stays the recorder's";
+    sim.run("micblock 100 0.25");
+    sim.run("click Recordd/rec_btn");
+    sim.run("click Recordd/play_btn");
+    sim.run("output");
+    EXPECT_NE(out.str().find("\"frames\":100,\"first\":0.25"), std::string::npos) << out.str();
+}
+
 // Leaving the foreground mid-take ends the take: it is judged, not lost, and nothing plays
 // while the learner is away.
 TEST_F(SayIt, LeavingTheForegroundEndsTheTakeAndItIsJudged) {

@@ -1,0 +1,37 @@
+#include "practice/panels_out.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "practice/names.h"
+
+namespace practice {
+
+namespace {
+
+int frameOf(stage::Stage& stage, std::string_view path) {
+    const std::optional<stage::ClipRef> clip = stage.find(path);
+    return clip ? clip->currentFrame() : 0;
+}
+
+bool vocabularyAtRest(stage::Stage& stage) {
+    const int frame = frameOf(stage, names::kVocabulary);
+    return frame == 0 ||
+           std::ranges::any_of(vocabulary::names::kSections, [frame](const auto& s) { return s.rest == frame; });
+}
+
+}  // namespace
+
+bool vocabularyOpen(stage::Stage& stage) {
+    const int frame = frameOf(stage, names::kVocabulary);
+    return std::ranges::any_of(vocabulary::names::kSections, [frame](const auto& s) { return s.open == frame; });
+}
+
+bool anyPanelOut(stage::Stage& stage) {
+    if (!vocabularyAtRest(stage)) return true;
+    return std::ranges::any_of(names::kPanels, [&stage](const names::Panel& panel) {
+        return frameOf(stage, panel.path) > panel.rest;
+    });
+}
+
+}  // namespace practice
