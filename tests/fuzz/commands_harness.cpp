@@ -41,8 +41,9 @@ std::string commandsInput(const std::uint8_t* data, std::size_t size) {
         std::string line;
         while (!simulator.exitCode() && std::getline(script, line)) {
             if (line.empty() || line.front() == '#') continue;
-            // A snapshot writes a file wherever its line says: no place for a fuzzer's lines.
-            if (line.rfind("snap", 0) == 0) continue;
+            // A snapshot writes a file wherever its line says, and a microphone file is read
+            // from wherever it says: the machine's files are no place for a fuzzer's lines.
+            if (line.rfind("snap", 0) == 0 || line.rfind("micfile", 0) == 0) continue;
             try {
                 simulator.run(line);
             } catch (const sim::ScriptError&) {
