@@ -6,6 +6,7 @@
 #include "conversation/delay.h"
 #include "conversation/narration.h"
 #include "practice/names.h"
+#include "practice/taken_over.h"
 
 namespace practice {
 
@@ -95,14 +96,7 @@ void wireRepeat(ClipRef holder, const std::shared_ptr<PracticeState>& state) {
                                  [](const stage::Event& e) { toggle(e.current); });
     // What ends a pending pause ends the wait too; a delay chosen on the selector turns the
     // practice settings off.
-    for (const std::string_view control : names::kPauseEnders)
-        if (const auto clip = stage.find(control))
-            clip->on(stage::EventType::Click, "practice.cancelWait",
-                     [](const stage::Event& e) { cancelWait(e.current.stage()); });
-    for (int lesson = 1; lesson <= lessons::names::kLessonCount; ++lesson)
-        if (const auto item = stage.find(lessons::names::itemPath(lesson)))
-            item->on(stage::EventType::Click, "practice.cancelWait",
-                     [](const stage::Event& e) { cancelWait(e.current.stage()); });
+    onConversationTakenOver(stage, "practice.cancelWait", [](const stage::Event& e) { cancelWait(e.current.stage()); });
     for (const std::string_view arrow : names::kSelectorArrows)
         if (const auto clip = stage.find(arrow))
             clip->on(stage::EventType::Click, "practice.settingsOff", [](const stage::Event& e) {

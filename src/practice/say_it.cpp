@@ -9,6 +9,7 @@
 #include "practice/names.h"
 #include "practice/panels_out.h"
 #include "practice/say_it_take.h"
+#include "practice/taken_over.h"
 #include "practice/word_spans.h"
 #include "speech/listener.h"
 #include "stage/stage.h"
@@ -324,11 +325,7 @@ void wireSayIt(ClipRef holder, const std::shared_ptr<SayIt>& sayIt) {
         sayIt->tapped();
     });
     const auto cancel = [sayIt](const stage::Event&) { sayIt->cancel(); };
-    for (const std::string_view control : names::kPauseEnders)
-        if (const auto clip = stage.find(control)) clip->on(stage::EventType::Click, "practice.sayit.cancel", cancel);
-    for (int lesson = 1; lesson <= lessons::names::kLessonCount; ++lesson)
-        if (const auto item = stage.find(lessons::names::itemPath(lesson)))
-            item->on(stage::EventType::Click, "practice.sayit.cancel", cancel);
+    onConversationTakenOver(stage, "practice.sayit.cancel", cancel);
     // A tap on a word of the sentence says it, and reaches the conversation on its way out.
     if (const auto conversation = stage.find(cn::kConversation))
         conversation->on(stage::EventType::Click, "practice.sayit.cancel", cancel);
