@@ -1,7 +1,8 @@
 // Where each spoken word stands in the sentence's text. The synthesiser names words in lower
-// case without punctuation, and may speak what the text writes otherwise (a number as words),
-// so the spoken words are matched in order against the text's words, letting a word that
-// matches nothing go unmarked rather than marking the wrong one.
+// case without punctuation, in plain letters, a clitic apart ("let" "'s"), and may say what
+// the text writes otherwise (a number as words, "read" as "red"), so the spoken words are
+// matched in order against the text's words; a word said otherwise is given the one text word
+// left between its neighbours, and else goes unmarked rather than marking the wrong one.
 #pragma once
 
 #include <optional>

@@ -63,9 +63,22 @@ TEST(WordSpans, SpokenWordsAreFoundInTheTextInOrder) {
               (Words{"Hi", "Susan", "My", "name", "is", "John"}));
     // An apostrophe stays in its word; the voice names it without.
     EXPECT_EQ(marked("I'm from Canada.", {"im", "from", "canada"}), (Words{"I'm", "from", "Canada"}));
-    // A number spoken as words marks nothing, and the words after it are still found.
+    // A word said otherwise than written, between two found, says the one word between them:
+    // a number in digits, a homograph the voice took for another, a short form, letters.
     EXPECT_EQ(marked("I am 12 years old.", {"i", "am", "twelve", "years", "old"}),
-              (Words{"I", "am", "-", "years", "old"}));
+              (Words{"I", "am", "12", "years", "old"}));
+    EXPECT_EQ(marked("I read every day.", {"i", "red", "every", "day"}), (Words{"I", "read", "every", "day"}));
+    EXPECT_EQ(marked("I watch TV with my wife.", {"i", "watch", "t", "v", "with", "my", "wife"}),
+              (Words{"I", "watch", "TV", "TV", "with", "my", "wife"}));
+    EXPECT_EQ(marked("Her name is Mrs Brown", {"her", "name", "is", "missus"}), (Words{"Her", "name", "is", "-"}))
+        << "two text words left after the last found: which is said cannot be told";
+    EXPECT_EQ(marked("Her name is Mrs Brown", {"her", "name", "is", "missus", "brown"}),
+              (Words{"Her", "name", "is", "Mrs", "Brown"}));
+    // A clitic the voice says apart is one word of the text.
+    EXPECT_EQ(marked("Let's go. That's it.", {"let", "'s", "go", "that", "'s", "it"}),
+              (Words{"Let's", "Let's", "go", "That's", "That's", "it"}));
+    // An accented word, said in plain letters.
+    EXPECT_EQ(marked("At the café.", {"at", "the", "cafe"}), (Words{"At", "the", "café"}));
     // The same word twice is marked at each place in turn.
     EXPECT_EQ(marked("No, no, no!", {"no", "no", "no"}), (Words{"No", "no", "no"}));
     // A word the text does not hold near by marks nothing and does not move the place on.

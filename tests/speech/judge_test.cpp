@@ -85,7 +85,8 @@ TEST(Judge, SpellingFollowsTheDictionary) {
     EXPECT_EQ(dictionarySpelling("Hello!"), "hello");
     EXPECT_EQ(dictionarySpelling("I'm"), "i'm");
     EXPECT_EQ(dictionarySpelling("Susan."), "susan");
-    EXPECT_EQ(dictionarySpelling("café"), "caf\xc3\xa9") << "kept as written, so the dictionary does not know it";
+    EXPECT_EQ(dictionarySpelling("café"), "cafe") << "in plain letters, as the dictionary spells it";
+    EXPECT_EQ(dictionarySpelling("Привет"), "Привет") << "no Latin letters: kept as written";
 }
 
 TEST(Judge, DistractorsLeaveOutTheSentenceAndAreTheSameEachTime) {
@@ -128,7 +129,7 @@ TEST(Judge, TheDictionaryLacksOnlyTheseWordsOfTheCourse) {
         }
     }
     EXPECT_EQ(unknown,
-              (std::set<std::string>{"caf\xc3\xa9", "dary", "lim's", "maths", "ravy", "sinuon", "theary", "vanak"}));
+              (std::set<std::string>{"dary", "lim's", "maths", "ravy", "sinuon", "theary", "vanak"}));
 }
 
 TEST(Judge, AModelThatIsNotThereIsAClearError) {
