@@ -18,6 +18,8 @@ content::Contract practiceContract(const content::Package&) {
     c.symbol(names::kLoopPath, names::kSettingSymbols[1]).frames(names::kLoopPath, names::kSettingOn);
     c.symbol(names::kSayItPath, names::kSayItSymbol).frames(names::kSayItPath, names::kSayItRecording);
     c.child(names::kSayItMessagePath);
+    c.table(names::pronunciations::kTable, {{names::pronunciations::kWord, content::CellType::Label},
+                                            {names::pronunciations::kPhones, content::CellType::Label}});
     c.symbol(names::kWaitPath, names::kWaitSymbol).frames(names::kWaitPath, names::kWaitEnd);
     c.frames(conversation::names::kDelaySelector, names::kSelectorOff);
     c.child(names::kSentenceTextPath);

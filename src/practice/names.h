@@ -83,6 +83,13 @@ inline constexpr int kSayItRateKhz = 44;
 inline constexpr double kSayItRate = 44100;
 inline constexpr double kSayItMostSeconds = 20;
 
+// The words the recogniser's dictionary lacks, with the phones they are said with.
+namespace pronunciations {
+inline constexpr std::string_view kTable = "pronunciations";
+inline constexpr std::string_view kWord = "word";
+inline constexpr std::string_view kPhones = "phones";
+}  // namespace pronunciations
+
 // What the message line says, short enough for one line at phone size.
 namespace say {
 inline constexpr std::string_view kRecording = "Say the sentence, then tap Stop.";

@@ -44,6 +44,21 @@ std::vector<std::string> courseWords(const content::Package& package) {
     return words;
 }
 
+// The course's words the dictionary lacks, as the course says them.
+std::vector<speech::Pronunciation> pronunciations(const content::Package& package) {
+    namespace table = names::pronunciations;
+    std::vector<speech::Pronunciation> words;
+    const content::Table* found = package.table(table::kTable);
+    if (!found) return words;
+    const content::TableReader cells(*found);
+    for (std::size_t row = 0; row < cells.rowCount(); ++row) {
+        auto word = cells.label(row, table::kWord);
+        auto phones = cells.label(row, table::kPhones);
+        if (word && phones) words.push_back({std::move(*word), std::move(*phones)});
+    }
+    return words;
+}
+
 }  // namespace
 
 class SayIt : public std::enable_shared_from_this<SayIt> {
@@ -152,7 +167,7 @@ private:
     // first time only, so that judging the first take waits for them as little as it can.
     void readModelOnce() {
         if (listener_) return;
-        listener_ = std::make_shared<speech::Listener>();
+        listener_ = std::make_shared<speech::Listener>(speech::ModelFiles{}, pronunciations(package_));
         courseWords_ = std::make_shared<const std::vector<std::string>>(courseWords(package_));
         const std::weak_ptr<SayIt> self = weak_from_this();
         platform_.runInBackground([listener = listener_, self]() -> platform::LogicNotice {

@@ -31,7 +31,11 @@ std::vector<std::string> distractors(const std::vector<std::string>& sentence,
 }
 
 Recogniser& Listener::recogniser() {
-    if (!recogniser_) recogniser_ = std::make_unique<Recogniser>(files_);
+    if (!recogniser_) {
+        auto made = std::make_unique<Recogniser>(files_);
+        for (const Pronunciation& word : words_) made->addWord(word.word, word.phones);
+        recogniser_ = std::move(made);
+    }
     return *recogniser_;
 }
 

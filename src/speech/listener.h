@@ -20,9 +20,9 @@ namespace speech {
 // among them (measured in bench/say_it_bench.cpp).
 inline constexpr std::size_t kDistractorCount = 100;
 
-// A word of a text as the dictionary spells it: lower case, apostrophes kept, other
-// punctuation dropped; a word with letters beyond ASCII stays as written (the dictionary has
-// none such, so it is not scored).
+// A word of a text as the dictionary spells it: lower case, in plain letters ("café" as
+// "cafe"), apostrophes kept, other punctuation dropped; a word in another script stays as
+// written (the dictionary has none such, so it is not scored).
 std::string dictionarySpelling(std::string_view word);
 
 // The course's words to listen for beside `sentence`'s: up to `count`, spread evenly over
@@ -31,9 +31,16 @@ std::string dictionarySpelling(std::string_view word);
 std::vector<std::string> distractors(const std::vector<std::string>& sentence,
                                      const std::vector<std::string>& courseWords, std::size_t count);
 
+// A word the dictionary lacks, as the course says it.
+struct Pronunciation {
+    std::string word;    // dictionary spelling
+    std::string phones;  // the model's phones, blank-separated
+};
+
 class Listener {
 public:
-    explicit Listener(ModelFiles files = {}) : files_(std::move(files)) {}
+    explicit Listener(ModelFiles files = {}, std::vector<Pronunciation> words = {})
+        : files_(std::move(files)), words_(std::move(words)) {}
 
     // Reads the model now if it is not read yet; throws RecogniserError when it cannot.
     Recogniser& recogniser();
@@ -46,6 +53,7 @@ public:
 
 private:
     ModelFiles files_;
+    std::vector<Pronunciation> words_;  // taught to the recogniser once it is read
     std::unique_ptr<Recogniser> recogniser_;
 };
 

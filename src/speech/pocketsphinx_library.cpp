@@ -37,6 +37,7 @@ PocketsphinxLibrary openLibrary() {
     resolve(ps, kPocketsphinx, "ps_init", f.init);
     resolve(ps, kPocketsphinx, "ps_free", f.free);
     resolve(ps, kPocketsphinx, "ps_lookup_word", f.lookupWord);
+    resolve(ps, kPocketsphinx, "ps_add_word", f.addWord);
     resolve(ps, kPocketsphinx, "ps_set_fsg", f.setFsg);
     resolve(ps, kPocketsphinx, "ps_get_logmath", f.logMath);
     resolve(ps, kPocketsphinx, "ps_set_search", f.setSearch);

@@ -18,7 +18,8 @@ struct PocketsphinxLibrary {
     decltype(&::cmd_ln_free_r) configFree = nullptr;
     decltype(&::ps_init) init = nullptr;
     decltype(&::ps_free) free = nullptr;
-    decltype(&::ps_lookup_word) lookupWord = nullptr;  // what it returns is the caller's to free
+    decltype(&::ps_lookup_word) lookupWord = nullptr;
+    decltype(&::ps_add_word) addWord = nullptr;  // what it returns is the caller's to free
     decltype(&::ckd_free) freeString = nullptr;
     decltype(&::ps_set_fsg) setFsg = nullptr;  // holds its own reference to the grammar
     decltype(&::ps_get_logmath) logMath = nullptr;

@@ -65,6 +65,12 @@ bool Recogniser::knows(std::string_view word) const {
     return phones != nullptr;
 }
 
+void Recogniser::addWord(const std::string& word, const std::string& phones) {
+    if (knows(word)) return;
+    if (decoder_->api.addWord(decoder_->ps, word.c_str(), phones.c_str(), TRUE) < 0)
+        throw RecogniserError("the pronunciation of \"" + word + "\" could not be used: " + phones);
+}
+
 std::vector<std::string> Recogniser::hear(std::span<const short> samples, const std::vector<std::string>& words) {
     if (words.empty()) return {};
     const PocketsphinxLibrary& api = decoder_->api;

@@ -74,17 +74,20 @@ struct TakeCase {
     const char* said;  // nullptr: silence
     Voice voice;       // not the speaker's own
     const char* verdict;
-    std::size_t scored;  // the sentence's words the dictionary has
+    std::size_t scored;  // the sentence's words
 };
 
-// The model sentence read by another voice is heard; silence and another sentence are not. A
-// name the dictionary lacks (Ravy) is neither heard nor missed.
+// The model sentence read by another voice is heard; silence and another sentence are not.
+// Words the dictionary lacks (Ravy, maths, café as written) are listened for and scored, from
+// the course's pronunciations.
 TEST_F(SayIt, KnownTakesAreJudgedAgainstTheShownSentence) {
     const TakeCase cases[] = {
         {1, "Hello! My name is Susan.", Voice::Kal16, "Well said!", 5},
         {5, "I'm from Canada.", Voice::Kal16, "Well said!", 3},
         {4, "Where are you from?", Voice::Awb, "Well said!", 4},
-        {243, "Ravy, please pass the bread to your father.", Voice::Kal16, "Well said!", 7},
+        {243, "Ravy, please pass the bread to your father.", Voice::Kal16, "Well said!", 8},
+        {255, "Ravy is very good at maths.", Voice::Awb, "Well said!", 6},
+        {167, "At the café next to the library.", Voice::Kal16, "Well said!", 7},
         {1, nullptr, Voice::Kal16, "Try again:", 5},
         {1, "Where are you from?", Voice::Kal16, "Try again:", 5},
         {4, "Hello! My name is Susan.", Voice::Awb, "Try again:", 4},

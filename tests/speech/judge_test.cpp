@@ -107,13 +107,24 @@ TEST(Judge, TheGrammarLoopsOverEachWordOnce) {
               "#JSGF V1.0;\ngrammar take;\npublic <take> = ( my | name | i'm )* ;\n");
 }
 
-// Every word of the course's sentences the recogniser cannot listen for, which a take is
-// not scored on: a new one here is to be decided on, not found by chance.
-TEST(Judge, TheDictionaryLacksOnlyTheseWordsOfTheCourse) {
+// Every word of the course's sentences can be listened for once the course's pronunciations
+// are taught: a new word the dictionary lacks fails here, to be given a row in the table.
+TEST(Judge, EveryWordOfTheCourseIsKnownWithTheCoursesPronunciations) {
+    Recogniser recogniser;
+    std::ifstream pronunciations(COURSE_SOURCE_DIR "/course/tables/pronunciations.tsv");
+    ASSERT_TRUE(pronunciations);
+    int taught = 0;
+    for (std::string line; std::getline(pronunciations, line);) {
+        if (line.empty() || line[0] == '#' || line.rfind("word\t", 0) == 0) continue;
+        const std::size_t tab = line.find('\t');
+        EXPECT_FALSE(recogniser.knows(line.substr(0, tab))) << line << ": the dictionary has it already";
+        recogniser.addWord(line.substr(0, tab), line.substr(tab + 1));
+        ++taught;
+    }
+    EXPECT_GT(taught, 0);
     std::ifstream table(COURSE_SOURCE_DIR "/course/tables/sentences.tsv");
     ASSERT_TRUE(table);
     std::set<std::string> unknown;
-    Recogniser recogniser;
     for (std::string line; std::getline(table, line);) {
         if (line.empty() || line[0] == '#' || line.rfind("sentence\t", 0) == 0) continue;
         const std::string text = line.substr(line.rfind('\t') + 1);
@@ -128,8 +139,18 @@ TEST(Judge, TheDictionaryLacksOnlyTheseWordsOfTheCourse) {
             }
         }
     }
-    EXPECT_EQ(unknown,
-              (std::set<std::string>{"dary", "lim's", "maths", "ravy", "sinuon", "theary", "vanak"}));
+    EXPECT_EQ(unknown, std::set<std::string>{});
+}
+
+TEST(Judge, APronunciationInPhonesTheModelLacksIsAClearError) {
+    Recogniser recogniser;
+    try {
+        recogniser.addWord("zorb", "Z Q R B");
+        FAIL() << "no error";
+    } catch (const RecogniserError& error) {
+        EXPECT_NE(std::string(error.what()).find("\"zorb\""), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(recogniser.knows("zorb"));
 }
 
 TEST(Judge, AModelThatIsNotThereIsAClearError) {
