@@ -1,4 +1,5 @@
 // Finding and checking the recordings of a package.
+#include "narration/said_as.h"
 #include "narration/recordings.h"
 
 #include <sys/stat.h>
@@ -151,6 +152,8 @@ std::vector<content::Problem> checkNarrationSources(const content::Package& pack
     }
     RecordingScan recordings = findRecordings(package, list.segments);
     problems.insert(problems.end(), recordings.problems.begin(), recordings.problems.end());
+    const SaidAs saidAs = readSaidAs(package);
+    problems.insert(problems.end(), saidAs.problems.begin(), saidAs.problems.end());
     return problems;
 }
 

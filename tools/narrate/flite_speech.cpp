@@ -6,8 +6,6 @@
 #include <map>
 #include <stdexcept>
 
-#include "text/plain_letters.h"
-
 extern "C" {
 cst_voice* register_cmu_us_slt(const char* voxdir);
 cst_voice* register_cmu_us_rms(const char* voxdir);
@@ -42,9 +40,7 @@ Speech speak(const std::string& text, const narration::VoiceChoice& choice, doub
     // Set on the voice for this one text; every text sets all three.
     flite_feat_set_float(voice->features, "int_f0_target_mean", static_cast<float>(choice.pitch));
     flite_feat_set_float(voice->features, "duration_stretch", static_cast<float>(choice.pace * stretch));
-    // flite reads English spelling only: "café" would be said "caf", its accent as two words.
-    const std::string spelt = text::plainLetters(text);
-    cst_utterance* utterance = flite_synth_text(spelt.c_str(), voice);
+    cst_utterance* utterance = flite_synth_text(text.c_str(), voice);
     if (!utterance) throw std::runtime_error("flite could not speak \"" + text + "\"");
     Speech speech;
     const cst_wave* wave = utt_wave(utterance);

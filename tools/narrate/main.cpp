@@ -21,6 +21,7 @@
 #include "manifest.h"
 #include "narration/recordings.h"
 #include "narration/segment_list.h"
+#include "narration/said_as.h"
 #include "narration/synthesiser_voices.h"
 #include "narration/voices.h"
 #include "segment_jobs.h"
@@ -95,13 +96,16 @@ int build(const Options& options) {
     narration::checkSpeakers(voices, list.segments, problems);
     const narration::RecordingScan recordings = narration::findRecordings(package, list.segments);
     problems.insert(problems.end(), recordings.problems.begin(), recordings.problems.end());
+    const narration::SaidAs saidAs = narration::readSaidAs(package);
+    problems.insert(problems.end(), saidAs.problems.begin(), saidAs.problems.end());
     if (!problems.empty()) return fail(problems);
 
     std::vector<narrate::SegmentJob> jobs;
     for (const narration::Segment& segment : list.segments) {
         const auto recording = recordings.bySegment.find(segment.name());
         jobs.push_back({segment, voices.bySpeaker.at(segment.speaker),
-                        recording == recordings.bySegment.end() ? std::nullopt : std::optional(recording->second)});
+                        recording == recordings.bySegment.end() ? std::nullopt : std::optional(recording->second),
+                        narration::sayable(segment.text, saidAs)});
     }
     const narrate::Manifest old = narrate::readManifest(options.out);
     narrate::Manifest manifest;

@@ -29,7 +29,7 @@ std::uint64_t jobHash(const SegmentJob& job, double frameRate) {
     std::ostringstream key;
     key.precision(17);
     key << kBuildVersion << '\n'
-        << job.segment.text << '\n'
+        << job.segment.text << '\n' << job.spoken << '\n'
         << job.voice.voice << ' ' << job.voice.pitch << ' ' << job.voice.pace << '\n'
         << job.segment.startFrame << ' ' << job.segment.endFrame << ' ' << frameRate << '\n';
     if (job.recording) {

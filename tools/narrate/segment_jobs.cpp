@@ -61,7 +61,7 @@ SegmentOutput buildSegment(const SegmentJob& job, const fs::path& folder, double
         return SegmentOutput{relative, audio::probeSoundFile(target).seconds()};
     }
     const FittedSpeech fitted = fitSpeech(job.segment, frameRate, [&](double stretch) {
-        return speakWithPauses(job.segment.text, [&](const std::string& part) { return speak(part, job.voice, stretch); });
+        return speakWithPauses(job.spoken, [&](const std::string& part) { return speak(part, job.voice, stretch); });
     });
     writeOgg(partial, levelled(fitted.speech));
     fs::rename(partial, target);

@@ -16,6 +16,8 @@ struct SegmentJob {
     narration::Segment segment;
     narration::VoiceChoice voice;
     std::optional<std::filesystem::path> recording;
+    // The segment's text as the synthesiser is to read it (narration/said_as.h).
+    std::string spoken;
 };
 
 struct SegmentOutput {
