@@ -11,6 +11,7 @@
 
 #include "e2e/course_reference.h"
 #include "e2e/x_server.h"
+#include "e2e/within.h"
 
 namespace e2e {
 namespace {
@@ -22,16 +23,6 @@ struct Reference : CourseReference {
         while (course.stage().at("quizehome").isPlaying()) course.tick();
     }
 };
-
-template <class Condition>
-bool within(double seconds, Condition condition) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return condition();
-}
 
 // Where the stage shows the quiz button, the first question, and its verdict beside the check.
 constexpr StageBox kQuizTile{960, 230, 1100, 342};

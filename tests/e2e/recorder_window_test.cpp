@@ -14,6 +14,7 @@
 
 #include "e2e/course_reference.h"
 #include "e2e/x_server.h"
+#include "e2e/within.h"
 
 namespace e2e {
 namespace {
@@ -34,16 +35,6 @@ constexpr StageBox kToggles{330, 270, 950, 480};
 
 // The course as it should look, headless: where the controls are and how a region is drawn.
 using Reference = CourseReference;
-
-template <class Condition>
-bool within(double seconds, Condition condition) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return condition();
-}
 
 std::vector<float> readFloats(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -12,6 +12,7 @@
 
 #include "e2e/course_reference.h"
 #include "e2e/x_server.h"
+#include "e2e/within.h"
 #include "say_it/spoken_take.h"
 
 namespace e2e {
@@ -20,16 +21,6 @@ namespace {
 constexpr StageBox kSentence{250, 405, 1250, 478};
 constexpr StageBox kMessage{204, 582, 704, 608};
 constexpr StageBox kPracticeRow{700, 510, 1260, 604};
-
-template <class Condition>
-bool within(double seconds, Condition condition) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return condition();
-}
 
 // Pixels of the box where the green of a heard word shows through.
 int greenIn(const Screenshot& shot, const StageBox& box) {

@@ -11,6 +11,7 @@
 
 #include "e2e/course_reference.h"
 #include "e2e/x_server.h"
+#include "e2e/within.h"
 
 namespace e2e {
 namespace {
@@ -40,16 +41,6 @@ std::string keep(const Screenshot& shot, const std::string& name) {
     cairo_surface_write_to_png(surface, file.c_str());
     cairo_surface_destroy(surface);
     return file;
-}
-
-template <class Condition>
-bool within(double seconds, Condition condition) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return condition();
 }
 
 struct RealWindow : ::testing::Test {

@@ -127,6 +127,20 @@ public:
         return s;
     }
 
+    // A field of white 20 px `words` filling the whole scene, placed as "field" on the root and
+    // launched: for tests of what is drawn over a text's words.
+    stage::ClipRef launchedField(const std::string& words) {
+        stage::TextDef def;
+        def.text = words;
+        def.w = width_;
+        def.h = height_;
+        def.size = 20;
+        def.color = kWhite;
+        place(root(), "field", text("field", def));
+        launch();
+        return stage().at("field");
+    }
+
     static stage::Primitive rect(double x, double y, double w, double h, stage::Paint fill) {
         stage::Primitive p;
         p.kind = stage::Primitive::Kind::Rect;

@@ -12,19 +12,7 @@ bool amber(const stage::Rgba& c) { return c.r > 60 && c.g > 30 && c.b < c.g / 2 
 struct Marked : ::testing::Test {
     Scene scene{300, 100};
     stage::ClipRef field;
-    void SetUp() override {
-        stage::TextDef def;
-        def.text = "aaaa bbbb cccc";
-        def.x = 0;
-        def.y = 0;
-        def.w = 300;
-        def.h = 100;
-        def.size = 20;
-        def.color = kWhite;
-        Scene::place(scene.root(), "field", scene.text("field", def));
-        scene.launch();
-        field = scene.stage().at("field");
-    }
+    void SetUp() override { field = scene.launchedField("aaaa bbbb cccc"); }
     // Columns holding the mark, as the first and last x where it shows.
     std::pair<int, int> markedColumns(const Image& image) {
         int first = -1, last = -1;

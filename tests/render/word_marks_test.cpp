@@ -15,17 +15,7 @@ using stage::WordMarkKind;
 struct Judged : ::testing::Test {
     Scene scene{300, 100};
     stage::ClipRef field;
-    void SetUp() override {
-        stage::TextDef def;
-        def.text = "aaaa bbbb cccc";
-        def.w = 300;
-        def.h = 100;
-        def.size = 20;
-        def.color = kWhite;
-        Scene::place(scene.root(), "field", scene.text("field", def));
-        scene.launch();
-        field = scene.stage().at("field");
-    }
+    void SetUp() override { field = scene.launchedField("aaaa bbbb cccc"); }
     // The first and last column where `colour` shows, or {-1, -1}.
     template <class Colour>
     static std::pair<int, int> columns(const Image& image, Colour colour) {
