@@ -8,10 +8,11 @@
 // After each frame, as the window does while it waits for the next tick, the renderer is
 // given the rest of the frame period (less a margin) to make layers ahead; that time is shown
 // apart, as the most any frame spent drawing and preparing together.
+// --slowest=N lists the N slowest frames with the tick after each, to find them again.
 // --layer-bytes=MB sets the bound of the renderer's layers, to see frames with a cache held at
 // its bound. With --check, every frame is also drawn afresh, whole and without layers, and compared with
 // the incremental drawing; the largest difference in any channel is printed (slow).
-//   bench_frame_sequence [--package=DIR] [--size=WxH]... [--layer-bytes=MB] [--check]
+//   bench_frame_sequence [--package=DIR] [--size=WxH]... [--layer-bytes=MB] [--slowest=N] [--check]
 //   (default sizes 1280x720, 1920x1080, 2400x1080)
 #include <sys/resource.h>
 
@@ -23,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <cairo.h>
@@ -80,9 +82,14 @@ struct Size {
 // The frames drawn in one stretch, in milliseconds, and the most a frame took with the spare
 // time's work after it.
 struct Stretch {
+    explicit Stretch(std::string name) : name(std::move(name)) {}
     std::string name;
     std::vector<double> frames;
     double busiest = 0;
+    // The stage's tick count after each frame and what its drawing did, to find a slow frame
+    // again and see why it was slow.
+    std::vector<std::uint64_t> ticks;
+    std::vector<render::DrawStats> draws;
 };
 
 double percentile(std::vector<double> values, double share) {
@@ -138,7 +145,7 @@ public:
             std::printf("  panel %s skipped: the package has no %s\n", panel.clip, clip ? panel.opener : panel.clip);
             return;
         }
-        Stretch& opening = stretches.emplace_back(Stretch{std::string(panel.clip) + " opening", {}});
+        Stretch& opening = stretches.emplace_back(Stretch{std::string(panel.clip) + " opening"});
         tap(*opener, opening);
         settle(*clip, opening);
         const std::optional<stage::ClipRef> exit = descendantNamed(stage, clip->id(), panel.exit);
@@ -147,7 +154,7 @@ public:
                         clip->currentFrame());
             return;
         }
-        Stretch& closing = stretches.emplace_back(Stretch{std::string(panel.clip) + " closing", {}});
+        Stretch& closing = stretches.emplace_back(Stretch{std::string(panel.clip) + " closing"});
         tap(*exit, closing);
         settle(*clip, closing);
     }
@@ -182,6 +189,8 @@ private:
         const auto start = Clock::now();
         course_.tick();
         stretch.frames.push_back(timedDraw());
+        stretch.ticks.push_back(course_.stage().ticks());
+        stretch.draws.push_back(renderer_.stats());
         spare(start, stretch);
     }
 
@@ -189,6 +198,8 @@ private:
         const auto start = Clock::now();
         course_.stage().click(control);
         stretch.frames.push_back(timedDraw());
+        stretch.ticks.push_back(course_.stage().ticks());
+        stretch.draws.push_back(renderer_.stats());
         spare(start, stretch);
     }
 
@@ -254,15 +265,39 @@ private:
     cairo_surface_t* target_;
 };
 
-void play(const content::Package& package, Size size, std::size_t layerBytes, bool check) {
+// The slowest frames of all stretches, slowest first, each with its stretch and the tick after it.
+void reportSlowest(const std::vector<Stretch>& stretches, int count) {
+    struct Slow {
+        double ms;
+        const Stretch* stretch;
+        std::size_t frame;
+    };
+    std::vector<Slow> frames;
+    for (const Stretch& stretch : stretches)
+        for (std::size_t i = 0; i < stretch.frames.size(); ++i)
+            frames.push_back({stretch.frames[i], &stretch, i});
+    const std::size_t shown = std::min(frames.size(), std::size_t(count));
+    std::partial_sort(frames.begin(), frames.begin() + long(shown), frames.end(),
+                      [](const Slow& a, const Slow& b) { return a.ms > b.ms; });
+    for (std::size_t i = 0; i < shown; ++i) {
+        const Stretch& stretch = *frames[i].stretch;
+        const render::DrawStats& draw = stretch.draws[frames[i].frame];
+        std::printf("  slow: %6.2f ms  %-22s after tick %-6llu %3d rectangles (%d from the base), %4d items painted, "
+                    "%4d layers\n",
+                    frames[i].ms, stretch.name.c_str(), static_cast<unsigned long long>(stretch.ticks[frames[i].frame]),
+                    draw.rects, draw.fromBase, draw.itemsPainted, draw.layersComposited);
+    }
+}
+
+void play(const content::Package& package, Size size, std::size_t layerBytes, bool check, int slowest) {
     std::printf("%dx%d\n", size.width, size.height);
     Player player(package, size, layerBytes, check);
     const double first = player.launch();
     std::vector<Stretch> stretches;
-    stretches.push_back({"root frames 2-260", {}});
+    stretches.emplace_back("root frames 2-260");
     player.rootFrames(stretches.back());
     for (const Panel& panel : kPanels) player.panel(panel, stretches);
-    stretches.push_back({"20 sentences", {}});
+    stretches.emplace_back("20 sentences");
     player.sentences(stretches.back());
 
     const double period = 1000 / package.frameRate;
@@ -275,6 +310,7 @@ void play(const content::Package& package, Size size, std::size_t layerBytes, bo
         busiest = std::max(busiest, stretch.busiest);
     }
     report("all after the first", all, busiest, period);
+    reportSlowest(stretches, slowest);
     std::printf("  layers at the end: %.1f MB of their bound of %.1f MB\n",
                 double(player.renderer().layerBytes()) / (1 << 20), double(player.renderer().layerBound()) / (1 << 20));
     if (check)
@@ -290,6 +326,7 @@ int main(int argc, char** argv) {
     std::string folder = COURSE_SOURCE_DIR "/course";
     std::vector<Size> sizes;
     bool check = false;
+    int slowest = 0;
     std::size_t layerBytes = render::RenderOptions{}.layerBytes;
     int megabytes = 0;
     for (int i = 1; i < argc; ++i) {
@@ -299,20 +336,21 @@ int main(int argc, char** argv) {
             folder = arg.substr(10);
         } else if (std::sscanf(arg.c_str(), "--layer-bytes=%d", &megabytes) == 1 && megabytes >= 0) {
             layerBytes = std::size_t(megabytes) << 20;
+        } else if (std::sscanf(arg.c_str(), "--slowest=%d", &slowest) == 1 && slowest >= 0) {
         } else if (arg == "--check") {
             check = true;
         } else if (std::sscanf(arg.c_str(), "--size=%dx%d", &size.width, &size.height) == 2 && size.width > 0 &&
                    size.height > 0) {
             sizes.push_back(size);
         } else {
-            std::fprintf(stderr, "usage: bench_frame_sequence [--package=DIR] [--size=WxH]... [--layer-bytes=MB] [--check]\n");
+            std::fprintf(stderr, "usage: bench_frame_sequence [--package=DIR] [--size=WxH]... [--layer-bytes=MB] [--slowest=N] [--check]\n");
             return 2;
         }
     }
     if (sizes.empty()) sizes = {{1280, 720}, {1920, 1080}, {2400, 1080}};
     try {
         const content::Package package = content::loadPackage(folder);
-        for (const Size& size : sizes) play(package, size, layerBytes, check);
+        for (const Size& size : sizes) play(package, size, layerBytes, check, slowest);
     } catch (const content::LoadError& error) {
         std::fprintf(stderr, "%s", content::formatProblems(error.problems()).c_str());
         return 1;
