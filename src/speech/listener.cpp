@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "speech/recogniser_pool.h"
 #include "speech/resample.h"
 #include "text/plain_letters.h"
 
@@ -30,7 +31,10 @@ std::vector<std::string> distractors(const std::vector<std::string>& sentence,
     return chosen;
 }
 
+Listener::~Listener() { keepRecogniser(std::move(recogniser_), files_, words_); }
+
 Recogniser& Listener::recogniser() {
+    if (!recogniser_) recogniser_ = takeKeptRecogniser(files_, words_);
     if (!recogniser_) {
         auto made = std::make_unique<Recogniser>(files_);
         for (const Pronunciation& word : words_) made->addWord(word.word, word.phones);

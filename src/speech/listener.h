@@ -11,6 +11,7 @@
 
 #include "speech/judge.h"
 #include "speech/model.h"
+#include "speech/pronunciation.h"
 #include "speech/recogniser.h"
 
 namespace speech {
@@ -31,18 +32,18 @@ std::string dictionarySpelling(std::string_view word);
 std::vector<std::string> distractors(const std::vector<std::string>& sentence,
                                      const std::vector<std::string>& courseWords, std::size_t count);
 
-// A word the dictionary lacks, as the course says it.
-struct Pronunciation {
-    std::string word;    // dictionary spelling
-    std::string phones;  // the model's phones, blank-separated
-};
-
 class Listener {
 public:
     explicit Listener(ModelFiles files = {}, std::vector<Pronunciation> words = {})
         : files_(std::move(files)), words_(std::move(words)) {}
+    // Hands its recogniser on to the next listener of the process.
+    ~Listener();
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
 
-    // Reads the model now if it is not read yet; throws RecogniserError when it cannot.
+    // Reads the model now if it is not read yet, or takes a recogniser an earlier listener of
+    // the process read from the same files with the same words; throws RecogniserError when
+    // it cannot be read.
     Recogniser& recogniser();
     bool loaded() const { return recogniser_ != nullptr; }
 
