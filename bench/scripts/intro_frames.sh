@@ -2,7 +2,8 @@
 # Whether every frame of the intro reaches the screen in the real window: the course runs on a
 # private X server with its count of presented frames switched on (COURSE_PRESENTED_FRAMES),
 # is asked to close after the intro, and the count says which of the root's frames 1 to 200
-# were never shown.
+# were never shown (a frame that changes nothing on the screen is shown by the present before
+# it, and named apart).
 #   bench/scripts/intro_frames.sh [WIDTHxHEIGHT] [RUNS]     (default 1920x1080, 3 runs)
 # Environment: BUILD_DIR (default build), CPU (core the course runs on, default 2),
 # XVFB_CPU (core of the X server, default 4), SPAN (seconds before closing, default 12).
@@ -47,9 +48,10 @@ for ((run = 1; run <= runs; ++run)); do
     $1 == "presents" { presents = $2 }
     $1 == "last_root_frame" { last = $2 }
     $1 == "root_frames_missing" { for (i = 2; i <= NF; ++i) if ($i <= intro) { missing = missing " " $i; ++count } }
+    $1 == "root_frames_unchanged" { for (i = 2; i <= NF; ++i) if ($i <= intro) { unchanged = unchanged " " $i; ++same } }
     END {
       if (last < intro) { printf "%s run %d: the intro did not end in time (last root frame %d)\n", size, run, last; exit 1 }
-      printf "%s run %d: %d presents; intro frames shown %d of %d; missing:%s\n",
-             size, run, presents, intro - count, intro, count ? missing : " none"
+      printf "%s run %d: %d presents; intro frames shown %d of %d; missing:%s; shown by the present before, as they changed nothing:%s\n",
+             size, run, presents, intro - count, intro, count ? missing : " none", same ? unchanged : " none"
     }' "$report"
 done

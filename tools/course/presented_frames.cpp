@@ -1,4 +1,5 @@
-// The report lists every root frame up to the last one shown that was never shown.
+// The report lists every root frame up to the last one shown that was never shown, and the
+// frames shown without a present of their own since they changed nothing.
 #include "presented_frames.h"
 
 #include <cstdlib>
@@ -10,27 +11,45 @@ PresentedFrames::PresentedFrames() {
     if (const char* file = std::getenv("COURSE_PRESENTED_FRAMES")) file_ = file;
 }
 
+void PresentedFrames::shown(int rootFrame, std::uint64_t ticks) {
+    if (std::size_t(rootFrame) >= rootFrames_.size()) {
+        rootFrames_.resize(std::size_t(rootFrame) + 1, 0);
+        unchanged_.resize(std::size_t(rootFrame) + 1, false);
+    }
+    lastTicks_ = ticks;
+}
+
 void PresentedFrames::presented(int rootFrame, std::uint64_t ticks) {
     if (!on() || rootFrame < 1) return;
-    if (std::size_t(rootFrame) >= rootFrames_.size()) rootFrames_.resize(std::size_t(rootFrame) + 1, 0);
+    shown(rootFrame, ticks);
     ++rootFrames_[std::size_t(rootFrame)];
     ++presents_;
-    lastTicks_ = ticks;
+}
+
+void PresentedFrames::unchanged(int rootFrame, std::uint64_t ticks) {
+    if (!on() || rootFrame < 1) return;
+    shown(rootFrame, ticks);
+    unchanged_[std::size_t(rootFrame)] = true;
 }
 
 PresentedFrames::~PresentedFrames() {
     if (!on()) return;
     std::ofstream out(file_);
     int shown = 0;
-    std::string missing;
+    std::string missing, unchanged;
     for (std::size_t frame = 1; frame < rootFrames_.size(); ++frame) {
-        if (rootFrames_[frame] > 0)
+        if (rootFrames_[frame] > 0) {
             ++shown;
-        else
+        } else if (unchanged_[frame]) {
+            ++shown;
+            unchanged += " " + std::to_string(frame);
+        } else {
             missing += " " + std::to_string(frame);
+        }
     }
     out << "presents " << presents_ << "\nticks " << lastTicks_ << "\nlast_root_frame " << rootFrames_.size() - 1
-        << "\nroot_frames_shown " << shown << "\nroot_frames_missing" << missing << "\n";
+        << "\nroot_frames_shown " << shown << "\nroot_frames_missing" << missing << "\nroot_frames_unchanged"
+        << unchanged << "\n";
 }
 
 }  // namespace window

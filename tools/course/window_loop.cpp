@@ -223,12 +223,13 @@ private:
     void draw() {
         cairo_surface_t* surface = canvas_.surface();
         if (window_.resized()) renderer_.invalidate();
-        if (!renderer_.stale(course_.stage())) return;
+        const int rootFrame = course_.stage().root().currentFrame();
+        if (!renderer_.stale(course_.stage())) return presented_.unchanged(rootFrame, course_.stage().ticks());
         const auto& changed = renderer_.draw(course_.stage(), surface, window_.pixelWidth(), window_.pixelHeight());
         layersToMake_ = true;
-        if (changed.empty()) return;
+        if (changed.empty()) return presented_.unchanged(rootFrame, course_.stage().ticks());
         canvas_.present(changed);
-        presented_.presented(course_.stage().root().currentFrame(), course_.stage().ticks());
+        presented_.presented(rootFrame, course_.stage().ticks());
     }
 
     void reportSoundProblems() {
