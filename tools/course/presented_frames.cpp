@@ -11,7 +11,7 @@ PresentedFrames::PresentedFrames() {
     if (const char* file = std::getenv("COURSE_PRESENTED_FRAMES")) file_ = file;
 }
 
-void PresentedFrames::shown(int rootFrame, std::uint64_t ticks) {
+void PresentedFrames::reached(int rootFrame, std::uint64_t ticks) {
     if (std::size_t(rootFrame) >= rootFrames_.size()) {
         rootFrames_.resize(std::size_t(rootFrame) + 1, 0);
         unchanged_.resize(std::size_t(rootFrame) + 1, false);
@@ -21,14 +21,14 @@ void PresentedFrames::shown(int rootFrame, std::uint64_t ticks) {
 
 void PresentedFrames::presented(int rootFrame, std::uint64_t ticks) {
     if (!on() || rootFrame < 1) return;
-    shown(rootFrame, ticks);
+    reached(rootFrame, ticks);
     ++rootFrames_[std::size_t(rootFrame)];
     ++presents_;
 }
 
 void PresentedFrames::unchanged(int rootFrame, std::uint64_t ticks) {
     if (!on() || rootFrame < 1) return;
-    shown(rootFrame, ticks);
+    reached(rootFrame, ticks);
     unchanged_[std::size_t(rootFrame)] = true;
 }
 

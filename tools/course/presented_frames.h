@@ -27,8 +27,10 @@ public:
     void unchanged(int rootFrame, std::uint64_t ticks);
 
 private:
+    // Makes room for `rootFrame` in the counts and notes the clock it was drawn at.
+    void reached(int rootFrame, std::uint64_t ticks);
+
     std::string file_;
-    void shown(int rootFrame, std::uint64_t ticks);
 
     std::vector<int> rootFrames_;  // presents per root frame, index 0 unused
     std::vector<bool> unchanged_;  // drawn with nothing to change, by root frame
