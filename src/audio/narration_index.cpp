@@ -2,21 +2,20 @@
 #include "audio/narration_index.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "audio/sound_error.h"
+#include "text/real_number.h"
 
 namespace audio {
 
 namespace {
 
 std::optional<double> number(const std::string& text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0)) return std::nullopt;
+    const std::optional<double> value = text::wholeReal(text);
+    if (!value || !(*value >= 0)) return std::nullopt;
     return value;
 }
 

@@ -1,8 +1,8 @@
 // Reading path data: its command letters and numbers, the current point that resolves relative
 // commands, and the first fault, named by the character where it stands.
 #include "content/path_data.h"
+#include "text/real_number.h"
 
-#include <charconv>
 #include <optional>
 
 namespace content {
@@ -131,11 +131,9 @@ private:
             return std::nullopt;
         }
         // The number's own reader takes no leading +.
-        const char* first = data_.data() + pos_ + (data_[pos_] == '+' ? 1 : 0);
-        const char* last = data_.data() + pos_ + length;
-        double value = 0;
-        const auto [end, error] = std::from_chars(first, last, value);
-        if (error != std::errc() || end != last) {
+        const std::size_t plus = data_[pos_] == '+' ? 1 : 0;
+        const std::optional<double> value = text::wholeReal(data_.substr(pos_ + plus, length - plus));
+        if (!value) {
             fail(pos_, "\"" + std::string(data_.substr(pos_, length)) + "\" is out of range");
             return std::nullopt;
         }

@@ -1,6 +1,7 @@
 // Typed cells: decimal digits for whole numbers, decimals for numbers, any exact text but the
 // empty one for labels.
 #include "content/table_reader.h"
+#include "text/real_number.h"
 
 #include <charconv>
 #include <cmath>
@@ -48,10 +49,8 @@ std::optional<int> TableReader::integer(std::size_t row, std::string_view column
 std::optional<double> TableReader::number(std::size_t row, std::string_view column) const {
     const std::string* value = cell(row, column);
     if (!value) return std::nullopt;
-    double number = 0;
-    const char* end = value->data() + value->size();
-    const auto result = std::from_chars(value->data(), end, number);
-    if (value->empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(number)) {
+    const std::optional<double> number = text::wholeReal(*value);
+    if (!number || !std::isfinite(*number)) {
         report(row, column, value->empty() ? "the cell is empty; it needs a number" : "\"" + *value + "\" is not a number");
         return std::nullopt;
     }

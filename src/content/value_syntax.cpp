@@ -1,5 +1,6 @@
 // Parsers of the small values written in scene files: numbers, spans, colours, paints.
 #include "content/value_syntax.h"
+#include "text/real_number.h"
 
 #include <charconv>
 #include <vector>
@@ -86,10 +87,7 @@ std::optional<double> parseNumber(std::string_view text) {
         }
     }
     if (digits == 0) return std::nullopt;
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return text::wholeReal(text);
 }
 
 std::optional<int> parseWhole(std::string_view text) {

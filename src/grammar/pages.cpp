@@ -38,7 +38,9 @@ void narratePage(stage::Stage& stage, const Topic& data, int page) {
     if (neighbour) stage.at(names::narrationPath(*neighbour)).stopAt(names::kNarrationRest);
 }
 
-bool wiresOn(std::span<const int> frames, int frame) { return std::ranges::find(frames, frame) != frames.end(); }
+bool wiresOn(std::span<const int> frames, int frame) {
+    return std::find(frames.begin(), frames.end(), frame) != frames.end();
+}
 
 }  // namespace
 

@@ -4,6 +4,19 @@
 
 namespace platform {
 
+namespace {
+
+// A web page without shared memory has one thread: there the jobs run on the logic thread when
+// their results are waited for or asked for, in the order they were posted, with the same
+// results a worker would give.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kHasWorkerThread = false;
+#else
+constexpr bool kHasWorkerThread = true;
+#endif
+
+}  // namespace
+
 BackgroundWork::~BackgroundWork() {
     {
         const std::lock_guard lock(mutex_);
@@ -18,7 +31,7 @@ void BackgroundWork::post(BackgroundJob job) {
     {
         const std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
-        if (!worker_.joinable()) worker_ = std::thread([this] { workLoop(); });
+        if (kHasWorkerThread && !worker_.joinable()) worker_ = std::thread([this] { workLoop(); });
     }
     changed_.notify_all();
 }
@@ -46,7 +59,24 @@ void BackgroundWork::workLoop() {
     }
 }
 
+void BackgroundWork::runPostedHere() {
+    while (true) {
+        BackgroundJob job;
+        {
+            const std::lock_guard lock(mutex_);
+            if (jobs_.empty()) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        LogicNotice result = job();
+        job = nullptr;
+        const std::lock_guard lock(mutex_);
+        if (result) results_.push_back(std::move(result));
+    }
+}
+
 std::size_t BackgroundWork::deliverFinished() {
+    if (!kHasWorkerThread) runPostedHere();
     std::deque<LogicNotice> ready;
     {
         const std::lock_guard lock(mutex_);
@@ -57,6 +87,7 @@ std::size_t BackgroundWork::deliverFinished() {
 }
 
 void BackgroundWork::waitForAll() {
+    if (!kHasWorkerThread) runPostedHere();
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return jobs_.empty() && !running_; });
 }

@@ -2,7 +2,9 @@
 // a single worker thread, and the hand-back of each job's result to the logic thread. The
 // worker starts with the first job, so a course that never hands work off never starts it.
 // The host calls deliverFinished() on the logic thread (the window once a pass, woken by
-// `wake`; the simulator at its defined points, after waitForAll()).
+// `wake`; the simulator at its defined points, after waitForAll()). Where the build has no
+// threads (a web page without shared memory) the jobs run on the logic thread instead, when
+// their results are waited for or delivered.
 #pragma once
 
 #include <condition_variable>
@@ -39,6 +41,8 @@ public:
 
 private:
     void workLoop();
+    // Without a worker thread: runs every posted job on the calling thread, queueing results.
+    void runPostedHere();
 
     std::mutex mutex_;
     std::condition_variable changed_;

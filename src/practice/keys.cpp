@@ -47,12 +47,14 @@ bool conversationRuns(Stage& stage) {
 
 std::optional<int> lessonOfKey(std::string_view key) {
     if (key.starts_with(keys::kKeypadPrefix)) key.remove_prefix(keys::kKeypadPrefix.size());
-    const auto digit = std::ranges::find(keys::kDigits, key);
+    const auto digit = std::find(keys::kDigits.begin(), keys::kDigits.end(), key);
     if (digit == keys::kDigits.end()) return std::nullopt;
     return static_cast<int>(digit - keys::kDigits.begin()) + 1;
 }
 
-bool oneOf(std::string_view key, const auto& names) { return std::ranges::find(names, key) != names.end(); }
+bool oneOf(std::string_view key, const auto& names) {
+    return std::find(std::begin(names), std::end(names), key) != std::end(names);
+}
 
 }  // namespace
 

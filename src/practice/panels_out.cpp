@@ -16,20 +16,22 @@ int frameOf(stage::Stage& stage, std::string_view path) {
 
 bool vocabularyAtRest(stage::Stage& stage) {
     const int frame = frameOf(stage, names::kVocabulary);
+    const auto& sections = vocabulary::names::kSections;
     return frame == 0 ||
-           std::ranges::any_of(vocabulary::names::kSections, [frame](const auto& s) { return s.rest == frame; });
+           std::any_of(std::begin(sections), std::end(sections), [frame](const auto& s) { return s.rest == frame; });
 }
 
 }  // namespace
 
 bool vocabularyOpen(stage::Stage& stage) {
     const int frame = frameOf(stage, names::kVocabulary);
-    return std::ranges::any_of(vocabulary::names::kSections, [frame](const auto& s) { return s.open == frame; });
+    const auto& sections = vocabulary::names::kSections;
+    return std::any_of(std::begin(sections), std::end(sections), [frame](const auto& s) { return s.open == frame; });
 }
 
 bool anyPanelOut(stage::Stage& stage) {
     if (!vocabularyAtRest(stage)) return true;
-    return std::ranges::any_of(names::kPanels, [&stage](const names::Panel& panel) {
+    return std::any_of(std::begin(names::kPanels), std::end(names::kPanels), [&stage](const names::Panel& panel) {
         return frameOf(stage, panel.path) > panel.rest;
     });
 }

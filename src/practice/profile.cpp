@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "quiz/names.h"
+#include "text/real_number.h"
 
 namespace practice {
 
@@ -39,10 +40,9 @@ std::optional<int> whole(std::string_view text, int least, int most) {
 }
 
 std::optional<double> real(std::string_view text, double least, double most) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    if (value < least || value > most) return std::nullopt;
+    const std::optional<double> value = text::wholeReal(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    if (*value < least || *value > most) return std::nullopt;
     return value;
 }
 

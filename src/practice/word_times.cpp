@@ -1,6 +1,6 @@
 #include "practice/word_times.h"
+#include "text/real_number.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace practice {
@@ -8,10 +8,9 @@ namespace practice {
 namespace {
 
 std::optional<double> seconds(std::string_view cell) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-    if (error != std::errc() || end != cell.data() + cell.size() || !std::isfinite(value)) return std::nullopt;
-    if (value < 0 || value > kLongestSpeechSeconds) return std::nullopt;
+    const std::optional<double> value = text::wholeReal(cell);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    if (*value < 0 || *value > kLongestSpeechSeconds) return std::nullopt;
     return value;
 }
 

@@ -18,7 +18,7 @@ std::size_t TakeBuffer::append(std::span<const float> samples) {
         if (inChunk == 0 && size_ / kChunkSamples == chunks_.size()) {
             try {
                 // Set aside by the constructor: this push_back never reallocates.
-                chunks_.push_back(std::make_unique_for_overwrite<float[]>(kChunkSamples));
+                chunks_.push_back(std::unique_ptr<float[]>(new float[kChunkSamples]));
             } catch (const std::bad_alloc&) {
                 return taken;
             }

@@ -1,6 +1,8 @@
 #include "speech/pocketsphinx_library.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <mutex>
 #include <string>
@@ -10,6 +12,44 @@
 namespace speech {
 
 namespace {
+
+// Each function the recogniser calls: its member, its name in the library, and the library.
+#define COURSE_POCKETSPHINX_FUNCTIONS(X)                   \
+    X(args, ps_args, kPocketsphinx)                        \
+    X(init, ps_init, kPocketsphinx)                        \
+    X(free, ps_free, kPocketsphinx)                        \
+    X(lookupWord, ps_lookup_word, kPocketsphinx)           \
+    X(addWord, ps_add_word, kPocketsphinx)                 \
+    X(setFsg, ps_set_fsg, kPocketsphinx)                   \
+    X(logMath, ps_get_logmath, kPocketsphinx)              \
+    X(setSearch, ps_set_search, kPocketsphinx)             \
+    X(startUtterance, ps_start_utt, kPocketsphinx)         \
+    X(processRaw, ps_process_raw, kPocketsphinx)           \
+    X(endUtterance, ps_end_utt, kPocketsphinx)             \
+    X(hypothesis, ps_get_hyp, kPocketsphinx)               \
+    X(configInit, cmd_ln_init, kSphinxbase)                \
+    X(configFree, cmd_ln_free_r, kSphinxbase)              \
+    X(setLogFile, err_set_logfp, kSphinxbase)              \
+    X(freeString, ckd_free, kSphinxbase)                   \
+    X(configFloat, cmd_ln_float_r, kSphinxbase)            \
+    X(parseJsgf, jsgf_parse_string, kSphinxbase)           \
+    X(publicRule, jsgf_get_public_rule, kSphinxbase)       \
+    X(buildFsg, jsgf_build_fsg, kSphinxbase)               \
+    X(freeJsgf, jsgf_grammar_free, kSphinxbase)            \
+    X(freeFsg, fsg_model_free, kSphinxbase)
+
+#ifdef __EMSCRIPTEN__
+
+// A page has no shared libraries to open: the web build links the library in.
+PocketsphinxLibrary openLibrary() {
+    PocketsphinxLibrary f;
+#define COURSE_TAKE_LINKED(member, symbol, library) f.member = &::symbol;
+    COURSE_POCKETSPHINX_FUNCTIONS(COURSE_TAKE_LINKED)
+#undef COURSE_TAKE_LINKED
+    return f;
+}
+
+#else
 
 // The sonames of Debian's libpocketsphinx3 and libsphinxbase3 (0.8+5prealpha).
 constexpr const char* kPocketsphinx = "libpocketsphinx.so.3";
@@ -30,33 +70,16 @@ void* open(const char* name) {
 
 PocketsphinxLibrary openLibrary() {
     // pocketsphinx needs sphinxbase's symbols; it names it itself, so opening it is enough.
-    void* ps = open(kPocketsphinx);
-    void* base = open(kSphinxbase);
+    void* const opened[] = {open(kPocketsphinx), open(kSphinxbase)};
+    const auto library = [&](const char* name) { return name == kPocketsphinx ? opened[0] : opened[1]; };
     PocketsphinxLibrary f;
-    resolve(ps, kPocketsphinx, "ps_args", f.args);
-    resolve(ps, kPocketsphinx, "ps_init", f.init);
-    resolve(ps, kPocketsphinx, "ps_free", f.free);
-    resolve(ps, kPocketsphinx, "ps_lookup_word", f.lookupWord);
-    resolve(ps, kPocketsphinx, "ps_add_word", f.addWord);
-    resolve(ps, kPocketsphinx, "ps_set_fsg", f.setFsg);
-    resolve(ps, kPocketsphinx, "ps_get_logmath", f.logMath);
-    resolve(ps, kPocketsphinx, "ps_set_search", f.setSearch);
-    resolve(ps, kPocketsphinx, "ps_start_utt", f.startUtterance);
-    resolve(ps, kPocketsphinx, "ps_process_raw", f.processRaw);
-    resolve(ps, kPocketsphinx, "ps_end_utt", f.endUtterance);
-    resolve(ps, kPocketsphinx, "ps_get_hyp", f.hypothesis);
-    resolve(base, kSphinxbase, "cmd_ln_init", f.configInit);
-    resolve(base, kSphinxbase, "cmd_ln_free_r", f.configFree);
-    resolve(base, kSphinxbase, "err_set_logfp", f.setLogFile);
-    resolve(base, kSphinxbase, "ckd_free", f.freeString);
-    resolve(base, kSphinxbase, "cmd_ln_float_r", f.configFloat);
-    resolve(base, kSphinxbase, "jsgf_parse_string", f.parseJsgf);
-    resolve(base, kSphinxbase, "jsgf_get_public_rule", f.publicRule);
-    resolve(base, kSphinxbase, "jsgf_build_fsg", f.buildFsg);
-    resolve(base, kSphinxbase, "jsgf_grammar_free", f.freeJsgf);
-    resolve(base, kSphinxbase, "fsg_model_free", f.freeFsg);
+#define COURSE_RESOLVE(member, symbol, name) resolve(library(name), name, #symbol, f.member);
+    COURSE_POCKETSPHINX_FUNCTIONS(COURSE_RESOLVE)
+#undef COURSE_RESOLVE
     return f;
 }
+
+#endif
 
 }  // namespace
 

@@ -202,25 +202,32 @@ struct NotPlainCase {
     const char* problem;
 };
 
-// A FIFO with no writer would block a plain open for ever; a folder would fail deep in a decoder.
-TEST(SoundFile, RefusesWhatIsNotAPlainFileWithoutWaiting) {
-    const std::filesystem::path folder = testing::scratchFolder("not_plain");
-    std::filesystem::create_directory(folder / "folder.ogg");
-    ASSERT_EQ(::mkfifo((folder / "fifo.ogg").c_str(), 0600), 0);
-    const NotPlainCase cases[] = {{"missing", folder / "missing.ogg", "cannot be opened"},
-                                  {"folder", folder / "folder.ogg", "is a folder, not a sound file"},
-                                  {"FIFO", folder / "fifo.ogg", "is a FIFO, not a sound file"}};
-    for (const NotPlainCase& c : cases) {
-        for (const bool probe : {true, false}) {
-            try {
-                probe ? static_cast<void>(probeSoundFile(c.path)) : static_cast<void>(readSoundFile(c.path));
-                ADD_FAILURE() << c.name << ": accepted";
-            } catch (const SoundError& error) {
-                EXPECT_EQ(error.file(), c.path.string()) << c.name;
-                EXPECT_EQ(error.problem(), c.problem) << c.name;
-            }
+void expectRefused(const NotPlainCase& c) {
+    for (const bool probe : {true, false}) {
+        try {
+            probe ? static_cast<void>(probeSoundFile(c.path)) : static_cast<void>(readSoundFile(c.path));
+            ADD_FAILURE() << c.name << ": accepted";
+        } catch (const SoundError& error) {
+            EXPECT_EQ(error.file(), c.path.string()) << c.name;
+            EXPECT_EQ(error.problem(), c.problem) << c.name;
         }
     }
+}
+
+// A folder would fail deep in a decoder.
+TEST(SoundFile, RefusesWhatIsMissingOrAFolder) {
+    const std::filesystem::path folder = testing::scratchFolder("not_plain");
+    std::filesystem::create_directory(folder / "folder.ogg");
+    expectRefused({"missing", folder / "missing.ogg", "cannot be opened"});
+    expectRefused({"folder", folder / "folder.ogg", "is a folder, not a sound file"});
+    std::filesystem::remove_all(folder);
+}
+
+// A FIFO with no writer would block a plain open for ever. The web build's files have no FIFOs.
+TEST(SoundFile, RefusesAFifoWithoutWaitingOnTheDesktop) {
+    const std::filesystem::path folder = testing::scratchFolder("fifo");
+    ASSERT_EQ(::mkfifo((folder / "fifo.ogg").c_str(), 0600), 0);
+    expectRefused({"FIFO", folder / "fifo.ogg", "is a FIFO, not a sound file"});
     std::filesystem::remove_all(folder);
 }
 

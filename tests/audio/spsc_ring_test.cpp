@@ -57,8 +57,8 @@ TEST(SpscRing, ClearDiscardsOnlyWhatIsPresent) {
 }
 
 // A small ring between two threads moving a counted sequence in uneven batches: every value
-// arrives once, in order.
-TEST(SpscRing, TwoThreadsMoveASequenceIntact) {
+// arrives once, in order. (The web build has no threads.)
+TEST(SpscRing, TwoThreadsMoveASequenceIntactOnTheDesktop) {
     constexpr std::uint32_t kCount = 400000;
     SpscRing<std::uint32_t> ring(64);
     std::thread producer([&] {

@@ -246,18 +246,25 @@ TEST(LoadProblems, AFolderThatIsNoPackage) {
               std::vector<std::string>{(folder.path() / "absent").string() + ": not a package folder"});
 }
 
-// A scene file that is no plain file is named for what it is, and a pipe is never opened (the
-// read would wait for a writer for ever).
-TEST(LoadProblems, ASceneFileThatIsNoPlainFile) {
+// A scene file that is a folder is named for what it is.
+TEST(LoadProblems, ASceneFileThatIsAFolder) {
     TempFolder folder;
-    folder.write("package.course", "course-package 1.0\ninclude scene/root.scene\ninclude scene/folder.scene\n"
-                                   "include scene/pipe.scene\n");
+    folder.write("package.course", "course-package 1.0\ninclude scene/root.scene\ninclude scene/folder.scene\n");
     folder.write("scene/root.scene", "symbol root clip\nend\n");
     fs::create_directories(folder.path() / "scene/folder.scene");
+    EXPECT_EQ(loadProblems(folder.path()),
+              std::vector<std::string>{"package.course:3: scene file \"scene/folder.scene\" is a folder, not a file"});
+}
+
+// A pipe is never opened (the read would wait for a writer for ever). The web build's files
+// have no pipes.
+TEST(LoadProblems, ASceneFileThatIsAPipeIsNeverOpenedOnTheDesktop) {
+    TempFolder folder;
+    folder.write("package.course", "course-package 1.0\ninclude scene/root.scene\ninclude scene/pipe.scene\n");
+    folder.write("scene/root.scene", "symbol root clip\nend\n");
     ASSERT_EQ(mkfifo((folder.path() / "scene/pipe.scene").c_str(), 0600), 0);
     EXPECT_EQ(loadProblems(folder.path()),
-              (std::vector<std::string>{"package.course:3: scene file \"scene/folder.scene\" is a folder, not a file",
-                                        "package.course:4: scene file \"scene/pipe.scene\" is not a plain file (a "
+              (std::vector<std::string>{"package.course:3: scene file \"scene/pipe.scene\" is not a plain file (a "
                                         "pipe, a device or a socket)"}));
 }
 

@@ -15,7 +15,7 @@
 namespace narration::testing {
 
 inline const std::filesystem::path kCourse = std::filesystem::path(COURSE_SOURCE_DIR) / "course";
-inline const std::filesystem::path kBuilt = std::filesystem::path(COURSE_BINARY_DIR) / "narration";
+inline const std::filesystem::path kBuilt = std::filesystem::path(COURSE_NARRATION_DIR);
 
 inline const content::Package& coursePackage() {
     static const content::Package package = content::loadPackage(kCourse, {kBuilt});

@@ -13,7 +13,8 @@
 namespace platform {
 namespace {
 
-TEST(BackgroundWork, JobsRunInOrderOffThePostingThreadAndResultsOnlyWhenHandedOver) {
+// A build without threads (the web's) runs the jobs on the logic thread instead.
+TEST(BackgroundWork, JobsRunInOrderOffThePostingThreadAndResultsOnlyWhenHandedOverOnTheDesktop) {
     BackgroundWork work;
     const std::thread::id logic = std::this_thread::get_id();
     std::vector<int> ran, delivered;

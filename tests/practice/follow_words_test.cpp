@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 const content::Package& narratedPackage() {
     static const content::Package package =
-        content::loadPackage(COURSE_SOURCE_DIR "/course", {.narrationFolder = COURSE_BINARY_DIR "/narration"});
+        content::loadPackage(COURSE_SOURCE_DIR "/course", {.narrationFolder = COURSE_NARRATION_DIR});
     return package;
 }
 

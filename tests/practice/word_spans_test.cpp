@@ -30,7 +30,7 @@ TEST(CourseWordSpans, EveryWrittenWordOfTheCourseIsFoundInWhatItsNarrationSays) 
     for (std::size_t row = 0; row < sentences.rowCount(); ++row) {
         const int sentence = sentences.integer(row, cn::sentences::kSentence).value_or(0);
         const std::string text = sentences.text(row, cn::sentences::kText).value_or("");
-        std::ifstream file(COURSE_BINARY_DIR "/narration/" + tracks[sentence] + "/s" + std::to_string(sentence) + ".words");
+        std::ifstream file(COURSE_NARRATION_DIR "/" + tracks[sentence] + "/s" + std::to_string(sentence) + ".words");
         ASSERT_TRUE(file) << "sentence " << sentence << " has no words file";
         std::stringstream bytes;
         bytes << file.rdbuf();

@@ -10,6 +10,7 @@
 #include "audio/sound_file.h"
 #include "audio/sound_error.h"
 #include "platform/headless/json.h"
+#include "text/real_number.h"
 
 namespace sim {
 
@@ -58,11 +59,10 @@ private:
 namespace {
 
 double toNumber(std::string_view word, const char* what) {
-    double value = 0;
-    const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (result.ec != std::errc() || result.ptr != word.data() + word.size() || !std::isfinite(value))
+    const std::optional<double> value = text::wholeReal(word);
+    if (!value || !std::isfinite(*value))
         throw ScriptError(std::string(what) + " is not a number: \"" + std::string(word) + "\"");
-    return value;
+    return *value;
 }
 
 // A day of the frame clock in one command, and a block of about 24 seconds of microphone

@@ -12,7 +12,7 @@
 
 #include "audio/audio_engine.h"
 #include "audio/mic_delivery.h"
-#include "audio/silent_clock.h"
+#include "silent_clock.h"
 #include "content/package.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_capture.h"

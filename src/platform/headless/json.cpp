@@ -1,11 +1,11 @@
 // JSON string escapes and number formatting.
 #include "platform/headless/json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "text/utf8.h"
+#include "text/real_number.h"
 
 namespace platform::json {
 
@@ -38,9 +38,7 @@ std::string quote(std::string_view raw) {
 
 std::string number(double value) {
     if (!std::isfinite(value)) return "null";
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return text::shortestReal(value);
 }
 
 }  // namespace platform::json

@@ -1,5 +1,5 @@
 // A render thread paced by the steady clock.
-#include "audio/silent_clock.h"
+#include "silent_clock.h"
 
 #include <chrono>
 #include <cstdint>
