@@ -6,6 +6,12 @@ set(COURSE_WEB_LIBS "" CACHE PATH "Where scripts/web/build-libs installed the we
 if(NOT COURSE_WEB_LIBS)
   message(FATAL_ERROR "the web build needs -DCOURSE_WEB_LIBS=DIR (scripts/web/build-libs DIR/..)")
 endif()
+# The desktop build beside it: its narration is what the web build's programs play, and its
+# simulator is what the web's is held against.
+set(COURSE_DESKTOP_BUILD "" CACHE PATH "The desktop build the web build's tests use")
+if(COURSE_DESKTOP_BUILD)
+  set(COURSE_NARRATION_DIR "${COURSE_DESKTOP_BUILD}/narration" CACHE PATH "The built narration")
+endif()
 set(ENV{PKG_CONFIG_LIBDIR} "${COURSE_WEB_LIBS}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
 list(APPEND CMAKE_FIND_ROOT_PATH "${COURSE_WEB_LIBS}")
