@@ -46,10 +46,8 @@ Layer* LayerCache::start(const LayerKey& key, const PixelRect& bounds, std::uint
         bytes_ -= oldest->second.bytes();
         layers_.erase(oldest);
     }
-    Owned<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bounds.w, bounds.h));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
     Layer& layer = layers_[key];
-    layer.surface = std::move(surface);
+    layer.surface.reset();
     layer.bounds = bounds;
     layer.rowsDone = 0;
     layer.lastUsed = frame;

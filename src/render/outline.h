@@ -6,11 +6,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include <cairo.h>
-
 #include "stage/symbol.h"
 
 namespace render {
+
+class Painter;
 
 struct Outline {
     enum class Op : unsigned char { Move, Line, Curve, Close };
@@ -38,8 +38,11 @@ private:
 // symbols built in code, since the loader refuses it) draws the commands before the fault.
 Outline outlineOf(const stage::Primitive& primitive);
 
-// Replaces the current path of `cr` with the outline.
-void traceOutline(cairo_t* cr, const Outline& outline);
+// The outline of the ellipse inscribed in a box: four cubic quarter arcs.
+Outline ellipseOutline(double x, double y, double w, double h);
+
+// Replaces the painter's current path with the outline.
+void traceOutline(Painter& painter, const Outline& outline);
 
 // Strokes are joined with mitres limited to this ratio, so a stroke reaches at most
 // kMiterLimit / 2 line widths beyond its outline.

@@ -12,8 +12,8 @@
 
 #include <cairo.h>
 
-#include "render/owned.h"
-#include "render/renderer.h"
+#include "render/cairo/owned.h"
+#include "render/cairo/renderer.h"
 #include "stage/stage.h"
 
 namespace stage {
