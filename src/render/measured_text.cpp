@@ -2,6 +2,8 @@
 #include "render/measured_text.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <string_view>
 
 #include "render/line_breaks.h"
@@ -51,10 +53,16 @@ public:
     TextBox ink() const override { return ink_; }
     TextBox logical() const override { return logical_; }
 
+    // The run up to the character at `index` and that character, less the character alone:
+    // the pair kerned across the edge moves the edge as it moves the glyph after it.
     double xOf(std::size_t line, std::size_t index) const override {
         const TextLine& at = lines_.at(line);
         const std::size_t end = at.begin + at.length;
-        return run(at.begin, std::clamp(index, at.begin, end));
+        index = std::clamp(index, at.begin, end);
+        if (index == at.begin) return 0;
+        if (index == end) return run(at.begin, end);
+        const std::size_t next = index + std::max<std::size_t>(1, text::sequenceLength(text_, index));
+        return run(at.begin, next) - run(index, next);
     }
 
     TextBox caret(std::size_t index) const override {
@@ -74,24 +82,35 @@ public:
         if (along < 0 || along >= found->logical.w) return std::nullopt;
         const std::string_view line(text_.data() + found->begin, found->length);
         const std::vector<std::size_t> starts = characterStarts(line);
+        const auto number = static_cast<std::size_t>(found - lines_.begin());
         for (std::size_t i = 0; i + 1 < starts.size(); ++i)
-            if (along < run(found->begin, found->begin + starts[i + 1])) return found->begin + starts[i];
+            if (along < xOf(number, found->begin + starts[i + 1])) return found->begin + starts[i];
         return std::nullopt;
     }
 
 private:
+    // The advance of the text's bytes from `begin` to `end`, `end` taken back to the start
+    // of the character it falls in.
     double run(std::size_t begin, std::size_t end) const {
-        return end <= begin ? 0 : measure_.width(std::string_view(text_).substr(begin, end - begin), font_);
+        while (end > begin && end < text_.size() && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) --end;
+        if (end <= begin) return 0;
+        // Queries measure the same runs again and again (each edge of a line as a point moves
+        // along it); a platform's measure is far dearer than a look-up.
+        const auto [known, added] = widths_.try_emplace({begin, end}, 0.0);
+        if (added) known->second = measure_.width(std::string_view(text_).substr(begin, end - begin), font_);
+        return known->second;
     }
     bool fits(std::size_t begin, std::size_t end, double width) const {
         return run(begin, trimmedEnd(text_, begin, end)) <= width;
     }
 
-    void add(std::size_t begin, std::size_t end) {
+    // A line that wrapped ends in the spaces it broke at; its box leaves them out, so it is
+    // aligned by its words alone. A paragraph's last line keeps all it holds.
+    void add(std::size_t begin, std::size_t end, bool wrapped = false) {
         TextLine& line = lines_.emplace_back();
         line.begin = begin;
         line.length = end - begin;
-        line.logical.w = run(begin, end);
+        line.logical.w = run(begin, wrapped ? trimmedEnd(text_, begin, end) : end);
     }
 
     void breakParagraph(const Paragraph& paragraph, double width) {
@@ -108,7 +127,7 @@ private:
             for (auto candidate = next; candidate != breaks.end() && fits(start, *candidate, width); ++candidate)
                 fitting = candidate;
             if (fitting != breaks.end()) {
-                add(start, *fitting);
+                add(start, *fitting, *fitting != paragraph.end);
                 start = *fitting;
                 if (start == paragraph.end) return;
                 next = fitting + 1;
@@ -121,7 +140,7 @@ private:
             const std::vector<std::size_t> starts = characterStarts(word);
             std::size_t cut = start + starts[1];
             for (std::size_t i = 2; i < starts.size() && fits(start, start + starts[i], width); ++i) cut = start + starts[i];
-            add(start, cut);
+            add(start, cut, cut != paragraph.end);
             start = cut;
             if (start == paragraph.end) return;
             while (*next <= start) ++next;
@@ -146,6 +165,7 @@ private:
     std::vector<TextLine> lines_;
     TextBox ink_, logical_;
     bool inkEmpty_ = true;
+    mutable std::map<std::pair<std::size_t, std::size_t>, double> widths_;
 };
 
 }  // namespace
