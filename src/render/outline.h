@@ -6,11 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "render/painter.h"
 #include "stage/symbol.h"
 
 namespace render {
-
-class Painter;
 
 struct Outline {
     enum class Op : unsigned char { Move, Line, Curve, Close };
@@ -43,10 +42,6 @@ Outline ellipseOutline(double x, double y, double w, double h);
 
 // Replaces the painter's current path with the outline.
 void traceOutline(Painter& painter, const Outline& outline);
-
-// Strokes are joined with mitres limited to this ratio, so a stroke reaches at most
-// kMiterLimit / 2 line widths beyond its outline.
-inline constexpr double kMiterLimit = 4;
 
 // Outlines of primitives, built once: primitives are immutable and stay where they are.
 class OutlineCache {

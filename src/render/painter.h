@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "render/matrix.h"
-#include "render/outline.h"
 
 namespace render {
 
@@ -36,6 +35,10 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
 };
+
+// Strokes are joined with mitres limited to this ratio, so a stroke reaches at most
+// kMiterLimit / 2 line widths beyond its outline.
+inline constexpr double kMiterLimit = 4;
 
 // A colour with red, green, blue and alpha in 0..1, not premultiplied.
 struct PaintColor {
