@@ -3,7 +3,7 @@
 
 namespace render {
 
-void place(LaidText& entry) {
+void placeInBox(LaidText& entry) {
     const stage::TextDef& def = *entry.def;
     const TextBox ink = entry.layout->ink();
     const TextBox logical = entry.layout->logical();
@@ -28,7 +28,7 @@ LaidText& TextLayouts::layoutFor(stage::ClipId clip, const stage::TextDef& def, 
     entry.text = text;
     entry.look = nextLook_++;
     entry.layout = engine_.layOut(def, text);
-    place(entry);
+    placeInBox(entry);
     return entry;
 }
 

@@ -26,7 +26,7 @@ struct LaidText {
 
 // Places a fresh layout of `def` in its box: the offset of unwrapped aligned text, and whether
 // its ink leaves the box.
-void place(LaidText& entry);
+void placeInBox(LaidText& entry);
 
 class TextLayouts {
 public:

@@ -30,7 +30,7 @@ double offsetOf(const stage::TextDef& def, std::unique_ptr<TextLayout> layout) {
     LaidText laid;
     laid.def = &def;
     laid.layout = std::move(layout);
-    place(laid);
+    placeInBox(laid);
     return laid.offsetX;
 }
 
