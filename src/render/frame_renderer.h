@@ -1,7 +1,8 @@
 // Draws the stage into a target surface of any size, the authored stage stretched over it,
 // redrawing only the pixels that changed since the last draw, through the painters of one
-// paint device (painter.h): all that is decided here is the same on every platform. The target must keep its pixels
-// from one draw to the next; when it cannot (a new or lost surface), call invalidate().
+// paint device (painter.h): all that is decided here is the same on every platform. The
+// target must keep its pixels from one draw to the next; when it cannot (a new or lost
+// surface), call invalidate().
 //
 // What changed is found by matching each thing drawn with itself in the frame before; nothing
 // is drawn under an opaque rectangle that hides it; costly shapes that stay as they are
@@ -15,8 +16,8 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "content/package.h"

@@ -49,7 +49,7 @@ void FrameRenderer::paint(Surface& target) {
     const PixelRect whole{0, 0, lastWidth_, lastHeight_};
     const std::unique_ptr<Painter> onTarget = device_.paintOn(target);
     for (const PixelRect& rect : region_.rects()) {
-        // Cairo's scan converter folds the coverage of whatever lies left of a clip into the
+        // A scan converter such as cairo's folds the coverage of whatever lies left of a clip into the
         // clip's first column, so an edge crossing that column would come out otherwise than
         // in a whole drawing. A rectangle that does not start at the target's left edge is
         // painted on a scratch surface under a clip that reaches a little further left, and
@@ -77,8 +77,8 @@ void FrameRenderer::paint(Surface& target) {
 }
 
 // Paints everything that shows in `rect`, from the first item that does not lie hidden under
-// another, under a clip of that rectangle alone: cairo (1.16) lets an antialiased fill reach a
-// pixel past the edge of a clip made of several rectangles.
+// another, under a clip of that rectangle alone: a painter may let an antialiased fill reach a
+// pixel past the edge of a clip made of several rectangles (cairo 1.16 does).
 void FrameRenderer::paintRect(Painter& painter, const PixelRect& rect) {
     int start = firstRunUnder(rect);
     painter.save();
