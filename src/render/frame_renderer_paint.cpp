@@ -49,9 +49,9 @@ void FrameRenderer::paint(Surface& target) {
     const PixelRect whole{0, 0, lastWidth_, lastHeight_};
     const std::unique_ptr<Painter> onTarget = device_.paintOn(target);
     for (const PixelRect& rect : region_.rects()) {
-        // A scan converter such as cairo's folds the coverage of whatever lies left of a clip into the
-        // clip's first column, so an edge crossing that column would come out otherwise than
-        // in a whole drawing. A rectangle that does not start at the target's left edge is
+        // A scan converter such as cairo's folds the coverage of whatever lies left of a clip
+        // into the clip's first column, so an edge crossing that column would come out otherwise
+        // than in a whole drawing. A rectangle that does not start at the target's left edge is
         // painted on a scratch surface under a clip that reaches a little further left, and
         // only the rectangle itself is copied over.
         if (rect.x == 0) {
