@@ -147,6 +147,20 @@ TEST_F(Recorded, AFocusedTextIsDrawnWithItsCaretWhereTheMeasuresPutIt) {
         << joined(log);
 }
 
+// The marked word's box comes from the text layout's own geometry, so a painter whose text
+// engine measures the words as the desktop's does marks the same box.
+TEST_F(Recorded, TheMarkedWordIsBoxedWhereTheLayoutPutsIt) {
+    scene_.launchedField("Hello world").setHighlight({6, 11});  // "world": 60 to 110 at size 20
+    draw();
+    const Log log = device_.take();
+    EXPECT_TRUE(containsRun(log, {"save", "moveTo 109 0", "arc 109 4 4 -1.5708 0", "arc 109 16 4 0 1.5708",
+                                  "arc 61 16 4 1.5708 3.14159", "arc 61 4 4 3.14159 4.71239", "closePath",
+                                  "color 1 0.78 0.2 0.38", "fill", "newPath", "rectangle 60 17 50 3",
+                                  "color 1 0.78 0.2 0.95", "fill", "newPath", "restore", "color 1 1 1 1",
+                                  "drawText \"Hello world\" 0 0"}))
+        << joined(log);
+}
+
 TEST_F(Recorded, PicturesAreDrawnWithTheirFadeOrRecolouredAndMissingOnesNotAtAll) {
     stage::Symbol& picture = scene_.symbol("picture", stage::SymbolKind::Bitmap);
     picture.bitmap = {"/pictures/face.png", 40, 20};
