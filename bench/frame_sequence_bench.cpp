@@ -32,7 +32,7 @@
 #include "content/load_package.h"
 #include "course/course.h"
 #include "platform/headless/headless_platform.h"
-#include "render/renderer.h"
+#include "render/cairo/renderer.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "content/load_package.h"
 #include "main_screen/direct_frame.h"
 #include "platform/headless/headless_platform.h"
-#include "render/renderer.h"
+#include "render/cairo/renderer.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "input/input_router.h"
 #include "platform/headless/headless_platform.h"
 #include "render/hit_test.h"
-#include "render/renderer.h"
+#include "render/cairo/renderer.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <pango/pangocairo.h>
 
 #include "content/load_package.h"
-#include "render/renderer.h"
+#include "render/cairo/renderer.h"
 #include "stage/stage.h"
 
 namespace {

@@ -40,10 +40,8 @@ DirectFrame::DirectFrame(stage::Stage& stage, double stageWidth, double stageHei
     : background_(solidPattern(render::channelsOf(background))),
       scratchSurface_(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)),
       scratch_(cairo_create(scratchSurface_.get())) {
-    cairo_matrix_t stageToTarget;
-    cairo_matrix_init_scale(&stageToTarget, width / stageWidth, height / stageHeight);
     render::DisplayList list;
-    render::buildDisplayList(stage, stageToTarget, list);
+    render::buildDisplayList(stage, render::Matrix::scaling(width / stageWidth, height / stageHeight), list);
     for (const render::DrawItem& item : list.items) {
         const render::ColorChain chain = list.chainOf(item);
         switch (item.kind) {
@@ -55,10 +53,10 @@ DirectFrame::DirectFrame(stage::Stage& stage, double stageWidth, double stageHei
     }
 }
 
-DirectFrame::Step& DirectFrame::add(Step::Kind kind, const cairo_matrix_t& matrix) {
+DirectFrame::Step& DirectFrame::add(Step::Kind kind, const render::Matrix& m) {
     Step& step = steps_.emplace_back();
     step.kind = kind;
-    step.matrix = matrix;
+    cairo_matrix_init(&step.matrix, m.xx, m.yx, m.xy, m.yy, m.x0, m.y0);
     return step;
 }
 
@@ -78,7 +76,17 @@ void DirectFrame::shape(const render::DrawItem& item, const render::ColorChain& 
     if (outline.empty() || (!fill && !stroke)) return;
     ++counts_.shapes;
     Step& step = add(Step::Kind::Shape, item.matrix);
-    step.path = traced([&](cairo_t* cr) { render::traceOutline(cr, outline); });
+    step.path = traced([&](cairo_t* cr) {
+        using Op = render::Outline::Op;
+        for (const render::Outline::Segment& g : outline.segments) {
+            switch (g.op) {
+            case Op::Move: cairo_move_to(cr, g.p[0], g.p[1]); break;
+            case Op::Line: cairo_line_to(cr, g.p[0], g.p[1]); break;
+            case Op::Curve: cairo_curve_to(cr, g.p[0], g.p[1], g.p[2], g.p[3], g.p[4], g.p[5]); break;
+            case Op::Close: cairo_close_path(cr); break;
+            }
+        }
+    });
     step.fill = std::move(fill);
     step.stroke = std::move(stroke);
     step.strokeWidth = primitive.strokeWidth;
@@ -86,7 +94,7 @@ void DirectFrame::shape(const render::DrawItem& item, const render::ColorChain& 
 
 void DirectFrame::text(stage::Stage& stage, const render::DrawItem& item, const render::ColorChain& chain) {
     const stage::TextDef& def = item.symbol->text;
-    const render::TextLayout& laid = layouts_.layoutFor(item.owner, def, stage.get(item.owner)->text);
+    const render::LaidText& laid = layouts_.layoutFor(item.owner, def, stage.get(item.owner)->text);
     if (def.w <= 0 || def.h <= 0) return;
     ++counts_.texts;
     const auto box = [&](cairo_t* cr) { cairo_rectangle(cr, def.x, def.y, def.w, def.h); };
@@ -99,7 +107,7 @@ void DirectFrame::text(stage::Stage& stage, const render::DrawItem& item, const 
     step.path = traced(box);
     step.fill.reset(solidPattern(chain.map(def.color)));
     step.clip = laid.overflows;
-    step.layout = laid.layout.get();
+    step.layout = static_cast<const render::PangoTextLayout&>(*laid.layout).pango();
     step.textX = def.x + laid.offsetX;
     step.textY = def.y;
 }
@@ -107,8 +115,9 @@ void DirectFrame::text(stage::Stage& stage, const render::DrawItem& item, const 
 void DirectFrame::picture(const render::DrawItem& item, const render::ColorChain& chain) {
     const stage::BitmapDef& def = item.symbol->bitmap;
     const bool recolour = !chain.opacityOnly();
-    cairo_surface_t* picture = recolour ? bitmaps_.recoloured(def.file, chain) : bitmaps_.picture(def.file);
-    if (!picture || cairo_image_surface_get_width(picture) == 0 || cairo_image_surface_get_height(picture) == 0) return;
+    const render::Surface* surface = recolour ? bitmaps_.recoloured(def.file, chain) : bitmaps_.picture(def.file);
+    if (!surface || surface->width() == 0 || surface->height() == 0) return;
+    cairo_surface_t* picture = render::cairoOf(*surface);
     ++counts_.pictures;
     Step& step = add(Step::Kind::Picture, item.matrix);
     step.picture = picture;

@@ -13,9 +13,10 @@
 #include <pango/pangocairo.h>
 
 #include "render/bitmaps.h"
+#include "render/cairo/cairo_painter.h"
+#include "render/cairo/owned.h"
 #include "render/display_list.h"
 #include "render/outline.h"
-#include "render/owned.h"
 #include "render/text_layouts.h"
 #include "stage/stage.h"
 
@@ -62,14 +63,15 @@ private:
     void text(stage::Stage& stage, const render::DrawItem& item, const render::ColorChain& chain);
     void picture(const render::DrawItem& item, const render::ColorChain& chain);
     void slider(const render::DrawItem& item, const render::ColorChain& chain);
-    Step& add(Step::Kind kind, const cairo_matrix_t& matrix);
+    Step& add(Step::Kind kind, const render::Matrix& matrix);
     Path traced(const std::function<void(cairo_t*)>& trace) const;
 
     Pattern background_;
     std::vector<Step> steps_;
     render::OutlineCache outlines_;
-    render::TextLayouts layouts_;
-    render::Bitmaps bitmaps_;
+    render::CairoDevice device_;  // pango's layouts and cairo's pictures, as the renderer has them
+    render::TextLayouts layouts_{device_.texts()};
+    render::Bitmaps bitmaps_{device_};
     render::Owned<cairo_surface_t> scratchSurface_;
     render::Owned<cairo_t> scratch_;
     Counts counts_;

@@ -1,31 +1,34 @@
 // Raster pictures read from PNG files once per file, and their recoloured copies for clips
-// whose colour transform changes colours (kept while the same transform stays on them).
+// whose colour transform changes colours (kept while the same transform stays on them). The
+// pictures are the painter's own surfaces; only the recolouring reads their pixels here.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include <cairo.h>
-
 #include "render/color_chain.h"
-#include "render/owned.h"
+#include "render/painter.h"
 
 namespace render {
 
 class Bitmaps {
 public:
+    explicit Bitmaps(PaintDevice& device) : device_(device) {}
+
     // The picture in `file`, or nullptr when it cannot be read (it is then drawn as nothing).
-    cairo_surface_t* picture(const std::string& file);
+    const Surface* picture(const std::string& file);
     // The picture with every pixel mapped through `chain`.
-    cairo_surface_t* recoloured(const std::string& file, const ColorChain& chain);
+    const Surface* recoloured(const std::string& file, const ColorChain& chain);
 
 private:
     struct Recoloured {
         std::vector<ColorLevel> levels;
-        Owned<cairo_surface_t> surface;
+        std::unique_ptr<Surface> surface;
     };
-    std::unordered_map<std::string, Owned<cairo_surface_t>> pictures_;
+    PaintDevice& device_;
+    std::unordered_map<std::string, std::unique_ptr<Surface>> pictures_;
     std::unordered_map<std::string, Recoloured> recoloured_;
 };
 

@@ -7,12 +7,8 @@ namespace render {
 
 namespace {
 
-bool sameMatrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
-    return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy && a.x0 == b.x0 && a.y0 == b.y0;
-}
-
 bool sameLook(const DisplayList& before, const DrawItem& a, const DisplayList& after, const DrawItem& b) {
-    return a.kind == b.kind && a.primitive == b.primitive && a.symbol == b.symbol && sameMatrix(a.matrix, b.matrix) &&
+    return a.kind == b.kind && a.primitive == b.primitive && a.symbol == b.symbol && a.matrix == b.matrix &&
            a.sliderValue == b.sliderValue && a.textLook == b.textLook && a.caret == b.caret &&
            a.bounds == b.bounds && a.highlight == b.highlight &&
            a.wordMarks == b.wordMarks && before.chainOf(a) == after.chainOf(b);

@@ -12,7 +12,7 @@ class Flattener {
 public:
     Flattener(const stage::Stage& stage, DisplayList& out) : stage_(stage), out_(out) {}
 
-    void clip(const stage::Clip& clip, const cairo_matrix_t& matrix, double alpha, bool passThrough) {
+    void clip(const stage::Clip& clip, const Matrix& matrix, double alpha, bool passThrough) {
         if (!clip.visible) return;
         passThrough = passThrough || clip.passThrough;
         const bool pushed = push(ColorLevel{clip.color, alpha});
@@ -33,16 +33,14 @@ public:
     }
 
 private:
-    void placements(const stage::Clip& clip, const cairo_matrix_t& matrix, bool passThrough) {
+    void placements(const stage::Clip& clip, const Matrix& matrix, bool passThrough) {
         const std::vector<stage::Placement>& all = clip.symbol->placements;
         std::size_t slot = 0;
         for (std::uint32_t index = 0; index < all.size(); ++index) {
             const stage::Placement& placement = all[index];
             if (!placement.symbol || !placement.span.contains(clip.frame)) continue;
             const stage::Transform transform = placement.transformAt(clip.frame);
-            const cairo_matrix_t local = placementMatrix(transform);
-            cairo_matrix_t placed;
-            cairo_matrix_multiply(&placed, &local, &matrix);
+            const Matrix placed = Matrix::product(placementMatrix(transform), matrix);
             if (placement.symbol->isLive()) {
                 while (slot < clip.children.size() && clip.children[slot].placement < index) ++slot;
                 if (slot == clip.children.size() || clip.children[slot].placement != index) continue;
@@ -57,7 +55,7 @@ private:
     }
 
     void content(const stage::Symbol& symbol, stage::ClipId owner, std::uint32_t placement,
-                 const cairo_matrix_t& matrix, bool passThrough) {
+                 const Matrix& matrix, bool passThrough) {
         if (symbol.kind == stage::SymbolKind::Bitmap) {
             emit(DrawItem::Kind::Bitmap, owner, placement, 0, matrix, passThrough).symbol = &symbol;
             endRun();
@@ -81,7 +79,7 @@ private:
     }
 
     DrawItem& emit(DrawItem::Kind kind, stage::ClipId owner, std::uint32_t placement, std::uint32_t part,
-                   const cairo_matrix_t& matrix, bool passThrough) {
+                   const Matrix& matrix, bool passThrough) {
         if (levelsChanged_) {
             // The list keeps the levels innermost first; the walk holds them outermost first.
             colorFirst_ = static_cast<std::uint32_t>(out_.colors.size());
@@ -121,15 +119,14 @@ private:
 
 }  // namespace
 
-cairo_matrix_t placementMatrix(const stage::Transform& transform) {
-    cairo_matrix_t m;
-    cairo_matrix_init_translate(&m, transform.x, transform.y);
-    if (transform.rotation != 0) cairo_matrix_rotate(&m, transform.rotation * std::numbers::pi / 180);
-    cairo_matrix_scale(&m, transform.scaleX, transform.scaleY);
+Matrix placementMatrix(const stage::Transform& transform) {
+    Matrix m = Matrix::translation(transform.x, transform.y);
+    if (transform.rotation != 0) m.rotate(transform.rotation * std::numbers::pi / 180);
+    m.scale(transform.scaleX, transform.scaleY);
     return m;
 }
 
-void buildDisplayList(stage::Stage& stage, const cairo_matrix_t& stageToTarget, DisplayList& out) {
+void buildDisplayList(stage::Stage& stage, const Matrix& stageToTarget, DisplayList& out) {
     out.clear();
     const stage::Clip* root = stage.get(stage.root().id());
     if (!root) return;

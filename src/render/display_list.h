@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include <cairo.h>
-
 #include "render/color_chain.h"
 #include "render/geometry.h"
+#include "render/matrix.h"
 #include "stage/stage.h"
 
 namespace render {
@@ -32,7 +31,7 @@ struct DrawItem {
     bool passThrough = false;  // it or a clip around it lets pointer input pass
     const stage::Primitive* primitive = nullptr;  // Shape
     const stage::Symbol* symbol = nullptr;        // Bitmap, Text, Slider
-    cairo_matrix_t matrix{1, 0, 0, 1, 0, 0};
+    Matrix matrix;
     std::uint32_t colorFirst = 0, colorCount = 0;  // the list's colour levels, innermost first
     ItemKey key;
     std::uint32_t run = 0;  // the run it belongs to
@@ -71,10 +70,10 @@ struct DisplayList {
 
 // Flattens what the stage shows now: hidden clips and everything in them are left out.
 // `stageToTarget` maps stage coordinates to the target (the identity for stage coordinates).
-void buildDisplayList(stage::Stage& stage, const cairo_matrix_t& stageToTarget, DisplayList& out);
+void buildDisplayList(stage::Stage& stage, const Matrix& stageToTarget, DisplayList& out);
 
 // The matrix of a placement's transform: scale, then rotate (degrees, clockwise on screen),
 // then translate.
-cairo_matrix_t placementMatrix(const stage::Transform& transform);
+Matrix placementMatrix(const stage::Transform& transform);
 
 }  // namespace render

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "render/text_layout.h"
 #include "stage/stage.h"
 
 namespace render {
@@ -20,7 +21,11 @@ std::optional<stage::ClipId> hitTest(stage::Stage& stage, double stageX, double 
 std::optional<double> sliderValueAt(stage::Stage& stage, stage::ClipId slider, double stageX, double stageY);
 
 // The byte of `text`'s string that lies under the stage point, as the text is laid out when
-// drawn; nullopt when the clip is not a drawn text or the point misses its characters.
+// drawn by `engine`; nullopt when the clip is not a drawn text or the point misses its characters.
+std::optional<std::size_t> textIndexAt(stage::Stage& stage, stage::ClipId text, double stageX, double stageY,
+                                       TextLayoutEngine& engine);
+// The same, laid out by the text engine of the painter the program is linked with (text_engine.h),
+// and defined with it.
 std::optional<std::size_t> textIndexAt(stage::Stage& stage, stage::ClipId text, double stageX, double stageY);
 
 }  // namespace render

@@ -21,13 +21,13 @@ struct Extent {
 // Antialiasing reaches about one pixel past the geometry.
 constexpr int kEdgePixels = 2;
 
-PixelRect targetPixels(const Extent& local, const cairo_matrix_t& matrix, const PixelRect& target) {
+PixelRect targetPixels(const Extent& local, const Matrix& matrix, const PixelRect& target) {
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     const double corners[4][2] = {
         {local.left, local.top}, {local.right, local.top}, {local.left, local.bottom}, {local.right, local.bottom}};
     for (int i = 0; i < 4; ++i) {
         double x = corners[i][0], y = corners[i][1];
-        cairo_matrix_transform_point(&matrix, &x, &y);
+        matrix.apply(x, y);
         if (i == 0 || x < minX) minX = x;
         if (i == 0 || x > maxX) maxX = x;
         if (i == 0 || y < minY) minY = y;
@@ -41,101 +41,107 @@ PixelRect targetPixels(const Extent& local, const cairo_matrix_t& matrix, const 
     return intersect({left, top, right - left, bottom - top}, target);
 }
 
-void roundedBox(cairo_t* cr, double x, double y, double w, double h, double radius) {
+// The box starts a sub-path of its own at its first arc's start.
+void roundedBox(Painter& painter, double x, double y, double w, double h, double radius) {
     radius = std::clamp(radius, 0.0, std::min(w, h) / 2);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - radius, y + radius, radius, -std::numbers::pi / 2, 0);
-    cairo_arc(cr, x + w - radius, y + h - radius, radius, 0, std::numbers::pi / 2);
-    cairo_arc(cr, x + radius, y + h - radius, radius, std::numbers::pi / 2, std::numbers::pi);
-    cairo_arc(cr, x + radius, y + radius, radius, std::numbers::pi, 3 * std::numbers::pi / 2);
-    cairo_close_path(cr);
+    const double cx = x + w - radius, cy = y + radius;
+    painter.moveTo(cx + radius * std::cos(-std::numbers::pi / 2), cy + radius * std::sin(-std::numbers::pi / 2));
+    painter.arc(cx, cy, radius, -std::numbers::pi / 2, 0);
+    painter.arc(x + w - radius, y + h - radius, radius, 0, std::numbers::pi / 2);
+    painter.arc(x + radius, y + h - radius, radius, std::numbers::pi / 2, std::numbers::pi);
+    painter.arc(x + radius, y + radius, radius, std::numbers::pi, 3 * std::numbers::pi / 2);
+    painter.closePath();
 }
 
 }  // namespace
 
-void ItemPainter::paint(cairo_t* cr, const DrawItem& item, const ColorChain& chain) {
-    cairo_set_matrix(cr, &item.matrix);
+void ItemPainter::paint(Painter& painter, const DrawItem& item, const ColorChain& chain) {
+    painter.setMatrix(item.matrix);
     switch (item.kind) {
-    case DrawItem::Kind::Shape: shape(cr, *item.primitive, chain); break;
-    case DrawItem::Kind::Bitmap: bitmap(cr, item.symbol->bitmap, chain); break;
-    case DrawItem::Kind::Text: text(cr, item, chain); break;
-    case DrawItem::Kind::Slider: slider(cr, item, chain); break;
+    case DrawItem::Kind::Shape: shape(painter, *item.primitive, chain); break;
+    case DrawItem::Kind::Bitmap: bitmap(painter, item.symbol->bitmap, chain); break;
+    case DrawItem::Kind::Text: text(painter, item, chain); break;
+    case DrawItem::Kind::Slider: slider(painter, item, chain); break;
     }
 }
 
-void ItemPainter::shape(cairo_t* cr, const stage::Primitive& primitive, const ColorChain& chain) {
+// An ellipse reaches the painter as an ellipse (the cairo painter traces the outline's own
+// quarter curves); every other shape as its outline.
+void ItemPainter::shape(Painter& painter, const stage::Primitive& primitive, const ColorChain& chain) {
     const Outline& outline = outlines_.of(primitive);
     if (outline.empty()) return;
-    traceOutline(cr, outline);
-    if (setSource(cr, primitive.fill, chain)) cairo_fill_preserve(cr);
-    if (primitive.strokeWidth > 0 && setSource(cr, primitive.stroke, chain)) {
-        cairo_set_line_width(cr, primitive.strokeWidth);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-        cairo_set_miter_limit(cr, kMiterLimit);
-        cairo_stroke_preserve(cr);
+    if (primitive.kind == stage::Primitive::Kind::Ellipse) {
+        painter.newPath();
+        painter.ellipse(std::min(primitive.x, primitive.x + primitive.w), std::min(primitive.y, primitive.y + primitive.h),
+                        std::abs(primitive.w), std::abs(primitive.h));
+    } else {
+        traceOutline(painter, outline);
     }
-    cairo_new_path(cr);
+    if (setSource(painter, primitive.fill, chain)) painter.fill();
+    if (primitive.strokeWidth > 0 && setSource(painter, primitive.stroke, chain)) painter.stroke(primitive.strokeWidth);
+    painter.newPath();
 }
 
-void ItemPainter::bitmap(cairo_t* cr, const stage::BitmapDef& def, const ColorChain& chain) {
+void ItemPainter::bitmap(Painter& painter, const stage::BitmapDef& def, const ColorChain& chain) {
     const bool recolour = !chain.opacityOnly();
-    cairo_surface_t* picture = recolour ? bitmaps_.recoloured(def.file, chain) : bitmaps_.picture(def.file);
+    const Surface* picture = recolour ? bitmaps_.recoloured(def.file, chain) : bitmaps_.picture(def.file);
     if (!picture) return;
-    const int width = cairo_image_surface_get_width(picture);
-    const int height = cairo_image_surface_get_height(picture);
+    const int width = picture->width();
+    const int height = picture->height();
     if (width == 0 || height == 0) return;
-    cairo_save(cr);
-    cairo_rectangle(cr, 0, 0, def.w, def.h);
-    cairo_clip(cr);
-    cairo_scale(cr, def.w / width, def.h / height);
-    cairo_set_source_surface(cr, picture, 0, 0);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    if (recolour)
-        cairo_paint(cr);
-    else
-        cairo_paint_with_alpha(cr, chain.opacity());
-    cairo_restore(cr);
+    painter.save();
+    painter.newPath();
+    painter.rectangle(0, 0, def.w, def.h);
+    painter.clip();
+    painter.newPath();
+    painter.scale(def.w / width, def.h / height);
+    painter.drawImage(*picture, recolour ? 1 : chain.opacity());
+    painter.restore();
 }
 
-void ItemPainter::text(cairo_t* cr, const DrawItem& item, const ColorChain& chain) {
+void ItemPainter::text(Painter& painter, const DrawItem& item, const ColorChain& chain) {
     const stage::TextDef& def = item.symbol->text;
-    const TextLayout& laid = texts_.at(item.owner);
+    const LaidText& laid = texts_.at(item.owner);
     if (def.w <= 0 || def.h <= 0) return;
-    cairo_rectangle(cr, def.x, def.y, def.w, def.h);
-    if (setSource(cr, def.background, chain)) cairo_fill_preserve(cr);
+    painter.newPath();
+    painter.rectangle(def.x, def.y, def.w, def.h);
+    if (setSource(painter, def.background, chain)) painter.fill();
     const bool clip = laid.overflows || item.caret >= 0;
     if (clip) {
-        cairo_save(cr);
-        cairo_clip(cr);
+        painter.save();
+        painter.clip();
     }
-    cairo_new_path(cr);
+    painter.newPath();
     const double left = def.x + laid.offsetX;
-    if (!item.wordMarks.empty()) paintWordMarks(cr, laid.layout.get(), left, def.y, item.wordMarks);
-    if (!item.highlight.empty()) paintTextHighlight(cr, laid.layout.get(), left, def.y, item.highlight);
-    setSource(cr, def.color, chain);
-    cairo_move_to(cr, left, def.y);
-    pango_cairo_show_layout(cr, laid.layout.get());
+    const TextLayout& layout = *laid.layout;
+    if (!item.wordMarks.empty()) paintWordMarks(painter, layout, left, def.y, item.wordMarks);
+    if (!item.highlight.empty()) paintTextHighlight(painter, layout, left, def.y, item.highlight);
+    setSource(painter, def.color, chain);
+    painter.drawText(layout, left, def.y);
     if (item.caret >= 0) {
-        PangoRectangle strong;
-        pango_layout_get_cursor_pos(laid.layout.get(), static_cast<int>(item.caret), &strong, nullptr);
+        const TextBox strong = layout.caret(static_cast<std::size_t>(item.caret));
         const double width = std::max(1.0, def.size / 14);
-        const double x = std::clamp(left + double(strong.x) / PANGO_SCALE, def.x, def.x + def.w - width);
-        cairo_rectangle(cr, x, def.y + double(strong.y) / PANGO_SCALE, width, double(strong.height) / PANGO_SCALE);
-        cairo_fill(cr);
+        const double x = std::clamp(left + strong.x, def.x, def.x + def.w - width);
+        painter.rectangle(x, def.y + strong.y, width, strong.h);
+        painter.fill();
+        painter.newPath();
     }
-    if (clip) cairo_restore(cr);
+    if (clip) painter.restore();
 }
 
-void ItemPainter::slider(cairo_t* cr, const DrawItem& item, const ColorChain& chain) {
+void ItemPainter::slider(Painter& painter, const DrawItem& item, const ColorChain& chain) {
     const stage::SliderDef& def = item.symbol->slider;
     const SliderGeometry g = sliderGeometry(def, item.sliderValue);
-    roundedBox(cr, g.trackX, g.trackY, g.trackW, g.trackH, g.trackH / 2);
-    setSource(cr, def.track, chain);
-    cairo_fill(cr);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, g.thumbX, g.thumbY, g.thumbRadius, 0, 2 * std::numbers::pi);
-    setSource(cr, def.thumb, chain);
-    cairo_fill(cr);
+    painter.newPath();
+    roundedBox(painter, g.trackX, g.trackY, g.trackW, g.trackH, g.trackH / 2);
+    setSource(painter, def.track, chain);
+    painter.fill();
+    painter.newPath();
+    painter.moveTo(g.thumbX + g.thumbRadius * std::cos(0.0), g.thumbY + g.thumbRadius * std::sin(0.0));
+    painter.arc(g.thumbX, g.thumbY, g.thumbRadius, 0, 2 * std::numbers::pi);
+    setSource(painter, def.thumb, chain);
+    painter.fill();
+    painter.newPath();
 }
 
 PixelRect ItemPainter::bounds(const DrawItem& item, const PixelRect& target) {

@@ -7,7 +7,8 @@
 namespace render {
 
 std::size_t LayerKeyHash::operator()(const LayerKey& key) const {
-    std::size_t h = std::hash<const void*>()(key.first) ^ (std::size_t(key.count) << 48);
+    // Mixed in 64 bits whatever the width of size_t (32 on the web).
+    std::uint64_t h = std::uint64_t(std::hash<const void*>()(key.first)) ^ (std::uint64_t(key.count) << 48);
     const auto mix = [&h](double v) {
         std::uint64_t bits;
         std::memcpy(&bits, &v, sizeof bits);
@@ -18,7 +19,7 @@ std::size_t LayerKeyHash::operator()(const LayerKey& key) const {
         mix(level.alpha);
         mix(level.color.am + level.color.rm + level.color.ro);
     }
-    return h;
+    return static_cast<std::size_t>(h ^ (h >> 32));
 }
 
 const Layer* LayerCache::use(const LayerKey& key, std::uint64_t frame) {
@@ -46,10 +47,8 @@ Layer* LayerCache::start(const LayerKey& key, const PixelRect& bounds, std::uint
         bytes_ -= oldest->second.bytes();
         layers_.erase(oldest);
     }
-    Owned<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bounds.w, bounds.h));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
     Layer& layer = layers_[key];
-    layer.surface = std::move(surface);
+    layer.surface.reset();
     layer.bounds = bounds;
     layer.rowsDone = 0;
     layer.lastUsed = frame;

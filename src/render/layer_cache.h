@@ -5,21 +5,20 @@
 // of rows at a time, so the making fits in the spare time between frames, and the cache stays
 // under a bound in bytes by dropping the layers used longest ago.
 //
-// Each layer is a plain premultiplied ARGB buffer with its place on the target; a renderer on
-// a graphics processor would upload the same buffers as textures and composite them there.
+// Each layer is a surface of the painter's own (a cairo image, an offscreen canvas) with its
+// place on the target; the renderer makes the surface for a layer the cache has made room for.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
-#include <cairo.h>
-
 #include "render/color_chain.h"
 #include "render/geometry.h"
-#include "render/owned.h"
+#include "render/painter.h"
 #include "stage/symbol.h"
 
 namespace render {
@@ -40,7 +39,7 @@ struct LayerKeyHash {
 };
 
 struct Layer {
-    Owned<cairo_surface_t> surface;
+    std::unique_ptr<Surface> surface;  // set by whoever makes the layer
     PixelRect bounds;  // where it lies on the target
     int rowsDone = 0;  // rows made so far, from the top
     std::uint64_t lastUsed = 0;
@@ -56,8 +55,8 @@ public:
     // The complete layer for `key`, noted as used in `frame`, or nullptr.
     const Layer* use(const LayerKey& key, std::uint64_t frame);
     bool holds(const LayerKey& key) const { return layers_.count(key) != 0; }
-    // An empty layer to be made for `key`, after dropping layers unused in `frame` as long as
-    // the bound needs it; nullptr when it cannot fit under the bound.
+    // An empty layer, without its surface yet, to be made for `key`, after dropping layers
+    // unused in `frame` as long as the bound needs it; nullptr when it cannot fit under the bound.
     Layer* start(const LayerKey& key, const PixelRect& bounds, std::uint64_t frame);
     Layer* find(const LayerKey& key);
     void drop(const LayerKey& key);

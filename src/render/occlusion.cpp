@@ -30,7 +30,7 @@ bool opaquePaint(const stage::Paint& paint, const ColorChain& chain) {
 
 PixelRect opaqueCover(const DrawItem& item, const ColorChain& chain, const PixelRect& target) {
     if (item.kind != DrawItem::Kind::Shape || item.primitive->kind != stage::Primitive::Kind::Rect) return {};
-    const cairo_matrix_t& m = item.matrix;
+    const Matrix& m = item.matrix;
     if (m.xy != 0 || m.yx != 0) return {};
     const stage::Primitive& rect = *item.primitive;
     if (!opaquePaint(rect.fill, chain)) return {};
@@ -39,8 +39,8 @@ PixelRect opaqueCover(const DrawItem& item, const ColorChain& chain, const Pixel
     // Between the rounded corners the straight sides run the full width.
     const double radius = std::clamp(rect.radius, 0.0, std::min(w, h) / 2);
     double left = x, right = x + w, top = y + radius, bottom = y + h - radius;
-    cairo_matrix_transform_point(&m, &left, &top);
-    cairo_matrix_transform_point(&m, &right, &bottom);
+    m.apply(left, top);
+    m.apply(right, bottom);
     const double minX = std::min(left, right), maxX = std::max(left, right);
     const double minY = std::min(top, bottom), maxY = std::max(top, bottom);
     if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) return {};

@@ -1,5 +1,5 @@
 // Outlines of rectangles (with rounded corners), ellipses and paths, and their tracing into
-// a cairo path.
+// a painter's path.
 #include "render/outline.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "content/path_data.h"
+#include "render/painter.h"
 
 namespace render {
 
@@ -115,14 +116,20 @@ Outline outlineOf(const stage::Primitive& primitive) {
     return out;
 }
 
-void traceOutline(cairo_t* cr, const Outline& outline) {
-    cairo_new_path(cr);
+Outline ellipseOutline(double x, double y, double w, double h) {
+    Outline out;
+    addEllipse(out, x, y, w, h);
+    return out;
+}
+
+void traceOutline(Painter& painter, const Outline& outline) {
+    painter.newPath();
     for (const Outline::Segment& s : outline.segments) {
         switch (s.op) {
-        case Outline::Op::Move: cairo_move_to(cr, s.p[0], s.p[1]); break;
-        case Outline::Op::Line: cairo_line_to(cr, s.p[0], s.p[1]); break;
-        case Outline::Op::Curve: cairo_curve_to(cr, s.p[0], s.p[1], s.p[2], s.p[3], s.p[4], s.p[5]); break;
-        case Outline::Op::Close: cairo_close_path(cr); break;
+        case Outline::Op::Move: painter.moveTo(s.p[0], s.p[1]); break;
+        case Outline::Op::Line: painter.lineTo(s.p[0], s.p[1]); break;
+        case Outline::Op::Curve: painter.curveTo(s.p[0], s.p[1], s.p[2], s.p[3], s.p[4], s.p[5]); break;
+        case Outline::Op::Close: painter.closePath(); break;
         }
     }
 }

@@ -6,8 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <cairo.h>
-
+#include "render/painter.h"
 #include "stage/symbol.h"
 
 namespace render {
@@ -38,12 +37,11 @@ private:
 // symbols built in code, since the loader refuses it) draws the commands before the fault.
 Outline outlineOf(const stage::Primitive& primitive);
 
-// Replaces the current path of `cr` with the outline.
-void traceOutline(cairo_t* cr, const Outline& outline);
+// The outline of the ellipse inscribed in a box: four cubic quarter arcs.
+Outline ellipseOutline(double x, double y, double w, double h);
 
-// Strokes are joined with mitres limited to this ratio, so a stroke reaches at most
-// kMiterLimit / 2 line widths beyond its outline.
-inline constexpr double kMiterLimit = 4;
+// Replaces the painter's current path with the outline.
+void traceOutline(Painter& painter, const Outline& outline);
 
 // Outlines of primitives, built once: primitives are immutable and stay where they are.
 class OutlineCache {

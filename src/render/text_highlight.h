@@ -4,20 +4,19 @@
 // text is given.
 #pragma once
 
-#include <cairo.h>
-#include <pango/pango.h>
-
 #include <vector>
 
+#include "render/painter.h"
+#include "render/text_layout.h"
 #include "stage/clip_ref.h"
 
 namespace render {
 
 // `left`, `top`: where the layout's origin stands. The span is clamped to the text.
-void paintTextHighlight(cairo_t* cr, PangoLayout* layout, double left, double top, stage::TextSpan span);
+void paintTextHighlight(Painter& painter, const TextLayout& layout, double left, double top, stage::TextSpan span);
 // The words of a judged take: a green box behind each word heard, a coral bar under each word
 // missed, so the two differ by shape as well as by colour.
-void paintWordMarks(cairo_t* cr, PangoLayout* layout, double left, double top,
+void paintWordMarks(Painter& painter, const TextLayout& layout, double left, double top,
                     const std::vector<stage::WordMark>& marks);
 
 }  // namespace render

@@ -6,25 +6,20 @@
 
 namespace render {
 
-std::optional<std::size_t> textIndexAt(stage::Stage& stage, stage::ClipId text, double stageX, double stageY) {
+std::optional<std::size_t> textIndexAt(stage::Stage& stage, stage::ClipId text, double stageX, double stageY,
+                                       TextLayoutEngine& engine) {
     DisplayList list;
-    cairo_matrix_t identity;
-    cairo_matrix_init_identity(&identity);
-    buildDisplayList(stage, identity, list);
+    buildDisplayList(stage, Matrix{}, list);
     for (const DrawItem& item : list.items) {
         if (item.kind != DrawItem::Kind::Text || !(item.owner == text)) continue;
-        cairo_matrix_t inverse = item.matrix;
-        if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) return std::nullopt;
+        Matrix inverse = item.matrix;
+        if (!inverse.invert()) return std::nullopt;
         double x = stageX, y = stageY;
-        cairo_matrix_transform_point(&inverse, &x, &y);
+        inverse.apply(x, y);
         const stage::TextDef& def = item.symbol->text;
-        TextLayouts layouts;
-        const TextLayout& laid = layouts.layoutFor(text, def, stage.get(text)->text);
-        int index = 0, trailing = 0;
-        const bool inside = pango_layout_xy_to_index(laid.layout.get(), static_cast<int>((x - def.x - laid.offsetX) * PANGO_SCALE),
-                                                     static_cast<int>((y - def.y) * PANGO_SCALE), &index, &trailing);
-        if (!inside) return std::nullopt;
-        return static_cast<std::size_t>(index);
+        TextLayouts layouts(engine);
+        const LaidText& laid = layouts.layoutFor(text, def, stage.get(text)->text);
+        return laid.layout->indexAt(x - def.x - laid.offsetX, y - def.y);
     }
     return std::nullopt;
 }

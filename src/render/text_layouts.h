@@ -1,47 +1,49 @@
-// Text laid out by pango, kept per live text clip while its text and style stay the same, so
-// a frame lays out only the texts that changed. Layout happens in stage units with unhinted
-// metrics, so the same text breaks the same way at every window size.
+// Text laid out by the painter's text engine, kept per live text clip while its text and style
+// stay the same, so a frame lays out only the texts that changed. Layout happens in stage
+// units, so the same text breaks the same way at every window size.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
-#include <pango/pangocairo.h>
-
-#include "render/owned.h"
+#include "render/text_layout.h"
 #include "stage/clip_ref.h"
 #include "stage/symbol.h"
 
 namespace render {
 
-struct TextLayout {
+struct LaidText {
     const stage::TextDef* def = nullptr;
     std::string text;
-    Owned<PangoLayout> layout;
+    std::unique_ptr<TextLayout> layout;
     std::uint64_t look = 0;  // differs whenever the laid-out text differs
     double offsetX = 0;      // where the layout starts inside the box, for unwrapped alignment
     bool overflows = false;  // some ink falls outside the box, so drawing must clip to it
     bool used = false;
 };
 
+// Places a fresh layout of `def` in its box: the offset of unwrapped aligned text, and whether
+// its ink leaves the box.
+void placeInBox(LaidText& entry);
+
 class TextLayouts {
 public:
-    TextLayouts();
+    explicit TextLayouts(TextLayoutEngine& engine) : engine_(engine) {}
 
     // The layout of `text` in `def`'s box for the text clip `clip`, made when anything changed.
-    TextLayout& layoutFor(stage::ClipId clip, const stage::TextDef& def, const std::string& text);
+    LaidText& layoutFor(stage::ClipId clip, const stage::TextDef& def, const std::string& text);
     // The layout made for `clip` in this frame.
-    const TextLayout& at(stage::ClipId clip) const;
+    const LaidText& at(stage::ClipId clip) const;
     // Drops the layouts of clips not drawn since the last sweep.
     void sweep();
 
 private:
     static std::uint64_t key(stage::ClipId clip) { return (std::uint64_t(clip.index) << 32) | clip.generation; }
-    void layOut(TextLayout& entry) const;
 
-    Owned<PangoContext> context_;
-    std::unordered_map<std::uint64_t, TextLayout> layouts_;
+    TextLayoutEngine& engine_;
+    std::unordered_map<std::uint64_t, LaidText> layouts_;
     std::uint64_t nextLook_ = 1;
 };
 

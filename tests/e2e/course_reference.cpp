@@ -7,7 +7,7 @@
 
 #include "behaviour/root_frames.h"
 #include "render/hit_test.h"
-#include "render/renderer.h"
+#include "render/cairo/renderer.h"
 
 namespace e2e {
 

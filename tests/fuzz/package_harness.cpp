@@ -14,7 +14,7 @@
 #include "course/package_check.h"
 #include "fuzz/harnesses.h"
 #include "platform/headless/headless_platform.h"
-#include "render/renderer.h"
+#include "render/cairo/renderer.h"
 
 namespace fuzz {
 

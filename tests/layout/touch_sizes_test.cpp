@@ -69,7 +69,7 @@ Box placed(const render::DrawItem& item, double x, double y, double w, double h)
     const double corners[4][2] = {{x, y}, {x + w, y}, {x, y + h}, {x + w, y + h}};
     for (const auto& corner : corners) {
         double px = corner[0], py = corner[1];
-        cairo_matrix_transform_point(&item.matrix, &px, &py);
+        item.matrix.apply(px, py);
         box.add(px, py);
     }
     return box;
@@ -111,7 +111,7 @@ Box onStage(Box b) {
 
 // How large a text of `size` points is drawn on the stage: the smaller of its two scales.
 double drawnSize(const render::DrawItem& item, double size) {
-    const cairo_matrix_t& m = item.matrix;
+    const render::Matrix& m = item.matrix;
     const double sx = std::hypot(m.xx, m.yx), sy = std::hypot(m.xy, m.yy);
     return size * std::min(sx, sy);
 }
@@ -158,9 +158,7 @@ std::string pathOf(stage::Stage& stage, stage::ClipId id) {
 // Measures what the stage shows under `scope` (the root's path "" for the whole screen).
 Measured measure(stage::Stage& stage, const std::string& scope) {
     render::DisplayList list;
-    cairo_matrix_t identity;
-    cairo_matrix_init_identity(&identity);
-    render::buildDisplayList(stage, identity, list);
+    render::buildDisplayList(stage, render::Matrix{}, list);
     const stage::ClipId scopeId = stage.at(scope).id();
     render::OutlineCache outlines;
     Measured out;

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "render/snapshot.h"
+#include "render/cairo/snapshot.h"
 #include "scene.h"
 
 namespace render::testing {

@@ -1,7 +1,7 @@
 // `snap FILE.png`: the current stage drawn at its authored size.
 #include <stdexcept>
 
-#include "render/snapshot.h"
+#include "render/cairo/snapshot.h"
 #include "simulator.h"
 
 namespace sim {

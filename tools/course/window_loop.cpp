@@ -13,7 +13,7 @@
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/window.h"
 #include "presented_frames.h"
-#include "render/renderer.h"
+#include "render/cairo/renderer.h"
 #include "sound_device.h"
 #include "window_canvas.h"
 

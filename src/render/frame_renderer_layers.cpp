@@ -3,8 +3,8 @@
 // with a radial gradient, which cost tens of times a flat fill per pixel. A layer is made only
 // for what stayed the same from one frame to the next, so what moves every frame never fills
 // the cache.
+#include "render/frame_renderer.h"
 #include "render/item_painter.h"
-#include "render/renderer.h"
 
 namespace render {
 
@@ -21,21 +21,21 @@ bool radial(const stage::Primitive& primitive) {
            (primitive.stroke.kind == stage::Paint::Kind::Radial && primitive.strokeWidth > 0);
 }
 
-void setMatrix(LayerKey& key, const cairo_matrix_t& m) { key.matrix = {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
+void setMatrix(LayerKey& key, const Matrix& m) { key.matrix = {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
 
 }  // namespace
 
-bool Renderer::runLayered(const ItemRun& run) const {
+bool FrameRenderer::runLayered(const ItemRun& run) const {
     return options_.layers && run.count >= 2 && current_.items[run.first].kind == DrawItem::Kind::Shape &&
            run.bounds.area() >= kRunLayerArea;
 }
 
-bool Renderer::itemLayered(const DrawItem& item) const {
+bool FrameRenderer::itemLayered(const DrawItem& item) const {
     return options_.layers && item.kind == DrawItem::Kind::Shape && radial(*item.primitive) &&
            item.bounds.area() >= kItemLayerArea;
 }
 
-void Renderer::runKey(const ItemRun& run, LayerKey& key) const {
+void FrameRenderer::runKey(const ItemRun& run, LayerKey& key) const {
     const DrawItem& first = current_.items[run.first];
     const ColorChain chain = current_.chainOf(first);
     key.first = first.primitive;
@@ -46,7 +46,7 @@ void Renderer::runKey(const ItemRun& run, LayerKey& key) const {
 
 // A shape under nothing but opacity is kept at full opacity and composited with it, so one
 // layer serves every step of a fade. Returns the opacity to composite with.
-double Renderer::itemKey(const DrawItem& item, LayerKey& key) const {
+double FrameRenderer::itemKey(const DrawItem& item, LayerKey& key) const {
     const ColorChain chain = current_.chainOf(item);
     key.first = item.primitive;
     key.count = 1;
@@ -60,7 +60,7 @@ double Renderer::itemKey(const DrawItem& item, LayerKey& key) const {
 }
 
 // Marks the layers this frame shows as in use, and lists the ones still to make.
-void Renderer::noteLayers() {
+void FrameRenderer::noteLayers() {
     wanted_.clear();
     nextWanted_ = 0;
     if (!options_.layers) return;
@@ -94,13 +94,19 @@ void Renderer::noteLayers() {
     }
 }
 
-bool Renderer::prepare(Clock::time_point deadline) {
+bool FrameRenderer::prepare(Clock::time_point deadline) {
     while (Clock::now() < deadline) {
         if (!making_) {
             while (nextWanted_ < wanted_.size() && layers_.holds(wanted_[nextWanted_].key)) ++nextWanted_;
             if (nextWanted_ == wanted_.size()) break;
             const Wanted& next = wanted_[nextWanted_++];
-            if (!layers_.start(next.key, next.bounds, frame_)) continue;  // no room under the bound
+            Layer* started = layers_.start(next.key, next.bounds, frame_);
+            if (!started) continue;  // no room under the bound
+            started->surface = device_.createSurface(next.bounds.w, next.bounds.h);
+            if (!started->surface) {
+                layers_.drop(next.key);
+                continue;
+            }
             making_ = next.key;
         }
         Layer* layer = layers_.find(*making_);
@@ -118,23 +124,23 @@ bool Renderer::prepare(Clock::time_point deadline) {
 
 // Paints the next band of rows of the layer: the key's shapes, moved by the layer's place on
 // the target so that every pixel lands where it would on the target itself.
-void Renderer::makeBand(Layer& layer, const LayerKey& key) {
+void FrameRenderer::makeBand(Layer& layer, const LayerKey& key) {
     const int rows = std::min(kBandRows, layer.bounds.h - layer.rowsDone);
-    Owned<cairo_t> owned(cairo_create(layer.surface.get()));
-    cairo_t* cr = owned.get();
-    cairo_rectangle(cr, 0, layer.rowsDone, layer.bounds.w, rows);
-    cairo_clip(cr);
+    const std::unique_ptr<Painter> painter = device_.paintOn(*layer.surface);
+    painter->rectangle(0, layer.rowsDone, layer.bounds.w, rows);
+    painter->clip();
+    painter->newPath();
     const ColorChain chain(key.levels.data(), key.levels.size());
-    ItemPainter painter(outlines_, texts_, bitmaps_);
+    ItemPainter items(outlines_, texts_, bitmaps_);
     DrawItem item;
     item.kind = DrawItem::Kind::Shape;
-    cairo_matrix_init(&item.matrix, key.matrix[0], key.matrix[1], key.matrix[2], key.matrix[3],
-                      key.matrix[4] - layer.bounds.x, key.matrix[5] - layer.bounds.y);
+    item.matrix = {key.matrix[0], key.matrix[1], key.matrix[2], key.matrix[3], key.matrix[4] - layer.bounds.x,
+                   key.matrix[5] - layer.bounds.y};
     for (std::uint32_t i = 0; i < key.count; ++i) {
         item.primitive = key.first + i;
-        painter.paint(cr, item, chain);
+        items.paint(*painter, item, chain);
     }
-    cairo_surface_flush(layer.surface.get());
+    painter->flush();
     layer.rowsDone += rows;
 }
 

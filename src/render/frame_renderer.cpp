@@ -1,6 +1,6 @@
 // One draw: flatten the stage, match it with the last frame, and repaint the changed pixels
 // (background first, then every item that reaches them, back to front).
-#include "render/renderer.h"
+#include "render/frame_renderer.h"
 
 #include <algorithm>
 #include <utility>
@@ -30,35 +30,33 @@ std::size_t caretIndex(const std::string& text, std::size_t caret) {
 
 }  // namespace
 
-Renderer::Renderer(double stageWidth, double stageHeight, RenderOptions options)
-    : stageWidth_(stageWidth), stageHeight_(stageHeight), options_(options), layers_(options.layerBytes) {}
+FrameRenderer::FrameRenderer(PaintDevice& device, double stageWidth, double stageHeight, RenderOptions options)
+    : device_(device), stageWidth_(stageWidth), stageHeight_(stageHeight), options_(options),
+      texts_(device.texts()), bitmaps_(device), layers_(options.layerBytes) {}
 
-Renderer::Renderer(const content::Package& package, RenderOptions options)
-    : Renderer(package.stageWidth, package.stageHeight, options) {}
-
-void Renderer::setFocus(std::optional<stage::ClipId> field, std::size_t caret) {
+void FrameRenderer::setFocus(std::optional<stage::ClipId> field, std::size_t caret) {
     if (focus_ == field && caret_ == caret) return;
     focus_ = field;
     caret_ = caret;
     focusChanged();
 }
 
-void Renderer::setCaretShown(bool shown) {
+void FrameRenderer::setCaretShown(bool shown) {
     if (caretShown_ == shown) return;
     caretShown_ = shown;
     focusChanged();
 }
 
-bool Renderer::stale(const stage::Stage& stage) const {
+bool FrameRenderer::stale(const stage::Stage& stage) const {
     return invalidated_ || &stage != lastStage_ || stage.revision() != lastRevision_ ||
            focusRevision_ != drawnFocusRevision_;
 }
 
-const std::vector<PixelRect>& Renderer::draw(stage::Stage& stage, cairo_surface_t* target, int width, int height) {
+const std::vector<PixelRect>& FrameRenderer::draw(stage::Stage& stage, Surface& target, int width, int height) {
     damage_.clear();
     stats_ = {};
     const bool resized = width != lastWidth_ || height != lastHeight_;
-    const bool newTarget = target != lastTarget_ || resized;
+    const bool newTarget = &target != lastTarget_ || resized;
     if (!newTarget && !stale(stage)) return damage_;
     const bool everything = newTarget || invalidated_ || &stage != lastStage_;
     const PixelRect whole{0, 0, width, height};
@@ -74,10 +72,8 @@ const std::vector<PixelRect>& Renderer::draw(stage::Stage& stage, cairo_surface_
 
     ++frame_;
     const Viewport view = viewport(width, height);
-    cairo_matrix_t stageToTarget;
-    cairo_matrix_init_scale(&stageToTarget, view.scaleX(), view.scaleY());
     std::swap(previous_, current_);
-    buildDisplayList(stage, stageToTarget, current_);
+    buildDisplayList(stage, Matrix::scaling(view.scaleX(), view.scaleY()), current_);
     completeItems(stage, whole);
 
     region_.clear();
@@ -92,7 +88,7 @@ const std::vector<PixelRect>& Renderer::draw(stage::Stage& stage, cairo_surface_
     invalidated_ = false;
     lastStage_ = &stage;
     lastRevision_ = stage.revision();
-    lastTarget_ = target;
+    lastTarget_ = &target;
     lastWidth_ = width;
     lastHeight_ = height;
     noteLayers();
@@ -103,12 +99,12 @@ const std::vector<PixelRect>& Renderer::draw(stage::Stage& stage, cairo_surface_
 
 // Lays out the texts, notes the caret and finds where each item lands on the target and
 // where it hides what lies below it.
-void Renderer::completeItems(stage::Stage& stage, const PixelRect& target) {
+void FrameRenderer::completeItems(stage::Stage& stage, const PixelRect& target) {
     ItemPainter painter(outlines_, texts_, bitmaps_);
     for (DrawItem& item : current_.items) {
         if (item.kind == DrawItem::Kind::Text) {
             const stage::Clip& clip = *stage.get(item.owner);
-            const TextLayout& laid = texts_.layoutFor(item.owner, item.symbol->text, clip.text);
+            const LaidText& laid = texts_.layoutFor(item.owner, item.symbol->text, clip.text);
             item.textLook = laid.look;
             item.highlight = clip.highlight;
             item.wordMarks = clip.wordMarks;

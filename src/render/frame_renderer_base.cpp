@@ -5,7 +5,9 @@
 // hidden there is what shows when the cover fades; it is dropped as soon as anything in it changes, arrives or
 // leaves, and made again in spare time; while it serves, a larger one is made once more of
 // the list has come to stand still.
-#include "render/renderer.h"
+#include "render/frame_renderer.h"
+
+#include "render/paint_source.h"
 
 namespace render {
 
@@ -20,7 +22,7 @@ constexpr std::uint32_t kGrowingRuns = 4;
 }  // namespace
 
 // Whether the base's runs are still the bottom of the list, drawn as before.
-bool Renderer::baseHolds(const StillBase& base) const {
+bool FrameRenderer::baseHolds(const StillBase& base) const {
     if (!base.surface) return false;
     const std::size_t items = base.keys.size();
     bool valid = base.runs <= current_.runs.size() && items <= current_.items.size() &&
@@ -31,14 +33,14 @@ bool Renderer::baseHolds(const StillBase& base) const {
     return valid;
 }
 
-void Renderer::checkBase() {
+void FrameRenderer::checkBase() {
     if (!baseHolds(base_)) base_ = {};
     if (!baseHolds(nextBase_)) nextBase_ = {};
 }
 
 // Asks for a base when there is none, or for a larger one when more of the bottom of the list
 // has come to stand still; the one in use serves until the new one is made.
-void Renderer::noteBase() {
+void FrameRenderer::noteBase() {
     if (!options_.layers || nextBase_.surface) return;
     std::uint32_t runs = 0;
     while (runs < current_.runs.size() && current_.runs[runs].still) ++runs;
@@ -49,8 +51,8 @@ void Renderer::noteBase() {
     const ItemRun& last = current_.runs[runs - 1];
     const std::uint32_t items = last.first + last.count;
     if (items < kFewestBaseItems) return;
-    Owned<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, lastWidth_, lastHeight_));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return;
+    std::unique_ptr<Surface> surface = device_.createSurface(lastWidth_, lastHeight_);
+    if (!surface) return;
     nextBase_.surface = std::move(surface);
     nextBase_.runs = runs;
     nextBase_.keys.clear();
@@ -59,22 +61,20 @@ void Renderer::noteBase() {
 }
 
 // Paints the next band of the base the way the target is painted: background, then the runs.
-void Renderer::makeBaseBand() {
+void FrameRenderer::makeBaseBand() {
     StillBase& base = nextBase_;
     const PixelRect band{0, base.rowsDone, lastWidth_, std::min(kBaseBandRows, lastHeight_ - base.rowsDone)};
-    Owned<cairo_t> owned(cairo_create(base.surface.get()));
-    cairo_t* cr = owned.get();
-    cairo_rectangle(cr, band.x, band.y, band.w, band.h);
-    cairo_clip(cr);
-    const stage::Rgba& bg = options_.background;
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(cr, bg.r / 255.0, bg.g / 255.0, bg.b / 255.0, bg.a / 255.0);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    const std::unique_ptr<Painter> painter = device_.paintOn(*base.surface);
+    painter->save();
+    painter->rectangle(band.x, band.y, band.w, band.h);
+    painter->clip();
+    painter->newPath();
+    painter->fillClip(paintColor(options_.background));
     std::vector<PixelRect> faded;
     for (std::uint32_t r = 0; r < base.runs; ++r)
-        if (current_.runs[r].bounds.intersects(band)) paintRun(cr, current_.runs[r], band, faded);
-    cairo_surface_flush(base.surface.get());
+        if (current_.runs[r].bounds.intersects(band)) paintRun(*painter, current_.runs[r], band, faded);
+    painter->restore();
+    painter->flush();
     base.rowsDone += band.h;
     if (base.rowsDone >= lastHeight_) {
         base_ = std::move(base);

@@ -1,6 +1,8 @@
 // Draws the stage into a target surface of any size, the authored stage stretched over it,
-// redrawing only the pixels that changed since the last draw. The target must keep its pixels
-// from one draw to the next; when it cannot (a new or lost surface), call invalidate().
+// redrawing only the pixels that changed since the last draw, through the painters of one
+// paint device (painter.h): all that is decided here is the same on every platform. The
+// target must keep its pixels from one draw to the next; when it cannot (a new or lost
+// surface), call invalidate().
 //
 // What changed is found by matching each thing drawn with itself in the frame before; nothing
 // is drawn under an opaque rectangle that hides it; costly shapes that stay as they are
@@ -14,10 +16,9 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
-
-#include <cairo.h>
 
 #include "content/package.h"
 #include "render/bitmaps.h"
@@ -26,6 +27,7 @@
 #include "render/geometry.h"
 #include "render/layer_cache.h"
 #include "render/outline.h"
+#include "render/painter.h"
 #include "render/text_layouts.h"
 #include "stage/stage.h"
 
@@ -45,17 +47,16 @@ struct DrawStats {
     int fromBase = 0;          // rectangles that started from the still base
 };
 
-class Renderer {
+class FrameRenderer {
 public:
     using Clock = std::chrono::steady_clock;
 
-    Renderer(double stageWidth, double stageHeight, RenderOptions options = {});
-    explicit Renderer(const content::Package& package, RenderOptions options = {});
+    FrameRenderer(PaintDevice& device, double stageWidth, double stageHeight, RenderOptions options = {});
 
-    // Brings `target` (width x height pixels) up to date with the stage and returns the
-    // rectangles of it that were redrawn: none when nothing changed, the whole target on the
-    // first draw, after invalidate() or when the target or its size changed.
-    const std::vector<PixelRect>& draw(stage::Stage& stage, cairo_surface_t* target, int width, int height);
+    // Brings `target` (width x height pixels, made or lent by the device) up to date with the
+    // stage and returns the rectangles of it that were redrawn: none when nothing changed, the
+    // whole target on the first draw, after invalidate() or when the target or its size changed.
+    const std::vector<PixelRect>& draw(stage::Stage& stage, Surface& target, int width, int height);
     // Whether draw() would have anything to look at: the stage, the focus or the target changed.
     bool stale(const stage::Stage& stage) const;
     // The next draw repaints the whole target.
@@ -88,9 +89,9 @@ private:
     };
 
     void completeItems(stage::Stage& stage, const PixelRect& target);
-    void paint(cairo_surface_t* target);
-    void paintRect(cairo_t* cr, const PixelRect& rect);
-    void paintRun(cairo_t* cr, const ItemRun& run, const PixelRect& clip, std::vector<PixelRect>& faded);
+    void paint(Surface& target);
+    void paintRect(Painter& painter, const PixelRect& rect);
+    void paintRun(Painter& painter, const ItemRun& run, const PixelRect& clip, std::vector<PixelRect>& faded);
     struct StillBase;
     bool baseHolds(const StillBase& base) const;
     void checkBase();
@@ -106,6 +107,7 @@ private:
     void makeBand(Layer& layer, const LayerKey& key);
     void focusChanged() { ++focusRevision_; }
 
+    PaintDevice& device_;
     double stageWidth_, stageHeight_;
     RenderOptions options_;
     OutlineCache outlines_;
@@ -117,13 +119,13 @@ private:
     DamageRegion region_;
     std::vector<PixelRect> damage_;
     std::vector<PixelRect> faded_;
-    Owned<cairo_surface_t> scratch_;  // the target's size, for rectangles painted apart
+    std::unique_ptr<Surface> scratch_;  // the target's size, for rectangles painted apart
     DrawStats stats_;
 
     // The background and the first `runs` runs (`keys` their items), as they stand on the
     // target; made from the top a band at a time.
     struct StillBase {
-        Owned<cairo_surface_t> surface;
+        std::unique_ptr<Surface> surface;
         std::uint32_t runs = 0;
         std::vector<ItemKey> keys;
         int rowsDone = 0;
@@ -140,7 +142,7 @@ private:
     bool invalidated_ = true;
     const stage::Stage* lastStage_ = nullptr;
     std::uint64_t lastRevision_ = 0;
-    cairo_surface_t* lastTarget_ = nullptr;
+    const Surface* lastTarget_ = nullptr;
     int lastWidth_ = 0, lastHeight_ = 0;
 
     std::optional<stage::ClipId> focus_;

@@ -1,6 +1,6 @@
 // Writing a snapshot: one full draw on an image surface of the stage's size, then the PNG
 // written through a file opened here, so a failure can say why.
-#include "render/snapshot.h"
+#include "render/cairo/snapshot.h"
 
 #include <cerrno>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "render/owned.h"
-#include "render/renderer.h"
+#include "render/cairo/owned.h"
+#include "render/cairo/renderer.h"
 
 namespace render {
 
