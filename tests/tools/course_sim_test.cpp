@@ -18,14 +18,15 @@ struct Result {
     int status = -1;
 };
 
-// Runs course-sim with `arguments`, feeding it `script`; standard error is dropped.
-Result courseSim(const std::string& arguments, const std::string& script) {
+// Runs course-sim with `arguments`, feeding it `script`; standard error is dropped. `shell`
+// goes before it on the shell's line (a limit set with ulimit, say).
+Result courseSim(const std::string& arguments, const std::string& script, const std::string& shell = "") {
     // ctest runs the cases of this file side by side: each run has a script file of its own.
     static int runs = 0;
     const std::string scriptFile =
         ::testing::TempDir() + "course_sim_script_" + std::to_string(getpid()) + "_" + std::to_string(++runs) + ".txt";
     std::ofstream(scriptFile) << script;
-    const std::string command = std::string(COURSE_BINARY_DIR) + "/tools/course-sim/course-sim " + arguments +
+    const std::string command = shell + std::string(COURSE_BINARY_DIR) + "/tools/course-sim/course-sim " + arguments +
                                 " < " + scriptFile + " 2>/dev/null";
     Result result;
     FILE* pipe = popen(command.c_str(), "r");
@@ -293,3 +294,42 @@ TEST(CourseSim, ThePlaceIsKeptInTheProfileFolderGiven) {
     EXPECT_EQ(frameOf(again.out.substr(again.out.rfind("txtcon"))), "45");
     std::filesystem::remove_all(folder);
 }
+
+namespace {
+
+// Where the place cannot be kept, the note under the progress says so once and the course runs
+// on: a data folder that cannot be made (its place taken by a file, or on a read-only system
+// folder), and a full disk (a file size limit of nothing, its signal ignored, which holds for
+// the superuser too).
+TEST(CourseSim, APlaceThatCannotBeSavedIsSaidOnTheScreenAndTheCourseGoesOn) {
+    const std::string blocker = ::testing::TempDir() + "course_sim_blocker_" + std::to_string(getpid());
+    std::ofstream(blocker) << "not a folder";
+    const std::string full = ::testing::TempDir() + "course_sim_full_" + std::to_string(getpid());
+    std::filesystem::remove_all(full);
+    struct Case {
+        const char* name;
+        std::string folder;
+        std::string shell;
+    };
+    const Case cases[] = {
+        {"a folder that cannot be made", blocker + "/place", ""},
+        {"a read-only file system", "/proc/self/course-place", ""},
+        {"a full disk", full, "trap '' XFSZ; ulimit -f 0; "},
+    };
+    const std::string note = "{\"path\":\"practice/placenote\",\"text\":\"Your place cannot be saved on this device.\"}";
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const Result result = courseSim("--profile " + k.folder,
+                                        "tick 230\ntext practice/placenote\nkey right\ntext practice/placenote\n"
+                                        "key right\nshow txtcon",
+                                        k.shell);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out.find(note), result.out.find('\n') + 1) << result.out;
+        EXPECT_EQ(frameOf(result.out.substr(result.out.rfind("txtcon"))), "3");
+    }
+    EXPECT_FALSE(std::filesystem::exists(full + "/place.txt"));
+    std::filesystem::remove(blocker);
+    std::filesystem::remove_all(full);
+}
+
+}  // namespace
