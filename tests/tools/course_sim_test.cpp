@@ -316,7 +316,8 @@ TEST(CourseSim, APlaceThatCannotBeSavedIsSaidOnTheScreenAndTheCourseGoesOn) {
         {"a read-only file system", "/proc/self/course-place", ""},
         {"a full disk", full, "trap '' XFSZ; ulimit -f 0; "},
     };
-    const std::string note = "{\"path\":\"practice/placenote\",\"text\":\"Your place cannot be saved on this device.\"}";
+    const std::string note =
+        "{\"path\":\"practice/placenote\",\"text\":\"Your place cannot be saved on this device.\"}";
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         const Result result = courseSim("--profile " + k.folder,
