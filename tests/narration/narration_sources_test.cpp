@@ -135,5 +135,37 @@ TEST(Recordings, AFittingRecordingIsTakenAndEveryOtherEntryIsNamedWithoutWaiting
     EXPECT_EQ(scan.problems.size(), 6u) << problems;
 }
 
+// Links among the recordings: each problem names the link as it stands under recordings/, and
+// a loop of links is named like any other fault rather than ending the check.
+TEST(Recordings, EveryLinkProblemNamesTheRecordingAndNoneEndsTheCheck) {
+    const FixtureCopy copy;
+    const fs::path recordings = copy.package() / "recordings";
+    fs::create_directories(recordings / "talk");
+    fs::create_directories(recordings / "pages");
+    writeTone(copy.package() / "tone.wav", 1.0);
+    fs::create_symlink("s1.wav", recordings / "talk/s1.wav");      // a link to itself
+    fs::create_symlink("s3.flac", recordings / "talk/s2.wav");     // two links to each other
+    fs::create_symlink("s2.wav", recordings / "talk/s3.flac");
+    fs::create_symlink("../../gone.wav", recordings / "talk/s4.wav");
+    fs::create_symlink(fs::temp_directory_path(), recordings / "pages/p2.wav");
+    fs::create_symlink("../../tone.wav", recordings / "pages/p1.wav");  // inside the package: taken
+
+    const content::Package package = copy.load();
+    const RecordingScan scan = findRecordings(package, narrationSegments(package).segments);
+    const std::string problems = content::formatProblems(scan.problems);
+    for (const std::string expected : {
+             "recordings/talk/s1.wav: is a link in a loop of links, leading to no file",
+             "recordings/talk/s2.wav: is a link in a loop of links, leading to no file",
+             "recordings/talk/s3.flac: is a link in a loop of links, leading to no file",
+             "recordings/talk/s4.wav: is a link that leads nowhere",
+             "recordings/pages/p2.wav: is a link that leads outside the package",
+         }) {
+        EXPECT_NE(problems.find(expected), std::string::npos) << "expected \"" << expected << "\" among:\n" << problems;
+    }
+    EXPECT_EQ(scan.problems.size(), 5u) << problems;
+    ASSERT_EQ(scan.bySegment.size(), 1u);
+    EXPECT_EQ(scan.bySegment.begin()->first, "pages/p1");
+}
+
 }  // namespace
 }  // namespace narration
