@@ -45,7 +45,9 @@ struct Scan {
     // author sees which file is meant (and a link in a loop cannot throw here).
     std::string named(const fs::path& file) const { return file.lexically_relative(package.folder).generic_string(); }
 
-    void problem(const fs::path& file, const std::string& message) { out.problems.push_back({{named(file), 0}, message}); }
+    void problem(const fs::path& file, const std::string& message) {
+        out.problems.push_back({{named(file), 0}, message});
+    }
 
     // lstat: the entry itself, never what it leads to, so a FIFO or a link is seen as such.
     bool plain(const fs::path& file) {
