@@ -82,6 +82,11 @@ TEST(DamagedCourse, TheSimulatorsCheckAndTheCourseNameTheSameProblem) {
          "conversation needs label \"l1Jon\" on `persons`", false},
         {"root-with-behaviour", "package.course", "\nroot root\n", "\nroot txtcon\n",
          "the root `txtcon` is a symbol the course also drives elsewhere", true},
+        {"pronunciation-phone", "tables/pronunciations.tsv", "\nravy\tR EY V IY\n", "\nravy\tR EY Q IY\n",
+         "tables/pronunciations.tsv:8: phones: \"Q\" is not one of the recogniser's phones", false},
+        {"pronunciation-spelling", "tables/pronunciations.tsv", "\nravy\tR EY V IY\n", "\nRavy\tR EY V IY\n",
+         "tables/pronunciations.tsv:8: word: \"Ravy\" is not spelt as the recogniser's dictionary spells words",
+         false},
     };
     const std::string binaries = COURSE_BINARY_DIR;
     for (const Case& k : cases) {
