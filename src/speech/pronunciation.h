@@ -16,8 +16,8 @@ struct Pronunciation {
 // The phones of the US English model (ARPAbet without stress marks); its silence and noise
 // phones are no part of a word.
 inline constexpr std::array<std::string_view, 39> kModelPhones = {
-    "AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", "D",  "DH", "EH", "ER", "EY", "F",  "G",  "HH", "IH", "IY", "JH", "K",
-    "L",  "M",  "N",  "NG", "OW", "OY", "P",  "R",  "S",  "SH", "T",  "TH", "UH", "UW", "V",  "W",  "Y",  "Z",  "ZH"};
+    "AA", "AE", "AH", "AO", "AW", "AY", "B", "CH", "D", "DH", "EH", "ER", "EY", "F", "G", "HH", "IH", "IY", "JH", "K",
+    "L",  "M",  "N",  "NG", "OW", "OY", "P", "R",  "S", "SH", "T",  "TH", "UH", "UW", "V", "W", "Y",  "Z",  "ZH"};
 
 // What keeps the recogniser from taking `word` ("" when nothing does): phones that are none or
 // not all the model's, or a word not spelt as the dictionary spells words (lower case, plain
