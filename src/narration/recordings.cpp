@@ -100,7 +100,8 @@ struct Scan {
 
     bool fits(const fs::path& file, const Segment& segment) {
         try {
-            const audio::SoundFileInfo info = audio::probeSoundFile(file);
+            // Decoded whole: a recording cut short would be copied into the narration as it is.
+            const audio::SoundFileInfo info = audio::checkSoundFile(file);
             const double room = segment.secondsAvailable(package.frameRate);
             if (info.frames == 0) {
                 problem(file, "holds no sound");

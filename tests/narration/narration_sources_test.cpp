@@ -89,13 +89,13 @@ TEST(NarrationSegments, EachFaultIsNamedWhereItWasWritten) {
     }
 }
 
-// A tone of the given length as a WAV file.
-void writeTone(const fs::path& file, double seconds) {
+// A tone of the given length as a WAV file (or FLAC).
+void writeTone(const fs::path& file, double seconds, int format = SF_FORMAT_WAV) {
     fs::create_directories(file.parent_path());
     SF_INFO info{};
     info.samplerate = 22050;
     info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    info.format = format | SF_FORMAT_PCM_16;
     SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
     ASSERT_NE(out, nullptr);
     std::vector<float> samples(static_cast<std::size_t>(seconds * info.samplerate));
@@ -165,6 +165,26 @@ TEST(Recordings, EveryLinkProblemNamesTheRecordingAndNoneEndsTheCheck) {
     EXPECT_EQ(scan.problems.size(), 5u) << problems;
     ASSERT_EQ(scan.bySegment.size(), 1u);
     EXPECT_EQ(scan.bySegment.begin()->first, "pages/p1");
+}
+
+// A recording whose header is whole but whose sound is cut short (a copy that stopped) is
+// decoded whole by the check and refused, not copied into the narration.
+TEST(Recordings, ARecordingCutShortIsRefused) {
+    const FixtureCopy copy;
+    const fs::path recordings = copy.package() / "recordings";
+    writeTone(recordings / "talk/s1.flac", 2.0, SF_FORMAT_FLAC);
+    writeTone(recordings / "talk/s2.wav", 2.0);
+    writeTone(recordings / "pages/p1.flac", 2.0, SF_FORMAT_FLAC);
+    fs::resize_file(recordings / "talk/s1.flac", fs::file_size(recordings / "talk/s1.flac") / 2);
+    fs::resize_file(recordings / "talk/s2.wav", fs::file_size(recordings / "talk/s2.wav") / 2);
+
+    const content::Package package = copy.load();
+    const RecordingScan scan = findRecordings(package, narrationSegments(package).segments);
+    const std::string problems = content::formatProblems(scan.problems);
+    EXPECT_NE(problems.find("recordings/talk/s1.flac: "), std::string::npos) << problems;
+    EXPECT_EQ(scan.problems.size(), 1u) << problems << "a WAV cut short is a shorter sound, and s2 leaves 2.5 s";
+    EXPECT_TRUE(scan.bySegment.contains("pages/p1"));
+    EXPECT_FALSE(scan.bySegment.contains("talk/s1"));
 }
 
 }  // namespace
