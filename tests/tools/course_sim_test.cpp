@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "text/utf8.h"
+
 namespace {
 
 struct Result {
@@ -331,6 +333,53 @@ TEST(CourseSim, APlaceThatCannotBeSavedIsSaidOnTheScreenAndTheCourseGoesOn) {
     EXPECT_FALSE(std::filesystem::exists(full + "/place.txt"));
     std::filesystem::remove(blocker);
     std::filesystem::remove_all(full);
+}
+
+}  // namespace
+
+namespace {
+
+// What course-sim says on standard error when given `script` (its answers dropped).
+std::string courseSimErrors(const std::string& arguments, const std::string& script) {
+    const std::string scriptFile = ::testing::TempDir() + "course_sim_errors_" + std::to_string(getpid()) + ".txt";
+    std::ofstream(scriptFile, std::ios::binary) << script;
+    const std::string command = std::string(COURSE_BINARY_DIR) + "/tools/course-sim/course-sim " + arguments + " < " +
+                                scriptFile + " 2>&1 >/dev/null";
+    std::string errors;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 4096> buffer{};
+        for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+            errors.append(buffer.data(), got);
+        pclose(pipe);
+    }
+    std::filesystem::remove(scriptFile);
+    return errors;
+}
+
+bool wellFormedUtf8(const std::string& text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = text::sequenceLength(text, at);
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
+}
+
+// A bad line of megabytes, with bytes that are not UTF-8, is quoted in a few hundred
+// characters of well-formed UTF-8, whatever part of it is wrong.
+TEST(CourseSim, AHugeBadLineIsQuotedShortAndReadable) {
+    const std::string huge = "\xFF\xC3" + std::string(5u << 20, 'x');
+    for (const std::string& line : {"jump" + huge, "tick " + huge, "show box " + huge}) {
+        SCOPED_TRACE(line.substr(0, 12));
+        const std::string errors = courseSimErrors(kProtocol, "show box\n" + line + "\n");
+        EXPECT_EQ(errors.rfind("course-sim: line 2: ", 0), 0u) << errors.substr(0, 300);
+        EXPECT_LT(errors.size(), 600u);
+        EXPECT_NE(errors.find("bytes)"), std::string::npos) << errors.substr(0, 600);
+        EXPECT_TRUE(wellFormedUtf8(errors));
+    }
+    const std::string usage = courseSimErrors("--\xFF" + std::string(10000, 'y'), "");
+    EXPECT_LT(usage.size(), 600u);
+    EXPECT_TRUE(wellFormedUtf8(usage));
 }
 
 }  // namespace
