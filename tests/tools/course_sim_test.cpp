@@ -383,3 +383,46 @@ TEST(CourseSim, AHugeBadLineIsQuotedShortAndReadable) {
 }
 
 }  // namespace
+
+namespace {
+
+// A WAV file of silence, 8-bit mono at 8,000 samples a second: four minutes take under 2 MB.
+void writeSilence(const std::string& file, std::uint32_t seconds) {
+    const std::uint32_t bytes = seconds * 8000;
+    std::ofstream out(file, std::ios::binary);
+    const auto word = [&out](std::uint32_t v, int size) {
+        for (int i = 0; i < size; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    out << "RIFF";
+    word(36 + bytes, 4);
+    out << "WAVEfmt ";
+    word(16, 4);
+    word(1, 2);     // PCM
+    word(1, 2);     // mono
+    word(8000, 4);  // samples a second
+    word(8000, 4);  // bytes a second
+    word(1, 2);     // bytes a frame
+    word(8, 2);     // bits a sample
+    out << "data";
+    word(bytes, 4);
+    out << std::string(bytes, '\x80');
+}
+
+// micfile decodes a file whole: one far past the longest take (the recorder's three minutes)
+// is refused from its header, before its gigabytes are asked for; one within it is given.
+TEST(CourseSim, MicfileRefusesARecordingFarLongerThanAnyTake) {
+    const std::string folder = ::testing::TempDir() + "course_sim_micfile_" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    writeSilence(folder + "/long.wav", 6 * 60);
+    writeSilence(folder + "/take.wav", 200);
+    const Result refused = courseSim(kProtocol, "micfile " + folder + "/long.wav\nshow box");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    const std::string errors = courseSimErrors(kProtocol, "micfile " + folder + "/long.wav\n");
+    EXPECT_NE(errors.find("the recording lasts 360 s; micfile gives at most 240 s"), std::string::npos) << errors;
+    const Result given = courseSim(kProtocol, "micfile " + folder + "/take.wav\nshow box");
+    EXPECT_EQ(given.status, 0);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
