@@ -2,11 +2,13 @@
 // on a pipe or a device, since the files may come from anywhere the learner puts them, and
 // writes that replace a file whole or leave it as it was.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <system_error>
 
@@ -97,6 +99,24 @@ bool Platform::writeFileAtomically(const std::filesystem::path& file, std::strin
     }
     syncFolder(file.parent_path());
     return true;
+}
+
+void Platform::removeLeftWrites(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".writing";
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        // FILE.writing.PID.COUNT, or FILE.writing as every write once named it.
+        const std::string rest = name.substr(prefix.size());
+        if (!rest.empty()) {
+            if (rest[0] != '.') continue;
+            const long pid = std::strtol(rest.c_str() + 1, nullptr, 10);
+            // Kept while its process runs (EPERM: it runs, as another user).
+            if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        }
+        ::unlink(entry.path().c_str());
+    }
 }
 
 // The first free name of the copies; when every one is taken, the last is replaced, so the

@@ -102,6 +102,9 @@ public:
     // flushed to the disk, then renamed over it, so a good file is never lost to a failed write
     // nor to another process writing the same file at once. False on failure.
     virtual bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+    // Removes the temporary files that writes of `file` left beside it when their process was
+    // stopped midway (killed, or the power cut): those of processes no longer running.
+    virtual void removeLeftWrites(const std::filesystem::path& file);
     // Moves a file that could not be used out of the way (to FILE.damaged, or FILE.damaged.2 to
     // FILE.damaged.5 beside earlier ones), so that it is neither read again nor lost. False
     // when it could not be moved.

@@ -27,6 +27,7 @@ public:
             return;
         }
         file_ = folder / kProfileFile;
+        platform_.removeLeftWrites(file_);
         const auto text = platform_.readFile(file_, kProfileLimit);
         if (const auto place = text ? readPlace(*text, limits_) : std::nullopt) {
             place_ = *place;

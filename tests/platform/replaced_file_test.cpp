@@ -132,6 +132,29 @@ TEST_F(ReplacedFile, AFailedWriteLeavesTheFileAndNoTemporaryFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
+// What writes stopped midway left: removed once their process has gone, kept while it runs.
+TEST_F(ReplacedFile, TemporaryFilesLeftByAStoppedProcessAreRemoved) {
+    const pid_t gone = startWriter(file, 1);
+    for (int wait = 0; wait < 2000 && !fs::exists(file); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    kill(gone);
+    const fs::path left = folder / ("place.txt.writing." + std::to_string(gone) + ".7");
+    const fs::path running = folder / ("place.txt.writing." + std::to_string(::getpid()) + ".7");
+    const fs::path old = folder / "place.txt.writing";
+    const fs::path other = folder / "place.txt.writing-notes";
+    for (const fs::path& path : {left, running, old, other}) std::ofstream(path) << "partial";
+    platform.removeLeftWrites(file);
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_FALSE(fs::exists(old));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(other)) << "not a temporary file of the place";
+    EXPECT_TRUE(whole(contents(file)));
+    std::size_t temporaries = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        temporaries += entry.path().filename().string().rfind("place.txt.writing.", 0) == 0;
+    EXPECT_EQ(temporaries, 1u) << "only the running process's";
+}
+
 TEST_F(ReplacedFile, EachFileSetAsideIsKeptBesideTheOnesBeforeItUpToFive) {
     for (int damaged = 1; damaged <= 7; ++damaged) {
         std::ofstream(file) << "damaged " << damaged;
