@@ -154,6 +154,24 @@ SoundFileInfo probeSoundFile(const std::filesystem::path& path) {
     return checkedInfo(raw, path.string());
 }
 
+SoundFileInfo checkSoundFile(const std::filesystem::path& path) {
+    SF_INFO raw{};
+    const SndfileHandle file = openFd(openPlainFile(path), raw, path.string());
+    const SoundFileInfo info = checkedInfo(raw, path.string());
+    constexpr sf_count_t kBlockFrames = 4096;
+    std::vector<float> block(static_cast<std::size_t>(kBlockFrames) * static_cast<std::size_t>(info.channels));
+    std::size_t decoded = 0;
+    for (sf_count_t got; (got = sf_readf_float(file.get(), block.data(), kBlockFrames)) > 0;)
+        decoded += static_cast<std::size_t>(got);
+    if (sf_error(file.get()) != SF_ERR_NO_ERROR)
+        throw SoundError(path.string(), std::string("cannot be decoded: ") + sf_strerror(file.get()));
+    if (decoded < info.frames) {
+        throw SoundError(path.string(), "declares " + std::to_string(info.frames) + " frames but only " +
+                                            std::to_string(decoded) + " can be read");
+    }
+    return info;
+}
+
 SoundData readSoundFile(const std::filesystem::path& path) {
     SF_INFO raw{};
     const SndfileHandle file = openFd(openPlainFile(path), raw, path.string());

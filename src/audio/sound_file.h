@@ -23,6 +23,10 @@ struct SoundFileInfo {
 };
 
 SoundFileInfo probeSoundFile(const std::filesystem::path& path);
+// What the header says, once every frame it promises has been decoded (a block at a time, so a
+// long file takes little memory): a file cut short or damaged inside is refused as
+// readSoundFile refuses it, without bringing it to the mixing rate.
+SoundFileInfo checkSoundFile(const std::filesystem::path& path);
 // The whole file at kMixRate, keeping its channel count and its duration.
 SoundData readSoundFile(const std::filesystem::path& path);
 // The same for a file held in memory; `name` names it in errors.

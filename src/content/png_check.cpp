@@ -1,7 +1,8 @@
 // The PNG file structure: an 8-byte signature, then chunks of a 4-byte length, a 4-byte type,
 // the data and a CRC-32 of type and data; IHDR first (width and height as its first words),
-// at least one IDAT, IEND last.
+// at least one IDAT, IEND last; the image data inflated whole (content/png_data.h).
 #include "content/png_check.h"
+#include "content/png_data.h"
 
 #include <array>
 #include <cstdint>
@@ -49,6 +50,8 @@ std::string pngProblem(const std::filesystem::path& file) {
         return "it is not a PNG picture (its first bytes are not a PNG signature)";
     std::size_t at = kSignature.size();
     bool headerSeen = false, dataSeen = false;
+    PngLayout layout;
+    std::vector<unsigned char> compressed;  // every IDAT chunk's data, joined
     while (at < bytes.size()) {
         if (bytes.size() - at < 12) return "it is cut short inside a chunk at byte " + std::to_string(at);
         const std::uint32_t length = bigEndian(&bytes[at]);
@@ -57,16 +60,22 @@ std::string pngProblem(const std::filesystem::path& file) {
         if (crc32(&bytes[at + 4], length + 4) != bigEndian(&bytes[at + 8 + length]))
             return "its chunk " + type + " at byte " + std::to_string(at) + " is damaged (the checksum does not match)";
         if (!headerSeen) {
-            if (type != "IHDR" || length < 8) return "it does not open with a picture header";
+            if (type != "IHDR" || length < 13) return "it does not open with a picture header";
             const std::uint32_t width = bigEndian(&bytes[at + 8]), height = bigEndian(&bytes[at + 12]);
             if (width == 0 || height == 0 || width > kWidestPicture || height > kWidestPicture)
                 return "it is " + std::to_string(width) + " x " + std::to_string(height) +
                        " pixels; a picture may be at most " + std::to_string(kWidestPicture) + " a side";
+            layout = {width, height, bytes[at + 16], bytes[at + 17], bytes[at + 18], bytes[at + 19], bytes[at + 20]};
+            if (const std::string problem = pngLayoutProblem(layout); !problem.empty()) return problem;
             headerSeen = true;
         }
-        dataSeen = dataSeen || type == "IDAT";
+        if (type == "IDAT") {
+            dataSeen = true;
+            compressed.insert(compressed.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                              bytes.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
+        }
         at += 12 + length;
-        if (type == "IEND") return dataSeen ? "" : "it holds no picture data";
+        if (type == "IEND") return dataSeen ? pngDataProblem(layout, compressed) : "it holds no picture data";
     }
     return "it is cut short: it has no end chunk";
 }

@@ -1,7 +1,7 @@
 // Whether a picture file of the package is a whole PNG picture the course can draw: its
 // signature, every chunk whole with its checksum, the header first and the end last, and a
-// size that fits in memory. A damaged picture is refused here, with what is wrong, rather
-// than drawn as nothing later.
+// size that fits in memory, and image data that inflates whole to its rows. A damaged picture
+// is refused here, with what is wrong, rather than drawn as nothing later.
 #pragma once
 
 #include <filesystem>

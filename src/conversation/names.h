@@ -67,6 +67,14 @@ inline constexpr std::string_view kSpeaker = "speaker";  // a label of `persons`
 inline constexpr std::string_view kText = "text";
 }  // namespace sentences
 
+// The lessons table: row L - 1 gives lesson L's title (frame L of `lessontitel`) and heading.
+namespace lessons {
+inline constexpr std::string_view kTable = "lessons";
+inline constexpr std::string_view kLesson = "lesson";
+inline constexpr std::string_view kTitle = "title";
+inline constexpr std::string_view kHeading = "heading";
+}  // namespace lessons
+
 // The narration table: each sentence's cue frame and stop point on its track.
 namespace narration {
 inline constexpr std::string_view kTable = "narration";

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 
 #include "audio/sound_error.h"
@@ -40,8 +41,12 @@ struct Scan {
     const std::map<std::string, const Segment*>& byName;
     RecordingScan& out;
 
+    // The entry as found under the package's folder, never what a link leads to, so that the
+    // author sees which file is meant (and a link in a loop cannot throw here).
+    std::string named(const fs::path& file) const { return file.lexically_relative(package.folder).generic_string(); }
+
     void problem(const fs::path& file, const std::string& message) {
-        out.problems.push_back({{fs::relative(file, package.folder).generic_string(), 0}, message});
+        out.problems.push_back({{named(file), 0}, message});
     }
 
     // lstat: the entry itself, never what it leads to, so a FIFO or a link is seen as such.
@@ -52,16 +57,17 @@ struct Scan {
             return false;
         }
         if (S_ISLNK(status.st_mode)) {
-            std::error_code error;
-            const fs::path target = fs::weakly_canonical(file, error);
-            const fs::path base = fs::weakly_canonical(package.folder, error);
-            const auto [end, at] = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
-            if (error || end != base.end()) {
-                problem(file, "is a link that leads outside the package");
+            if (::stat(file.c_str(), &status) != 0) {
+                problem(file, errno == ELOOP ? "is a link in a loop of links, leading to no file"
+                                             : "is a link that leads nowhere");
                 return false;
             }
-            if (::stat(file.c_str(), &status) != 0) {
-                problem(file, "is a link that leads nowhere");
+            std::error_code targetError, baseError;
+            const fs::path target = fs::canonical(file, targetError);
+            const fs::path base = fs::canonical(package.folder, baseError);
+            const auto [end, at] = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
+            if (targetError || baseError || end != base.end()) {
+                problem(file, "is a link that leads outside the package");
                 return false;
             }
         }
@@ -84,8 +90,7 @@ struct Scan {
             } else if (segment == byName.end()) {
                 problem(file, "names no narration segment (recordings are named TRACK/SEGMENT, e.g. mysound/s17.ogg)");
             } else if (out.bySegment.contains(name)) {
-                problem(file, "is a second recording of segment " + name + ", beside " +
-                                  fs::relative(out.bySegment.at(name), package.folder).generic_string());
+                problem(file, "is a second recording of segment " + name + ", beside " + named(out.bySegment.at(name)));
             } else if (fits(file, *segment->second)) {
                 out.bySegment.emplace(name, file);
             }
@@ -95,7 +100,8 @@ struct Scan {
 
     bool fits(const fs::path& file, const Segment& segment) {
         try {
-            const audio::SoundFileInfo info = audio::probeSoundFile(file);
+            // Decoded whole: a recording cut short would be copied into the narration as it is.
+            const audio::SoundFileInfo info = audio::checkSoundFile(file);
             const double room = segment.secondsAvailable(package.frameRate);
             if (info.frames == 0) {
                 problem(file, "holds no sound");

@@ -95,11 +95,19 @@ public:
     // empty where there is none (nothing is then kept). The window's is the system's per-user
     // preference folder; the headless side's is the folder it is given.
     virtual std::filesystem::path profileFolder() { return {}; }
-    // Writes `bytes` to `file` whole or not at all: into a temporary file beside it, then
-    // renamed over it, so a good file is never lost to a failed write. False on failure.
+    // Whether the device means to keep the learner's data: where it does, an empty
+    // profileFolder() is a folder that could not be found or made, and the learner is told.
+    virtual bool keepsLearnerData() { return false; }
+    // Writes `bytes` to `file` whole or not at all: into a temporary file of its own beside it,
+    // flushed to the disk, then renamed over it, so a good file is never lost to a failed write
+    // nor to another process writing the same file at once. False on failure.
     virtual bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
-    // Moves a file that could not be used out of the way (to FILE.damaged), so that it is
-    // neither read again nor lost. False when it could not be moved.
+    // Removes the temporary files that writes of `file` left beside it when their process was
+    // stopped midway (killed, or the power cut): those of processes no longer running.
+    virtual void removeLeftWrites(const std::filesystem::path& file);
+    // Moves a file that could not be used out of the way (to FILE.damaged, or FILE.damaged.2 to
+    // FILE.damaged.5 beside earlier ones), so that it is neither read again nor lost. False
+    // when it could not be moved.
     virtual bool setAside(const std::filesystem::path& file);
 };
 

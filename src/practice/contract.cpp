@@ -3,10 +3,33 @@
 #include "practice/install.h"
 #include "practice/names.h"
 #include "practice/profile.h"
+#include "speech/pronunciation.h"
 
 namespace practice {
 
-content::Contract practiceContract(const content::Package&) {
+namespace {
+
+// Each row as the recogniser will read it, so that a row it cannot take is named here rather
+// than found when Say it is first used.
+std::vector<content::Problem> pronunciationProblems(const content::Package& package) {
+    namespace table = names::pronunciations;
+    std::vector<content::Problem> problems;
+    const content::Table* found = package.table(table::kTable);
+    if (!found) return problems;
+    const content::TableReader cells(*found);
+    for (std::size_t row = 0; row < cells.rowCount(); ++row) {
+        const auto word = cells.label(row, table::kWord);
+        const auto phones = cells.label(row, table::kPhones);
+        if (!word || !phones) continue;  // the table's own check names the cell
+        if (const std::string problem = speech::pronunciationProblem({*word, *phones}); !problem.empty())
+            problems.push_back({cells.where(row), problem});
+    }
+    return problems;
+}
+
+}  // namespace
+
+content::Contract practiceContract(const content::Package& package) {
     content::Contract c("practice");
     const int main = course::kMainScreenFrame;
     c.child(names::kHolder).onFrames(main, main);
@@ -20,6 +43,7 @@ content::Contract practiceContract(const content::Package&) {
     c.child(names::kSayItMessagePath);
     c.table(names::pronunciations::kTable, {{names::pronunciations::kWord, content::CellType::Label},
                                             {names::pronunciations::kPhones, content::CellType::Label}});
+    c.problems(pronunciationProblems(package));
     c.symbol(names::kWaitPath, names::kWaitSymbol).frames(names::kWaitPath, names::kWaitEnd);
     c.frames(conversation::names::kDelaySelector, names::kSelectorOff);
     c.child(names::kSentenceTextPath);

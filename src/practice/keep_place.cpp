@@ -22,8 +22,12 @@ public:
     void load(const PlaceLimits& limits) {
         limits_ = limits;
         const std::filesystem::path folder = platform_.profileFolder();
-        if (folder.empty()) return;
+        if (folder.empty()) {
+            if (platform_.keepsLearnerData()) cannotKeep();
+            return;
+        }
         file_ = folder / kProfileFile;
+        platform_.removeLeftWrites(file_);
         const auto text = platform_.readFile(file_, kProfileLimit);
         if (const auto place = text ? readPlace(*text, limits_) : std::nullopt) {
             place_ = *place;
@@ -176,7 +180,19 @@ private:
         place_ = now;
         if (written_ && *written_ == now) return;
         // A failed write leaves the file as it was; the next change tries again.
-        if (platform_.writeFileAtomically(file_, formatPlace(now))) written_ = now;
+        if (platform_.writeFileAtomically(file_, formatPlace(now))) {
+            written_ = now;
+        } else if (!toldUnkept_) {
+            cannotKeep();
+            if (const auto note = stage.find(names::kNotePath)) note->setText(note_);
+        }
+    }
+
+    // Said once: the course runs on without keeping the place (a full disk, a read-only or
+    // missing data folder), and the learner should not count on finding it next time.
+    void cannotKeep() {
+        toldUnkept_ = true;
+        note_ = std::string(names::kCannotKeepNote);
     }
 
     platform::Platform& platform_;
@@ -187,6 +203,7 @@ private:
     std::optional<Place> written_;
     bool kept_ = false;
     bool started_ = false;
+    bool toldUnkept_ = false;
     std::string note_;
 };
 

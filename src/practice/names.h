@@ -105,10 +105,12 @@ inline constexpr std::string_view kTryAgain = "Try again:";
 }  // namespace say
 
 // Keeping the learner's place: the continue control, the progress line, the note shown when
-// the kept place could not be read, and a tick per lesson heard to its end.
+// the kept place could not be read or cannot be written, and a tick per lesson heard to its end.
 inline constexpr std::string_view kContinuePath = "practice/continueplace";
 inline constexpr std::string_view kProgressPath = "practice/progress";
 inline constexpr std::string_view kNotePath = "practice/placenote";
+// The note when the place cannot be written (a full disk, a read-only or missing data folder).
+inline constexpr std::string_view kCannotKeepNote = "Your place cannot be saved on this device.";
 inline std::string heardPath(int lesson) { return "practice/heard" + std::to_string(lesson); }
 // The sentence texts of the conversation, one symbol per frame, whose arrival says which
 // sentence is shown.

@@ -37,7 +37,10 @@ Recogniser& Listener::recogniser() {
     if (!recogniser_) recogniser_ = takeKeptRecogniser(files_, words_);
     if (!recogniser_) {
         auto made = std::make_unique<Recogniser>(files_);
-        for (const Pronunciation& word : words_) made->addWord(word.word, word.phones);
+        // A word the recogniser cannot take stays unknown, so only the sentences that have it
+        // are judged without it; the package check names it.
+        for (const Pronunciation& word : words_)
+            if (pronunciationProblem(word).empty()) made->addWord(word.word, word.phones);
         recogniser_ = std::move(made);
     }
     return *recogniser_;

@@ -43,7 +43,7 @@ public:
 
     // Reads the model now if it is not read yet, or takes a recogniser an earlier listener of
     // the process read from the same files with the same words; throws RecogniserError when
-    // it cannot be read.
+    // it cannot be read. A word it cannot take (pronunciationProblem) is left untaught.
     Recogniser& recogniser();
     bool loaded() const { return recogniser_ != nullptr; }
 

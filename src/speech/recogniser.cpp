@@ -67,6 +67,8 @@ bool Recogniser::knows(std::string_view word) const {
 
 void Recogniser::addWord(const std::string& word, const std::string& phones) {
     if (knows(word)) return;
+    if (phones.find_first_not_of(' ') == std::string::npos)
+        throw RecogniserError("the pronunciation of \"" + word + "\" has no phones");
     if (decoder_->api.addWord(decoder_->ps, word.c_str(), phones.c_str(), TRUE) < 0)
         throw RecogniserError("the pronunciation of \"" + word + "\" could not be used: " + phones);
 }

@@ -32,7 +32,7 @@ public:
     // spells it); a word it lacks cannot be listened for.
     bool knows(std::string_view word) const;
     // Teaches the dictionary `word` said as `phones` (the model's phones, blank-separated);
-    // throws RecogniserError naming the word when a phone is not the model's.
+    // throws RecogniserError naming the word when there are none or a phone is not the model's.
     void addWord(const std::string& word, const std::string& phones);
     // The words heard in `samples` (mono, kModelRate a second), each one of `words`, which
     // must all be known; none for silence or noise.

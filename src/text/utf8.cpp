@@ -1,6 +1,7 @@
-// The sequence rules of UTF-8, and the two ways of making text safe to pass on.
+// The sequence rules of UTF-8, and the ways of making text safe to pass on.
 #include "text/utf8.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace text {
@@ -57,6 +58,17 @@ std::string shown(std::string_view text) {
             out += character;
         }
     });
+}
+
+std::string shownExcerpt(std::string_view text, std::size_t most) {
+    if (text.size() <= most) return shown(text);
+    std::size_t end = 0;
+    while (end < text.size()) {
+        const std::size_t next = end + std::max<std::size_t>(sequenceLength(text, end), 1);
+        if (next > most) break;
+        end = next;
+    }
+    return shown(text.substr(0, end)) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 std::string wellFormed(std::string_view text) {

@@ -89,13 +89,13 @@ TEST(NarrationSegments, EachFaultIsNamedWhereItWasWritten) {
     }
 }
 
-// A tone of the given length as a WAV file.
-void writeTone(const fs::path& file, double seconds) {
+// A tone of the given length as a WAV file (or FLAC).
+void writeTone(const fs::path& file, double seconds, int format = SF_FORMAT_WAV) {
     fs::create_directories(file.parent_path());
     SF_INFO info{};
     info.samplerate = 22050;
     info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    info.format = format | SF_FORMAT_PCM_16;
     SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
     ASSERT_NE(out, nullptr);
     std::vector<float> samples(static_cast<std::size_t>(seconds * info.samplerate));
@@ -133,6 +133,58 @@ TEST(Recordings, AFittingRecordingIsTakenAndEveryOtherEntryIsNamedWithoutWaiting
         EXPECT_NE(problems.find(expected), std::string::npos) << "expected \"" << expected << "\" among:\n" << problems;
     }
     EXPECT_EQ(scan.problems.size(), 6u) << problems;
+}
+
+// Links among the recordings: each problem names the link as it stands under recordings/, and
+// a loop of links is named like any other fault rather than ending the check.
+TEST(Recordings, EveryLinkProblemNamesTheRecordingAndNoneEndsTheCheck) {
+    const FixtureCopy copy;
+    const fs::path recordings = copy.package() / "recordings";
+    fs::create_directories(recordings / "talk");
+    fs::create_directories(recordings / "pages");
+    writeTone(copy.package() / "tone.wav", 1.0);
+    fs::create_symlink("s1.wav", recordings / "talk/s1.wav");      // a link to itself
+    fs::create_symlink("s3.flac", recordings / "talk/s2.wav");     // two links to each other
+    fs::create_symlink("s2.wav", recordings / "talk/s3.flac");
+    fs::create_symlink("../../gone.wav", recordings / "talk/s4.wav");
+    fs::create_symlink(fs::temp_directory_path(), recordings / "pages/p2.wav");
+    fs::create_symlink("../../tone.wav", recordings / "pages/p1.wav");  // inside the package: taken
+
+    const content::Package package = copy.load();
+    const RecordingScan scan = findRecordings(package, narrationSegments(package).segments);
+    const std::string problems = content::formatProblems(scan.problems);
+    for (const std::string expected : {
+             "recordings/talk/s1.wav: is a link in a loop of links, leading to no file",
+             "recordings/talk/s2.wav: is a link in a loop of links, leading to no file",
+             "recordings/talk/s3.flac: is a link in a loop of links, leading to no file",
+             "recordings/talk/s4.wav: is a link that leads nowhere",
+             "recordings/pages/p2.wav: is a link that leads outside the package",
+         }) {
+        EXPECT_NE(problems.find(expected), std::string::npos) << "expected \"" << expected << "\" among:\n" << problems;
+    }
+    EXPECT_EQ(scan.problems.size(), 5u) << problems;
+    ASSERT_EQ(scan.bySegment.size(), 1u);
+    EXPECT_EQ(scan.bySegment.begin()->first, "pages/p1");
+}
+
+// A recording whose header is whole but whose sound is cut short (a copy that stopped) is
+// decoded whole by the check and refused, not copied into the narration.
+TEST(Recordings, ARecordingCutShortIsRefused) {
+    const FixtureCopy copy;
+    const fs::path recordings = copy.package() / "recordings";
+    writeTone(recordings / "talk/s1.flac", 2.0, SF_FORMAT_FLAC);
+    writeTone(recordings / "talk/s2.wav", 2.0);
+    writeTone(recordings / "pages/p1.flac", 2.0, SF_FORMAT_FLAC);
+    fs::resize_file(recordings / "talk/s1.flac", fs::file_size(recordings / "talk/s1.flac") / 2);
+    fs::resize_file(recordings / "talk/s2.wav", fs::file_size(recordings / "talk/s2.wav") / 2);
+
+    const content::Package package = copy.load();
+    const RecordingScan scan = findRecordings(package, narrationSegments(package).segments);
+    const std::string problems = content::formatProblems(scan.problems);
+    EXPECT_NE(problems.find("recordings/talk/s1.flac: "), std::string::npos) << problems;
+    EXPECT_EQ(scan.problems.size(), 1u) << problems << "a WAV cut short is a shorter sound, and s2 leaves 2.5 s";
+    EXPECT_TRUE(scan.bySegment.contains("pages/p1"));
+    EXPECT_FALSE(scan.bySegment.contains("talk/s1"));
 }
 
 }  // namespace

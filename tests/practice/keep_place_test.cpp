@@ -2,12 +2,15 @@
 // and a damaged, truncated or unwritable file handled without a crash and without loss.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "behaviour/root_frames.h"
 #include "course/course_run.h"
 #include "practice/names.h"
 #include "practice/profile.h"
@@ -129,29 +132,61 @@ TEST_F(KeepPlace, ADamagedOrTruncatedFileIsSetAsideWithANoteAndTheDefaultsUsed) 
     }
 }
 
-TEST_F(KeepPlace, AnUnwritableFolderLosesNothingAndTheCourseGoesOn) {
+// A file size limit of nothing: every write fails as on a full disk, even for the superuser.
+struct FullDisk {
+    rlimit previous{};
+    FullDisk() {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit none = previous;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &previous); }
+};
+
+TEST_F(KeepPlace, AnUnwritableFolderLosesNothingAndTheCourseGoesOnSayingSoOnce) {
+    const std::string cannot(practice::names::kCannotKeepNote);
     // The data folder's place is taken by a file, so nothing can be written inside it.
     const fs::path blocked = folder / "blocked";
     std::ofstream(blocked) << "not a folder";
     CourseRun run(coursePackage(), blocked);
     run.toMainScreen();
+    EXPECT_EQ(run.at("practice/placenote").text(), "") << "nothing has failed yet";
     run.click("nextb");
+    EXPECT_EQ(run.at("practice/placenote").text(), cannot);
+    run.at("practice/placenote").setText("");
     run.click("s1a");
-    EXPECT_EQ(run.frame("txtcon"), 2);
+    run.click("nextb");
+    EXPECT_EQ(run.at("practice/placenote").text(), "") << "said once";
+    EXPECT_EQ(run.frame("txtcon"), 3);
     EXPECT_EQ(contents(blocked), "not a folder");
 
-    // A good file stays whole when a write over it fails (the temporary's place is taken).
+    // A good file stays whole when a write over it fails (the disk is full).
     practice::Place place;
     place.sentence = 77;
     write(practice::formatPlace(place));
-    fs::create_directories(folder / "place.txt.writing");
     {
-        CourseRun blockedWrite(coursePackage(), folder);
-        blockedWrite.toMainScreen();
-        blockedWrite.click("nextb");
-        EXPECT_EQ(blockedWrite.frame("txtcon"), 2);
+        CourseRun fullDisk(coursePackage(), folder);
+        fullDisk.toMainScreen();
+        const FullDisk full;
+        fullDisk.click("nextb");
+        EXPECT_EQ(fullDisk.frame("txtcon"), 2);
+        EXPECT_EQ(fullDisk.at("practice/placenote").text(), cannot);
     }
     EXPECT_EQ(kept()->sentence, 77);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2)
+        << "the place and the blocking file; no temporary file left";
+}
+
+TEST_F(KeepPlace, ADeviceThatFindsNoDataFolderSaysThePlaceCannotBeSaved) {
+    platform::HeadlessPlatform device;
+    device.loseProfileFolder();  // as with HOME unset
+    Course course(coursePackage(), device);
+    course.launch();
+    while (course.stage().root().currentFrame() < kMainScreenFrame) course.tick();
+    EXPECT_EQ(course.stage().at("practice/placenote").text(), practice::names::kCannotKeepNote);
+    EXPECT_EQ(course.stage().at("txtcon").currentFrame(), 1);
 }
 
 TEST_F(KeepPlace, TheQuizAnswersTypedAreKeptAndComeBackWhenTheQuizOpens) {

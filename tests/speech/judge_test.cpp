@@ -153,6 +153,52 @@ TEST(Judge, APronunciationInPhonesTheModelLacksIsAClearError) {
     EXPECT_FALSE(recogniser.knows("zorb"));
 }
 
+// The rule the package check reads the pronunciations by: each phone of the set is one the
+// model takes, and a row it refuses is one the recogniser could not take.
+TEST(Judge, EveryPhoneOfTheModelsSetIsTakenAndARowOutsideItIsNamed) {
+    Recogniser recogniser;
+    for (std::size_t i = 0; i < kModelPhones.size(); ++i) {
+        const std::string word = "phoneprobe" + std::to_string(i);
+        EXPECT_NO_THROW(recogniser.addWord(word, std::string(kModelPhones[i]))) << kModelPhones[i];
+        EXPECT_TRUE(recogniser.knows(word)) << kModelPhones[i];
+    }
+    struct Case {
+        Pronunciation word;
+        const char* problem;  // the start of what is wrong; "" for none
+    };
+    const Case cases[] = {
+        {{"ravy", "R EY V IY"}, ""},
+        {{"ravy", " R  EY V IY "}, ""},
+        {{"lim's", "L IH M Z"}, ""},
+        {{"zorb", "Z Q R B"}, "phones: \"Q\" is not one of the recogniser's phones (AA AE"},
+        {{"zorb", "Z AO1 R B"}, "phones: \"AO1\" is not one"},
+        {{"zorb", "SIL"}, "phones: \"SIL\" is not one"},
+        {{"zorb", "   "}, "phones: none given"},
+        {{"Ravy", "R EY V IY"}, "word: \"Ravy\" is not spelt as the recogniser's dictionary spells words (\"ravy\""},
+        {{"ra-vy", "R EY V IY"}, "word: \"ra-vy\" is not spelt"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.word.word + " / " + k.word.phones);
+        const std::string problem = pronunciationProblem(k.word);
+        EXPECT_EQ(problem.substr(0, std::string_view(k.problem).size()), k.problem) << problem;
+        EXPECT_EQ(problem.empty(), *k.problem == 0) << problem;
+    }
+}
+
+// One bad row of the course's pronunciations costs only its own word: the recogniser is read,
+// the good words are taught, and the bad ones stay unknown (so they are not scored).
+TEST(Judge, AWordTheRecogniserCannotTakeIsLeftOutRatherThanTheRecogniser) {
+    Listener listener({}, {{"ravy", "R EY V IY"}, {"zorb", "Z Q R B"}, {"blib", "  "}, {"Dary", "D EH R IY"}});
+    Recogniser* ears = nullptr;
+    ASSERT_NO_THROW(ears = &listener.recogniser());
+    EXPECT_TRUE(ears->knows("ravy"));
+    EXPECT_FALSE(ears->knows("zorb"));
+    EXPECT_FALSE(ears->knows("blib"));
+    EXPECT_FALSE(ears->knows("dary"));
+    const Judgement silence = listener.judge(std::vector<float>(16000, 0.0f), 16000, {"Zorb", "is", "Ravy"}, {"my"});
+    EXPECT_EQ(silence.scored, (std::vector<bool>{false, true, true})) << "zorb is left out of the judging";
+}
+
 TEST(Judge, AModelThatIsNotThereIsAClearError) {
     ModelFiles files;
     files.acoustic = "/nonexistent/en-us";

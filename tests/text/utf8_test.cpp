@@ -33,4 +33,25 @@ TEST(Utf8, SequencesAndWhatIsShownOfThem) {
     }
 }
 
+TEST(Utf8, AnExcerptOfALongTextIsCutAtACharacterAndSaysHowLongItWas) {
+    const std::string euro = "\xE2\x82\xAC";
+    struct Case {
+        const char* name;
+        std::string raw;
+        std::string excerpt;
+    };
+    const Case cases[] = {
+        {"short, kept whole", "a\x01" "b", "a\\x01b"},
+        {"exactly the most", std::string(10, 'x'), std::string(10, 'x')},
+        {"cut", std::string(11, 'x'), std::string(10, 'x') + "... (11 bytes)"},
+        {"cut before a character that would cross the cut", "abcdefgh" + euro, "abcdefgh... (11 bytes)"},
+        {"bad bytes replaced in what is kept", "\xFF" + std::string(20, 'y'), "\xEF\xBF\xBDyyyyyyyyy... (21 bytes)"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(text::shownExcerpt(k.raw, 10), k.excerpt);
+    }
+    EXPECT_LT(text::shownExcerpt(std::string(50u << 20, 'z')).size(), 300u);
+}
+
 }  // namespace

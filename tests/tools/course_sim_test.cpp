@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "text/utf8.h"
+
 namespace {
 
 struct Result {
@@ -18,14 +20,15 @@ struct Result {
     int status = -1;
 };
 
-// Runs course-sim with `arguments`, feeding it `script`; standard error is dropped.
-Result courseSim(const std::string& arguments, const std::string& script) {
+// Runs course-sim with `arguments`, feeding it `script`; standard error is dropped. `shell`
+// goes before it on the shell's line (a limit set with ulimit, say).
+Result courseSim(const std::string& arguments, const std::string& script, const std::string& shell = "") {
     // ctest runs the cases of this file side by side: each run has a script file of its own.
     static int runs = 0;
     const std::string scriptFile =
         ::testing::TempDir() + "course_sim_script_" + std::to_string(getpid()) + "_" + std::to_string(++runs) + ".txt";
     std::ofstream(scriptFile) << script;
-    const std::string command = std::string(COURSE_BINARY_DIR) + "/tools/course-sim/course-sim " + arguments +
+    const std::string command = shell + std::string(COURSE_BINARY_DIR) + "/tools/course-sim/course-sim " + arguments +
                                 " < " + scriptFile + " 2>/dev/null";
     Result result;
     FILE* pipe = popen(command.c_str(), "r");
@@ -293,3 +296,133 @@ TEST(CourseSim, ThePlaceIsKeptInTheProfileFolderGiven) {
     EXPECT_EQ(frameOf(again.out.substr(again.out.rfind("txtcon"))), "45");
     std::filesystem::remove_all(folder);
 }
+
+namespace {
+
+// Where the place cannot be kept, the note under the progress says so once and the course runs
+// on: a data folder that cannot be made (its place taken by a file, or on a read-only system
+// folder), and a full disk (a file size limit of nothing, its signal ignored, which holds for
+// the superuser too).
+TEST(CourseSim, APlaceThatCannotBeSavedIsSaidOnTheScreenAndTheCourseGoesOn) {
+    const std::string blocker = ::testing::TempDir() + "course_sim_blocker_" + std::to_string(getpid());
+    std::ofstream(blocker) << "not a folder";
+    const std::string full = ::testing::TempDir() + "course_sim_full_" + std::to_string(getpid());
+    std::filesystem::remove_all(full);
+    struct Case {
+        const char* name;
+        std::string folder;
+        std::string shell;
+    };
+    const Case cases[] = {
+        {"a folder that cannot be made", blocker + "/place", ""},
+        {"a read-only file system", "/proc/self/course-place", ""},
+        {"a full disk", full, "trap '' XFSZ; ulimit -f 0; "},
+    };
+    const std::string note =
+        "{\"path\":\"practice/placenote\",\"text\":\"Your place cannot be saved on this device.\"}";
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const Result result = courseSim("--profile " + k.folder,
+                                        "tick 230\ntext practice/placenote\nkey right\ntext practice/placenote\n"
+                                        "key right\nshow txtcon",
+                                        k.shell);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out.find(note), result.out.find('\n') + 1) << result.out;
+        EXPECT_EQ(frameOf(result.out.substr(result.out.rfind("txtcon"))), "3");
+    }
+    EXPECT_FALSE(std::filesystem::exists(full + "/place.txt"));
+    std::filesystem::remove(blocker);
+    std::filesystem::remove_all(full);
+}
+
+}  // namespace
+
+namespace {
+
+// What course-sim says on standard error when given `script` (its answers dropped).
+std::string courseSimErrors(const std::string& arguments, const std::string& script) {
+    const std::string scriptFile = ::testing::TempDir() + "course_sim_errors_" + std::to_string(getpid()) + ".txt";
+    std::ofstream(scriptFile, std::ios::binary) << script;
+    const std::string command = std::string(COURSE_BINARY_DIR) + "/tools/course-sim/course-sim " + arguments + " < " +
+                                scriptFile + " 2>&1 >/dev/null";
+    std::string errors;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 4096> buffer{};
+        for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+            errors.append(buffer.data(), got);
+        pclose(pipe);
+    }
+    std::filesystem::remove(scriptFile);
+    return errors;
+}
+
+bool wellFormedUtf8(const std::string& text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = text::sequenceLength(text, at);
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
+}
+
+// A bad line of megabytes, with bytes that are not UTF-8, is quoted in a few hundred
+// characters of well-formed UTF-8, whatever part of it is wrong.
+TEST(CourseSim, AHugeBadLineIsQuotedShortAndReadable) {
+    const std::string huge = "\xFF\xC3" + std::string(5u << 20, 'x');
+    for (const std::string& line : {"jump" + huge, "tick " + huge, "show box " + huge}) {
+        SCOPED_TRACE(line.substr(0, 12));
+        const std::string errors = courseSimErrors(kProtocol, "show box\n" + line + "\n");
+        EXPECT_EQ(errors.rfind("course-sim: line 2: ", 0), 0u) << errors.substr(0, 300);
+        EXPECT_LT(errors.size(), 600u);
+        EXPECT_NE(errors.find("bytes)"), std::string::npos) << errors.substr(0, 600);
+        EXPECT_TRUE(wellFormedUtf8(errors));
+    }
+    const std::string usage = courseSimErrors("--\xFF" + std::string(10000, 'y'), "");
+    EXPECT_LT(usage.size(), 600u);
+    EXPECT_TRUE(wellFormedUtf8(usage));
+}
+
+}  // namespace
+
+namespace {
+
+// A WAV file of silence, 8-bit mono at 8,000 samples a second: four minutes take under 2 MB.
+void writeSilence(const std::string& file, std::uint32_t seconds) {
+    const std::uint32_t bytes = seconds * 8000;
+    std::ofstream out(file, std::ios::binary);
+    const auto word = [&out](std::uint32_t v, int size) {
+        for (int i = 0; i < size; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    out << "RIFF";
+    word(36 + bytes, 4);
+    out << "WAVEfmt ";
+    word(16, 4);
+    word(1, 2);     // PCM
+    word(1, 2);     // mono
+    word(8000, 4);  // samples a second
+    word(8000, 4);  // bytes a second
+    word(1, 2);     // bytes a frame
+    word(8, 2);     // bits a sample
+    out << "data";
+    word(bytes, 4);
+    out << std::string(bytes, '\x80');
+}
+
+// micfile decodes a file whole: one far past the longest take (the recorder's three minutes)
+// is refused from its header, before its gigabytes are asked for; one within it is given.
+TEST(CourseSim, MicfileRefusesARecordingFarLongerThanAnyTake) {
+    const std::string folder = ::testing::TempDir() + "course_sim_micfile_" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    writeSilence(folder + "/long.wav", 6 * 60);
+    writeSilence(folder + "/take.wav", 200);
+    const Result refused = courseSim(kProtocol, "micfile " + folder + "/long.wav\nshow box");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    const std::string errors = courseSimErrors(kProtocol, "micfile " + folder + "/long.wav\n");
+    EXPECT_NE(errors.find("the recording lasts 360 s; micfile gives at most 240 s"), std::string::npos) << errors;
+    const Result given = courseSim(kProtocol, "micfile " + folder + "/take.wav\nshow box");
+    EXPECT_EQ(given.status, 0);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace

@@ -82,6 +82,18 @@ TEST(DamagedCourse, TheSimulatorsCheckAndTheCourseNameTheSameProblem) {
          "conversation needs label \"l1Jon\" on `persons`", false},
         {"root-with-behaviour", "package.course", "\nroot root\n", "\nroot txtcon\n",
          "the root `txtcon` is a symbol the course also drives elsewhere", true},
+        {"pronunciation-phone", "tables/pronunciations.tsv", "\nravy\tR EY V IY\n", "\nravy\tR EY Q IY\n",
+         "tables/pronunciations.tsv:8: phones: \"Q\" is not one of the recogniser's phones", false},
+        {"pronunciation-spelling", "tables/pronunciations.tsv", "\nravy\tR EY V IY\n", "\nRavy\tR EY V IY\n",
+         "tables/pronunciations.tsv:8: word: \"Ravy\" is not spelt as the recogniser's dictionary spells words",
+         false},
+        {"lessons-short", "tables/lessons.tsv", "\n10\tLesson 10: I don't feel well\tSay how you feel and give advice",
+         "",
+         "tables/lessons.tsv: has 9 rows but the sentences have 10 lessons", false},
+        {"lessons-blank-title", "tables/lessons.tsv", "\n8\tLesson 8: After school\t", "\n8\t\t",
+         "tables/lessons.tsv:10: title: empty; every lesson shows one", false},
+        {"lessons-order", "tables/lessons.tsv", "\n8\tLesson 8: After school\t", "\n9\tLesson 8: After school\t",
+         "tables/lessons.tsv:10: lesson 9 where lesson 8 comes next", false},
     };
     const std::string binaries = COURSE_BINARY_DIR;
     for (const Case& k : cases) {

@@ -10,6 +10,7 @@
 #include "content/load_package.h"
 #include "course/package_check.h"
 #include "simulator.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct Options {
 };
 
 int usage(const std::string& problem) {
-    std::cerr << "course-sim: " << problem << "\n"
+    std::cerr << "course-sim: " << text::shownExcerpt(problem) << "\n"
               << "usage: course-sim [--check] [--content DIR] [--narration DIR] [--profile DIR] < script\n";
     return 2;
 }
@@ -45,7 +46,8 @@ int runScript(const content::Package& package, const std::string& profile) {
     } catch (const std::logic_error&) {
         // The behaviour cannot be installed on this package; the check says why.
         for (const content::Problem& problem : course::checkPackage(package)) std::cerr << problem.describe() << '\n';
-        std::cerr << "course-sim: the course cannot run on the package " << package.folder.string() << '\n';
+        std::cerr << "course-sim: the course cannot run on the package " << text::shown(package.folder.string())
+                  << '\n';
         return 1;
     }
     sim::Simulator& simulator = *running;
@@ -59,7 +61,9 @@ int runScript(const content::Package& package, const std::string& profile) {
         try {
             simulator.run(line);
         } catch (const sim::ScriptError& error) {
-            std::cerr << "course-sim: line " << lineNumber << ": " << error.what() << ": " << line << '\n';
+            // Both cut short and made readable: a script line can be megabytes of any bytes.
+            std::cerr << "course-sim: line " << lineNumber << ": " << text::shownExcerpt(error.what()) << ": "
+                      << text::shownExcerpt(line) << '\n';
             return 2;
         }
     }
@@ -92,7 +96,7 @@ int main(int argc, char** argv) {
         // The check reports on standard output like every other finding; a run, on its errors.
         std::ostream& report = options.check ? std::cout : std::cerr;
         for (const content::Problem& problem : error.problems()) report << problem.describe() << '\n';
-        report << "course-sim: the package " << options.content << " cannot be loaded\n";
+        report << "course-sim: the package " << text::shown(options.content) << " cannot be loaded\n";
         return 1;
     }
 }

@@ -10,6 +10,7 @@
 #include "audio/sound_file.h"
 #include "audio/sound_error.h"
 #include "platform/headless/json.h"
+#include "recorder/recorder.h"
 #include "text/real_number.h"
 
 namespace sim {
@@ -69,6 +70,8 @@ double toNumber(std::string_view word, const char* what) {
 // samples, are more than any script needs; anything larger is a slip that would hold the
 // simulator for minutes or ask for gigabytes.
 constexpr long kMostTicks = 24L * 60 * 60 * 24;
+// The recorder's longest take and a minute more: enough to run any take to its limit.
+constexpr double kLongestMicFileSeconds = static_cast<double>(recorder::kMaxTakeSamples) / 44100 + 60;
 constexpr long kMostMicSamples = 1L << 20;
 
 long toCount(std::string_view word, const char* what, long most) {
@@ -243,12 +246,17 @@ void Simulator::micBlockCommand(Arguments& args) {
 }
 
 // A recording as the microphone: the whole file, brought to 44,100 samples a second and to
-// mono, delivered in blocks of the size a device gives.
+// mono, delivered in blocks of the size a device gives. It is decoded whole, so a file far
+// longer than any take the course keeps is refused from its header before it is read.
 void Simulator::micFileCommand(Arguments& args) {
     const std::string file(args.verbatimRest());
     if (file.empty()) throw ScriptError("missing FILE");
     audio::SoundData sound;
     try {
+        if (const double seconds = audio::probeSoundFile(file).seconds(); seconds > kLongestMicFileSeconds)
+            throw ScriptError("the recording lasts " + std::to_string(std::lround(seconds)) +
+                              " s; micfile gives at most " + std::to_string(std::lround(kLongestMicFileSeconds)) +
+                              " s, a minute past the longest take");
         sound = audio::readSoundFile(file);
     } catch (const audio::SoundError& error) {
         throw ScriptError(error.what());

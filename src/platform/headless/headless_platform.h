@@ -25,6 +25,12 @@ public:
     // The folder that stands for the learner's data folder (none by default: nothing is kept).
     void setProfileFolder(std::filesystem::path folder) { profileFolder_ = std::move(folder); }
     std::filesystem::path profileFolder() override { return profileFolder_; }
+    // The device means to keep the learner's data but found no folder for it (HOME unset).
+    void loseProfileFolder() {
+        profileFolder_.clear();
+        profileLost_ = true;
+    }
+    bool keepsLearnerData() override { return profileLost_ || !profileFolder_.empty(); }
 
     void keepScreenAwake() override;
     void setAlign(Align align) override;
@@ -79,6 +85,7 @@ private:
     ChannelId channel_ = 0;
     ChannelId nextChannel_ = 1;
     std::filesystem::path profileFolder_;
+    bool profileLost_ = false;
     // Last: its worker ends before anything its jobs' results would reach.
     BackgroundWork background_;
 };

@@ -25,7 +25,8 @@ void SdlPlatform::exit(int code) {
 }
 
 // The system's per-user folder for this application (for example ~/.local/share/FirstSteps/
-// english-level-one/ on Linux); empty when the system offers none, and the place is then not kept.
+// english-level-one/ on Linux); empty when the system offers none (HOME unset, a folder that
+// cannot be made), and the learner is told that their place cannot be kept.
 std::filesystem::path SdlPlatform::profileFolder() {
     char* folder = SDL_GetPrefPath("FirstSteps", "english-level-one");
     if (!folder) return {};

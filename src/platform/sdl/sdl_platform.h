@@ -26,6 +26,7 @@ public:
     void openURL(std::string_view url, std::string_view window) override;
     void exit(int code) override;
     std::filesystem::path profileFolder() override;
+    bool keepsLearnerData() override { return true; }
     void runInBackground(platform::BackgroundJob job) override { background_.post(std::move(job)); }
     // Gives the results of work finished off the logic thread; the window loop calls it once a
     // pass. `wake` is called from the worker when a result is ready, to end the loop's wait.
