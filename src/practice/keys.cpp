@@ -1,8 +1,9 @@
 // The keys act only through the controls: Space taps pause while the conversation runs and
 // play while it stands still, the arrows tap next and previous, a digit taps its lesson's item
 // in the menu, Escape taps the exit of the panel that stands open (the grammar board answers
-// it by itself, from the start of its opening). While a panel is out, only Escape acts: the panel lies over the controls the other keys would tap, and the quiz's
-// answer fields take digits and blanks as typed text.
+// it by itself, from the start of its opening). While a panel is out, only Escape acts: the
+// panel lies over the controls the other keys would tap, and the quiz's answer fields take
+// digits and blanks as typed text.
 #include "practice/keys.h"
 
 #include <algorithm>
