@@ -3,6 +3,7 @@
 // the course lives through all of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -28,8 +29,14 @@ struct Walk {
     bool settle;
 };
 
-std::vector<Size> randomSizes(int count) {
-    std::mt19937 random(22);
+// COURSE_RESIZES sets how many random sizes come at speed (300 unless it says), for runs by hand.
+int randomResizes() {
+    const char* asked = std::getenv("COURSE_RESIZES");
+    return asked ? std::max(1, std::atoi(asked)) : 300;
+}
+
+std::vector<Size> randomSizes(int count, unsigned seed) {
+    std::mt19937 random(seed);
     std::uniform_int_distribution<int> width(1, 2 * kScreenWidth), height(1, 2 * kScreenHeight);
     std::vector<Size> sizes;
     for (int i = 0; i < count; ++i) sizes.emplace_back(width(random), height(random));
@@ -97,8 +104,8 @@ TEST(ResizedWindow, EverySizeInAnyOrderIsDrawnAndTheCourseLivesThroughThem) {
         {"very wide and very tall", {{kScreenWidth, 1}, {1, kScreenHeight}, {4000, 40}, {40, 3000}}, true},
         {"larger than the screen", {{2 * kScreenWidth, 2 * kScreenHeight}, {kScreenWidth + 1, kScreenHeight}}, true},
         {"back and forth at speed", backAndForth(25), false},
-        {"random sizes at speed", randomSizes(300), false},
-        {"random sizes, each drawn", randomSizes(40), true},
+        {"random sizes at speed", randomSizes(randomResizes(), 22), false},
+        {"random sizes, each drawn", randomSizes(40, 23), true},
     };
     for (const Walk& walk : walks) {
         SCOPED_TRACE(walk.name);

@@ -2,6 +2,7 @@
 //   course [--content DIR] [--narration DIR] [--windowed]
 // A package that cannot be read, or lacks what the course needs, is refused before the
 // course starts: every problem goes to standard error and the first ones to a message box.
+// So is a machine it cannot be used on (too tight a memory limit, no fonts, no display).
 #include <iostream>
 #include <new>
 #include <string>

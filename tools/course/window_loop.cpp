@@ -268,7 +268,8 @@ int runCourse(const content::Package& package, const HostOptions& options) {
     }
     // The course draws its pixels on the processor; on X11 the window's own shared-memory
     // surface shows them directly, where a texture in between costs start-up time and copies.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string_view(driver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int code = 1;
     try {
         Host host(package, options);
