@@ -105,8 +105,11 @@ TEST(UnusableMachine, EachSaysWhyInOneLineAndEndsWithCodeOne) {
         SCOPED_TRACE(k.name);
         const Ended ended = run(k.command, k.display);
         EXPECT_EQ(ended.status, 1) << "124 would mean it ran on until the time was up\n" << ended.output;
-        EXPECT_EQ(ended.output.rfind(k.said, 0), 0u) << ended.output;
-        EXPECT_EQ(ended.output.find('\n'), ended.output.size() - 1) << "one line, and nothing else:\n" << ended.output;
+        // A sanitized build adds the leak checker's summary after the program's own output.
+        const std::size_t summary = ended.output.find("\n-----");
+        const std::string said = summary == std::string::npos ? ended.output : ended.output.substr(0, summary + 1);
+        EXPECT_EQ(said.rfind(k.said, 0), 0u) << ended.output;
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line, and nothing else:\n" << ended.output;
     }
     fs::remove_all(fs::path(fonts).parent_path());
 }
