@@ -1,8 +1,11 @@
 // Opening the section from the root's grammar button, and leaving it through the exit that
-// the exit holder makes usable part-way through its entrance.
+// the exit holder makes usable part-way through its entrance, or by Escape at any point
+// after the opener's tap: the board takes fifteen seconds to settle, and a learner who opened
+// it by mistake should not wait for its exit to leave.
 #include "conversation/delay.h"
 #include "conversation/narration.h"
 #include "grammar/install.h"
+#include "practice/names.h"
 
 namespace grammar {
 
@@ -12,19 +15,26 @@ using stage::ClipRef;
 using stage::Event;
 using stage::EventType;
 
-// The conversation is halted and its pending pause ended; nothing else on the main screen moves.
-void openSection(stage::Stage& stage) {
-    stage.at(names::kBoard).playFrom(names::kBoardFirst);
-    conversation::haltNarration(stage);
-    conversation::cancelDelay(stage);
-}
-
 // The board goes back to rest at once, taking the cards, stages and exit with it. The
 // conversation is not resumed: the learner carries on with its transport controls.
 void leaveSection(stage::Stage& stage) {
     silenceNarration(stage);
     stage.at(names::kBackground).playFrom(names::kBackgroundPause);
     stage.at(names::kBoard).stopAt(names::kBoardRest);
+}
+
+// Escape leaves as the exit does, whether the board is still opening or stands open.
+void leaveOnEscape(stage::Stage& stage, const Event& e) {
+    if (e.key != practice::names::keys::kClose) return;
+    if (stage.at(names::kBoard).currentFrame() > names::kBoardRest) leaveSection(stage);
+}
+
+// The conversation is halted and its pending pause ended; nothing else on the main screen moves.
+void openSection(stage::Stage& stage) {
+    stage.at(names::kBoard).playFrom(names::kBoardFirst);
+    conversation::haltNarration(stage);
+    conversation::cancelDelay(stage);
+    stage.on(EventType::KeyDown, "grammar.escape", [&stage](const Event& e) { leaveOnEscape(stage, e); });
 }
 
 void makeExitUsable(ClipRef holder) {

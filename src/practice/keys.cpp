@@ -1,8 +1,9 @@
 // The keys act only through the controls: Space taps pause while the conversation runs and
 // play while it stands still, the arrows tap next and previous, a digit taps its lesson's item
-// in the menu, Escape taps the exit of the panel that stands open. While a panel is out, only
-// Escape acts: the panel lies over the controls the other keys would tap, and the quiz's
-// answer fields take digits and blanks as typed text.
+// in the menu, Escape taps the exit of the panel that stands open (the grammar board answers
+// it by itself, from the start of its opening). While a panel is out, only Escape acts: the
+// panel lies over the controls the other keys would tap, and the quiz's answer fields take
+// digits and blanks as typed text.
 #include "practice/keys.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ int frameOf(Stage& stage, std::string_view path) {
 void closeOpenPanel(Stage& stage) {
     if (vocabularyOpen(stage)) return tap(stage, names::kVocabularyExit);
     for (const names::Panel& panel : names::kPanels)
-        if (frameOf(stage, panel.path) == panel.open) return tap(stage, panel.exit);
+        if (!panel.answersEscape && frameOf(stage, panel.path) == panel.open) return tap(stage, panel.exit);
 }
 
 // The conversation runs while a track narrates or a pause counts down to the next sentence.

@@ -141,19 +141,21 @@ inline constexpr std::string_view kKeypadPrefix = "keypad ";
 }  // namespace keys
 
 // A panel over the main screen as the keys see it: where it stands when closed, where it
-// stands open, and the exit control that closes it from there.
+// stands open, and the exit control that closes it from there. The grammar board answers
+// Escape itself, through the whole of its long opening, before its exit takes taps.
 struct Panel {
     std::string_view path;
     std::string_view exit;  // path of its exit control
     int rest;
     int open;
+    bool answersEscape = false;
 };
 inline constexpr std::array<Panel, 4> kPanels = {{
     {app::names::kAboutPanel, "aboutt/exitt3", app::names::kAboutRest, app::names::kAboutOpen},
     {quiz::names::kPanel, quiz::names::kExitPath, quiz::names::kPanelRest, quiz::names::kPanelOpen},
     {recorder::names::kPanel, "Recordd/exitt2", recorder::names::kRestFrame, recorder::names::kOpenFrame},
     {grammar::names::kBoard, "grammar/grammer/exitholder/exitg", grammar::names::kBoardRest,
-     grammar::names::kBoardOpen},
+     grammar::names::kBoardOpen, true},
 }};
 // The vocabulary panel rests and stands open on one frame per section.
 inline constexpr std::string_view kVocabulary = vocabulary::names::kPanel;

@@ -2,6 +2,7 @@
 #include "e2e/course_reference.h"
 
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 
@@ -64,6 +65,20 @@ Screenshot CourseReference::draw() {
             shot.pixels.push_back(*reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF);
     cairo_surface_destroy(surface);
     return shot;
+}
+
+std::string keep(const Screenshot& shot, const std::string& name) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, shot.width, shot.height);
+    auto* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+            *reinterpret_cast<std::uint32_t*>(data + y * stride + x * 4) = shot.at(x, y);
+    cairo_surface_mark_dirty(surface);
+    const std::string file = ::testing::TempDir() + name + ".png";
+    cairo_surface_write_to_png(surface, file.c_str());
+    cairo_surface_destroy(surface);
+    return file;
 }
 
 bool sameIn(const Screenshot& a, const Screenshot& b, const StageBox& box) {

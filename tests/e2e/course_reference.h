@@ -44,6 +44,10 @@ struct CourseReference {
     Screenshot draw();
 };
 
+// Keeps a screenshot as a PNG in the test's temporary folder, to look at when a check fails;
+// returns the file's path.
+std::string keep(const Screenshot& shot, const std::string& name);
+
 // Whether two screens show the same in `box`, but for a few pixels of edge smoothing and
 // differences of a level or two.
 bool sameIn(const Screenshot& a, const Screenshot& b, const StageBox& box);

@@ -2,8 +2,6 @@
 // where it is drawn, the back key, the exit button and the desktop's close request.
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -27,21 +25,6 @@ struct Reference : CourseReference {
 
 // The band of the screen where the sentence is written.
 bool sameSentenceBand(const Screenshot& a, const Screenshot& b) { return sameIn(a, b, StageBox{60, 450, 1220, 530}); }
-
-// Keeps a screenshot as a PNG in the test's temporary folder, to look at when a check fails.
-std::string keep(const Screenshot& shot, const std::string& name) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, shot.width, shot.height);
-    auto* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < shot.height; ++y)
-        for (int x = 0; x < shot.width; ++x)
-            *reinterpret_cast<std::uint32_t*>(data + y * stride + x * 4) = shot.at(x, y);
-    cairo_surface_mark_dirty(surface);
-    const std::string file = ::testing::TempDir() + name + ".png";
-    cairo_surface_write_to_png(surface, file.c_str());
-    cairo_surface_destroy(surface);
-    return file;
-}
 
 struct RealWindow : ::testing::Test {
     XServer server{kScreenWidth, kScreenHeight};

@@ -107,43 +107,60 @@ void XServer::tap(int x, int y) {
     run("xdotool click 1");
 }
 
+void XServer::moveTo(int x, int y) { run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y)); }
+
 void XServer::key(const std::string& keysym) { run("xdotool key " + keysym); }
 
 void XServer::type(const std::string& text) { run("xdotool type --delay 60 '" + text + "'"); }
 
-bool XServer::requestClose(pid_t pid) {
+std::vector<unsigned long> XServer::windowsOf(pid_t pid) {
     const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", True);
-    const Atom protocols = XInternAtom(display_, "WM_PROTOCOLS", False);
-    const Atom deleteWindow = XInternAtom(display_, "WM_DELETE_WINDOW", False);
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
-    bool sent = false;
-    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return false;
+    std::vector<unsigned long> found;
+    if (pidAtom == None || !XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
+        return found;
     for (unsigned i = 0; i < count; ++i) {
         Atom type = 0;
         int format = 0;
         unsigned long items = 0, after = 0;
         unsigned char* value = nullptr;
-        if (pidAtom == None || XGetWindowProperty(display_, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type,
-                                                  &format, &items, &after, &value) != Success)
+        if (XGetWindowProperty(display_, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                               &after, &value) != Success)
             continue;
         const bool ours = value && items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == pid;
         if (value) XFree(value);
-        if (!ours) continue;
+        if (ours) found.push_back(children[i]);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+bool XServer::requestClose(pid_t pid) {
+    const Atom protocols = XInternAtom(display_, "WM_PROTOCOLS", False);
+    const Atom deleteWindow = XInternAtom(display_, "WM_DELETE_WINDOW", False);
+    const std::vector<unsigned long> windows = windowsOf(pid);
+    for (const unsigned long window : windows) {
         XEvent event{};
         event.xclient.type = ClientMessage;
-        event.xclient.window = children[i];
+        event.xclient.window = window;
         event.xclient.message_type = protocols;
         event.xclient.format = 32;
         event.xclient.data.l[0] = static_cast<long>(deleteWindow);
         event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(display_, children[i], False, NoEventMask, &event);
-        sent = true;
+        XSendEvent(display_, window, False, NoEventMask, &event);
     }
-    if (children) XFree(children);
     XFlush(display_);
-    return sent;
+    return !windows.empty();
+}
+
+bool XServer::resize(pid_t pid, int width, int height) {
+    const std::vector<unsigned long> windows = windowsOf(pid);
+    for (const unsigned long window : windows)
+        XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XSync(display_, False);
+    return !windows.empty();
 }
 
 Process::Process(const std::vector<std::string>& arguments, const std::string& display,

@@ -35,13 +35,20 @@ public:
     // A left-button tap at a screen pixel, and a key by its X name, both through the server.
     void tap(int x, int y);
     void key(const std::string& keysym);
+    // Moves the pointer to a screen pixel, with no button.
+    void moveTo(int x, int y);
     // Types `text` (letters, digits and blanks) key by key, as a keyboard would.
     void type(const std::string& text);
     // Asks every top-level window of `pid` to close, as a desktop's close button does.
     bool requestClose(pid_t pid);
+    // Gives every top-level window of `pid` a new size, as a window manager does; true once
+    // the server has done it.
+    bool resize(pid_t pid, int width, int height);
 
 private:
     int run(const std::string& command);
+    // The top-level windows whose _NET_WM_PID is `pid`.
+    std::vector<unsigned long> windowsOf(pid_t pid);
 
     std::string name_;
     int width_, height_;

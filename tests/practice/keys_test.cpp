@@ -93,6 +93,7 @@ struct PanelCase {
     const char* panel;
     int open;  // the frame it stands open on
     int rest;  // the frame it comes back to
+    bool escapeWhileOpening = false;  // Escape closes it before it stands open
 };
 
 TEST(Keys, EscapeClosesThePanelThatStandsOpenAndOtherKeysWaitMeanwhile) {
@@ -101,18 +102,20 @@ TEST(Keys, EscapeClosesThePanelThatStandsOpenAndOtherKeysWaitMeanwhile) {
         {"vocabulary", "voc", 15, 1},
         {"quizee", "quizehome", 15, 2},
         {"record", "Recordd", 18, 1},
-        {"a1", "grammar/grammer", 365, 1},
+        {"a1", "grammar/grammer", 365, 1, true},
     };
     for (const PanelCase& c : cases) {
         SCOPED_TRACE(c.panel);
         CourseRun run;
         run.toMainScreen();
         ASSERT_TRUE(run.click(c.opener));
-        // While the panel opens, neither Escape nor the keys under it do anything.
+        // While the panel opens, the keys under it do nothing, nor does Escape but on the board
+        // with the long opening.
         run.ticks(3);
         const int opening = run.frame(c.panel);
         ASSERT_NE(opening, c.rest);
-        for (const char* key : {"escape", "right", "5", "space"}) run.course().keyDown(key);
+        for (const char* key : {"right", "5", "space"}) run.course().keyDown(key);
+        if (!c.escapeWhileOpening) run.course().keyDown("escape");
         EXPECT_EQ(run.frame("txtcon"), 1);
         EXPECT_EQ(run.frame(c.panel), opening);
         for (int i = 0; i < 1000 && run.frame(c.panel) != c.open; ++i) run.ticks(1);
@@ -127,6 +130,60 @@ TEST(Keys, EscapeClosesThePanelThatStandsOpenAndOtherKeysWaitMeanwhile) {
         // Closed, the keys act again.
         run.course().keyDown("3");
         EXPECT_EQ(run.frame("txtcon"), 102);
+    }
+}
+
+// What leaving the grammar section changes: its board, its background and its narration.
+std::string sectionState(CourseRun& run) {
+    std::string state;
+    for (const char* clip : {"grammar/grammer", "grammar/grammarbackground", "grammar/Gsoundg/l1",
+                             "grammar/Gsoundg/l6", "txtcon", "mysound"})
+        state += std::string(clip) + "=" + std::to_string(run.frame(clip)) + (run.playing(clip) ? "+ " : " ");
+    return state;
+}
+
+// The board takes fifteen seconds to open; its exit takes taps from frame 44 on. Escape leaves
+// from the first frame, and where the exit takes taps it does just what a tap on it does.
+TEST(Keys, EscapeLeavesTheGrammarBoardAtAnyPointOfItsOpeningAsItsExitDoes) {
+    const char* exit = "grammar/grammer/exitholder/exitg";
+    for (const int ticks : {0, 1, 20, 41, 42, 43, 100, 250, 362, 363, 500}) {
+        SCOPED_TRACE(ticks);
+        CourseRun byKey;
+        CourseRun byExit;
+        for (CourseRun* run : {&byKey, &byExit}) {
+            run->toMainScreen();
+            ASSERT_TRUE(run->click("a1"));
+            // A topic opened and started on the way: it is narrated when the learner leaves.
+            if (ticks >= 250) {
+                run->ticks(200);
+                ASSERT_TRUE(run->click("grammar/grammer/movieClip_6"));
+                run->ticks(20);
+                ASSERT_TRUE(run->click("grammar/grammer/stageg/stageg1/gramar1/startg"));
+                run->ticks(ticks - 220);
+            } else {
+                run->ticks(ticks);
+            }
+        }
+        const int board = byKey.frame("grammar/grammer");
+        ASSERT_GT(board, 1);
+        if (ticks >= 250) {
+            ASSERT_TRUE(byKey.playing("grammar/Gsoundg/l1")) << "topic 1 is narrated";
+        }
+        byKey.course().keyDown("escape");
+        EXPECT_EQ(byKey.frame("grammar/grammer"), 1);
+        EXPECT_FALSE(byKey.playing("grammar/grammer"));
+        // The exit takes taps part-way through the opening: from then on the two agree.
+        const bool exitTaken = byExit.click(exit) && byExit.frame("grammar/grammer") == 1;
+        EXPECT_EQ(exitTaken, board >= 44) << "on the board's frame " << board;
+        if (exitTaken) {
+            EXPECT_EQ(sectionState(byKey), sectionState(byExit));
+            byKey.ticks(30);
+            byExit.ticks(30);
+            EXPECT_EQ(sectionState(byKey), sectionState(byExit));
+        }
+        // Left, the keys act again.
+        byKey.course().keyDown("3");
+        EXPECT_EQ(byKey.frame("txtcon"), 102);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -276,6 +277,29 @@ TEST(CourseSim, KeysOnADesktopStepTheSentencesAndChooseLessons) {
         SCOPED_TRACE(k.keys);
         const Result result = courseSim("", std::string("tick 230\n") + k.keys + "show txtcon");
         EXPECT_EQ(frameOf(result.out), k.frame) << result.out;
+        EXPECT_EQ(result.status, 0);
+    }
+}
+
+// The grammar board opens over fifteen seconds (365 frames); Escape leaves it at any of them,
+// and the keys then act on the main screen again.
+TEST(CourseSim, EscapeLeavesTheGrammarBoardAtAnyPointOfItsOpening) {
+    for (const int ticks : {0, 1, 24, 41, 42, 120, 240, 362, 363, 400}) {
+        SCOPED_TRACE(ticks);
+        const Result result = courseSim("", "tick 230\nclick a1\ntick " + std::to_string(ticks) +
+                                                "\nshow grammar/grammer\nkey escape\nshow grammar/grammer\n"
+                                                "tick 24\nshow grammar/grammer\nkey 3\nshow txtcon");
+        std::vector<std::string> answers;
+        for (std::size_t at = 0; at < result.out.size();) {
+            const std::size_t end = result.out.find('\n', at);
+            answers.push_back(frameOf(result.out.substr(at, end - at)));
+            at = end == std::string::npos ? result.out.size() : end + 1;
+        }
+        ASSERT_EQ(answers.size(), 4u) << result.out;
+        EXPECT_EQ(answers[0], std::to_string(std::min(2 + ticks, 365))) << "the board is on its way";
+        EXPECT_EQ(answers[1], "1") << result.out;
+        EXPECT_EQ(answers[2], "1") << result.out;
+        EXPECT_EQ(answers[3], "102") << result.out;
         EXPECT_EQ(result.status, 0);
     }
 }

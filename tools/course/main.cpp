@@ -2,12 +2,15 @@
 //   course [--content DIR] [--narration DIR] [--windowed]
 // A package that cannot be read, or lacks what the course needs, is refused before the
 // course starts: every problem goes to standard error and the first ones to a message box.
+// So is a machine it cannot be used on (too tight a memory limit, no fonts, no display).
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "content/load_package.h"
 #include "course/package_check.h"
+#include "environment_check.h"
 #include "platform/sdl/error_box.h"
 #include "window_loop.h"
 
@@ -30,6 +33,7 @@ int refuse(const std::string& folder, const std::vector<content::Problem>& probl
 }  // namespace
 
 int main(int argc, char** argv) {
+    window::fitMemoryToLimit();
     std::string content = COURSE_PACKAGE_DIR;
     std::string narration = COURSE_NARRATION_DIR;
     window::HostOptions options;
@@ -50,12 +54,17 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (const auto problem = window::memoryLimitProblem()) return window::refuseToRun(*problem);
     try {
         const content::Package package = content::loadPackage(content, {narration});
         const std::vector<content::Problem> problems = course::checkPackage(package);
         if (!problems.empty()) return refuse(content, problems, "lacks what the course needs");
+        if (const auto problem = window::fontProblem()) return window::refuseToRun(*problem);
         return window::runCourse(package, options);
     } catch (const content::LoadError& error) {
         return refuse(content, error.problems(), "cannot be loaded");
+    } catch (const std::bad_alloc&) {
+        std::cerr << "course: out of memory while reading the package\n";
+        return 1;
     }
 }

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <new>
 #include <string_view>
 
 #include "course/course.h"
+#include "environment_check.h"
 #include "input/input_router.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/window.h"
@@ -260,26 +262,20 @@ int runCourse(const content::Package& package, const HostOptions& options) {
         std::cerr << "course: there is no display to show the course on: " << SDL_GetError() << '\n';
         return 1;
     }
-    // Without a display SDL falls back to drivers that draw nowhere; the course would run
-    // unseen for ever. They are taken only when asked for by name.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    const std::string_view current = driver ? driver : "";
-    if ((current == "offscreen" || current == "dummy") && !(asked && current == asked)) {
-        const char* display = SDL_getenv("DISPLAY");
-        std::cerr << "course: there is no display to show the course on ("
-                  << (display && *display ? "DISPLAY " + std::string(display) + " cannot be reached" : "DISPLAY is not set")
-                  << ")\n";
+    if (const auto problem = videoDriverProblem()) {
         SDL_Quit();
-        return 1;
+        return refuseToRun(*problem);
     }
     // The course draws its pixels on the processor; on X11 the window's own shared-memory
     // surface shows them directly, where a texture in between costs start-up time and copies.
-    if (current == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string_view(driver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int code = 1;
     try {
         Host host(package, options);
         code = host.run();
+    } catch (const std::bad_alloc&) {
+        std::cerr << "course: out of memory\n";
     } catch (const std::exception& error) {
         std::cerr << "course: " << error.what() << '\n';
     }

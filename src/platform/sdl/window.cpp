@@ -36,18 +36,24 @@ void Window::setFullScreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_
 void Window::matchSurfaceToWindow() {
     SDL_Surface* pixels = SDL_GetWindowSurface(window_);
     if (!pixels) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-    if (pixels == pixels_) return;
+    // After a resize SDL frees the old surface and makes another, which the allocator often
+    // places at the old address: the surface is the same only if its pixels are too.
+    if (pixels == pixels_ && pixels->pixels == data_ && pixels->w == width_ && pixels->h == height_ &&
+        pixels->pitch == stride_)
+        return;
     if (pixels->format->BytesPerPixel != 4)
         throw std::runtime_error("the window's pixels are not 32-bit; this display is not supported");
     pixels_ = pixels;
+    data_ = pixels->pixels;
     width_ = pixels->w;
     height_ = pixels->h;
+    stride_ = pixels->pitch;
     resized_ = true;
 }
 
 WindowPixels Window::pixels() {
     matchSurfaceToWindow();
-    return {static_cast<unsigned char*>(pixels_->pixels), width_, height_, pixels_->pitch};
+    return {static_cast<unsigned char*>(data_), width_, height_, stride_};
 }
 
 bool Window::resized() {

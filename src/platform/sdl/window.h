@@ -51,7 +51,9 @@ private:
     SDL_Cursor* hand_ = nullptr;
     bool handShown_ = false;
     bool resized_ = true;
-    int width_ = 0, height_ = 0;
+    // What the surface was when last taken, to tell a new one made at the same address.
+    void* data_ = nullptr;
+    int width_ = 0, height_ = 0, stride_ = 0;
 };
 
 }  // namespace sdl
