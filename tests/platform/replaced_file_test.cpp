@@ -25,7 +25,10 @@ namespace {
 namespace fs = std::filesystem;
 
 struct ReplacedFile : ::testing::Test {
-    fs::path folder = fs::temp_directory_path() / ("replaced_file_" + std::to_string(::getpid()));
+    // Named for the test too: every process of the web build has the same number.
+    fs::path folder = fs::temp_directory_path() /
+                      ("replaced_file_" + std::to_string(::getpid()) + "_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::path file = folder / "place.txt";
     HeadlessPlatform platform;
 
@@ -61,7 +64,9 @@ bool whole(const std::string& text) {
     return text.size() == header + length + 5 && text.compare(header + length, 5, "\nend\n") == 0;
 }
 
-// A child process that replaces the file as fast as it can until it is killed.
+// A child process that replaces the file as fast as it can until it is killed. (The web build
+// has neither processes nor a limit on a file's size: the tests that need them are the
+// desktop's.)
 pid_t startWriter(const fs::path& file, int writer) {
     const pid_t child = ::fork();
     if (child != 0) return child;
@@ -74,7 +79,7 @@ void kill(pid_t child) {
     ::waitpid(child, nullptr, 0);
 }
 
-TEST_F(ReplacedFile, TwoWritersAtOnceLeaveAWholeFileAtEveryReadAndWhereverTheyAreStopped) {
+TEST_F(ReplacedFile, TwoWritersAtOnceLeaveAWholeFileAtEveryReadAndWhereverTheyAreStoppedOnTheDesktop) {
     ASSERT_TRUE(platform.writeFileAtomically(file, sized(0, 0)));
     std::mt19937 random(20261226);
     int reads = 0, broken = 0, brokenAfterKill = 0;
@@ -116,7 +121,7 @@ TEST_F(ReplacedFile, ALinkPlantedWhereATemporaryFileMayGoIsNeverWrittenThrough) 
     EXPECT_TRUE(fs::is_regular_file(file));
 }
 
-TEST_F(ReplacedFile, AFailedWriteLeavesTheFileAndNoTemporaryFile) {
+TEST_F(ReplacedFile, AFailedWriteLeavesTheFileAndNoTemporaryFileOnTheDesktop) {
     ASSERT_TRUE(platform.writeFileAtomically(file, "good\n"));
     // A file size limit of nothing stands for a full disk, even to the superuser.
     ::signal(SIGXFSZ, SIG_IGN);
@@ -133,7 +138,7 @@ TEST_F(ReplacedFile, AFailedWriteLeavesTheFileAndNoTemporaryFile) {
 }
 
 // What writes stopped midway left: removed once their process has gone, kept while it runs.
-TEST_F(ReplacedFile, TemporaryFilesLeftByAStoppedProcessAreRemoved) {
+TEST_F(ReplacedFile, TemporaryFilesLeftByAStoppedProcessAreRemovedOnTheDesktop) {
     const pid_t gone = startWriter(file, 1);
     for (int wait = 0; wait < 2000 && !fs::exists(file); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

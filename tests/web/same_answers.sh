@@ -3,10 +3,10 @@
 # exactly as the desktop's does: both read the same package and narration, and their standard
 # output, standard error and exit status are compared line by line. `snap` is left out of the
 # scripts: the web build draws with the browser, and node has none.
-#   same_answers.sh DESKTOP_SIM WEB_SIM.js NARRATION SCRIPT...
+#   same_answers.sh DESKTOP_SIM WEB_SIM.js CONTENT NARRATION SCRIPT...
 set -uo pipefail
-desktop=$1 web=$2 narration=$3
-shift 3
+desktop=$1 web=$2 content=$3 narration=$4
+shift 4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -16,10 +16,10 @@ for script in "$@"; do
   grep -v '^snap\b' "$script" > "$work/script"
   mkdir -p "$work/desktop-profile" "$work/web-profile"
   rm -rf "$work/desktop-profile"/* "$work/web-profile"/*
-  "$desktop" --narration "$narration" --profile "$work/desktop-profile" < "$work/script" \
+  "$desktop" --content "$content" --narration "$narration" --profile "$work/desktop-profile" < "$work/script" \
     > "$work/desktop.out" 2> "$work/desktop.err"
   echo "exit $?" >> "$work/desktop.out"
-  node --no-experimental-fetch "$web" --narration "$narration" --profile "$work/web-profile" < "$work/script" \
+  node --no-experimental-fetch "$web" --content "$content" --narration "$narration" --profile "$work/web-profile" < "$work/script" \
     > "$work/web.out" 2> "$work/web.err"
   echo "exit $?" >> "$work/web.out"
   compared=$((compared + 1))
