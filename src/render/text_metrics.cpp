@@ -130,8 +130,8 @@ TextMetrics TextMetrics::read(std::istream& in, const std::string& name) {
     return metrics;
 }
 
-const FontMetrics* TextMetrics::find(const FontSpec& spec) const {
-    const auto found = fonts_.find(keyOf(spec));
+const FontMetrics* TextMetrics::find(const FontSpec& face) const {
+    const auto found = fonts_.find(keyOf(face));
     return found == fonts_.end() ? nullptr : &found->second;
 }
 

@@ -34,13 +34,13 @@ public:
     static TextMetrics read(std::istream& in, const std::string& name);
     void write(std::ostream& out) const;
 
-    FontMetrics& font(const FontSpec& spec) { return fonts_[keyOf(spec)]; }
-    const FontMetrics* find(const FontSpec& spec) const;
+    FontMetrics& font(const FontSpec& face) { return fonts_[keyOf(face)]; }
+    const FontMetrics* find(const FontSpec& face) const;
     std::size_t fontCount() const { return fonts_.size(); }
 
 private:
     using Key = std::tuple<std::string, double, bool>;
-    static Key keyOf(const FontSpec& spec) { return {spec.family, spec.size, spec.bold}; }
+    static Key keyOf(const FontSpec& face) { return {face.family, face.size, face.bold}; }
     std::map<Key, FontMetrics> fonts_;
 };
 

@@ -86,11 +86,11 @@ TEST(TextMetrics, ATableReadsBackAsWrittenAndABadLineIsNamed) {
     std::stringstream table;
     metrics.write(table);
     TabledTextMeasure measure(TextMetrics::read(table, "table"));
-    const FontSpec spec{"DejaVu Sans", 18.5, true};
-    EXPECT_EQ(measure.width("AV", spec), 12.125 + 11.5 - 1.375);
-    EXPECT_EQ(measure.width("VA\xC3\xA9", spec), 11.5 + 12.125 - 1.25 + 10.0);
-    EXPECT_EQ(measure.width("AVA", spec), 12.125 + 11.5 + 12.125 - 1.375 - 1.25 + 0.5);
-    EXPECT_EQ(measure.extents(spec).descent, 4.5);
+    const FontSpec face{"DejaVu Sans", 18.5, true};
+    EXPECT_EQ(measure.width("AV", face), 12.125 + 11.5 - 1.375);
+    EXPECT_EQ(measure.width("VA\xC3\xA9", face), 11.5 + 12.125 - 1.25 + 10.0);
+    EXPECT_EQ(measure.width("AVA", face), 12.125 + 11.5 + 12.125 - 1.375 - 1.25 + 0.5);
+    EXPECT_EQ(measure.extents(face).descent, 4.5);
     EXPECT_THROW(measure.width("A", {"DejaVu Sans", 18.5, false}), std::runtime_error);
 
     const struct {

@@ -49,10 +49,10 @@ int main(int argc, char** argv) {
         std::vector<render::FontSpec> fonts;
         for (const stage::Symbol& symbol : package.symbols) {
             if (symbol.kind != stage::SymbolKind::Text) continue;
-            const render::FontSpec spec = render::fontOf(symbol.text);
+            const render::FontSpec face = render::fontOf(symbol.text);
             bool known = false;
-            for (const render::FontSpec& font : fonts) known = known || font == spec;
-            if (!known) fonts.push_back(spec);
+            for (const render::FontSpec& font : fonts) known = known || font == face;
+            if (!known) fonts.push_back(face);
         }
         // Kerned pairs among what the course writes and what a learner types on any keyboard's
         // plain letters; a letter typed beyond them is measured alone.
@@ -66,10 +66,10 @@ int main(int argc, char** argv) {
 
         render::PangoTextMeasure pango;
         render::TextMetrics metrics = render::tabulate(pango, fonts, pairs);
-        for (const render::FontSpec& spec : fonts) {
-            render::FontMetrics& font = metrics.font(spec);
+        for (const render::FontSpec& face : fonts) {
+            render::FontMetrics& font = metrics.font(face);
             for (const char32_t c : alone)
-                if (!font.advances.count(c)) font.advances[c] = pango.width(render::utf8Of(c), spec);
+                if (!font.advances.count(c)) font.advances[c] = pango.width(render::utf8Of(c), face);
         }
         const fs::path temporary = fs::path(out) += ".writing";
         {

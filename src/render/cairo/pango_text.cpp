@@ -26,11 +26,11 @@ std::string validUtf8(const std::string& text) {
     return out;
 }
 
-Owned<PangoFontDescription> describe(const FontSpec& spec) {
+Owned<PangoFontDescription> describe(const FontSpec& face) {
     Owned<PangoFontDescription> font(pango_font_description_new());
-    pango_font_description_set_family(font.get(), spec.family.c_str());
-    pango_font_description_set_weight(font.get(), spec.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_absolute_size(font.get(), spec.size * PANGO_SCALE);
+    pango_font_description_set_family(font.get(), face.family.c_str());
+    pango_font_description_set_weight(font.get(), face.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font.get(), face.size * PANGO_SCALE);
     return font;
 }
 
