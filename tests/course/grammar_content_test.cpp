@@ -7,6 +7,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "scratch_name.h"
 #include "course/grammar_run.h"
 #include "course/package_check.h"
 
@@ -47,7 +48,7 @@ TEST(GrammarContent, EachTopicHasATitlePageAndItsPages) {
 // A copy of the course package with one line of a file rewritten.
 class EditedCourse {
 public:
-    EditedCourse() : folder_(fs::path(::testing::TempDir()) / ("grammar-course-" + std::to_string(getpid()))) {
+    EditedCourse() : folder_(fs::path(::testing::TempDir()) / ::testing::scratchName("grammar-course")) {
         fs::remove_all(folder_);
         fs::copy(fs::path(COURSE_SOURCE_DIR) / "course", folder_, fs::copy_options::recursive);
     }

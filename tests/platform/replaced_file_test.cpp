@@ -17,6 +17,7 @@
 #include <sstream>
 #include <thread>
 
+#include "scratch_name.h"
 #include "platform/headless/headless_platform.h"
 
 namespace platform {
@@ -25,10 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct ReplacedFile : ::testing::Test {
-    // Named for the test too: every process of the web build has the same number.
-    fs::path folder = fs::temp_directory_path() /
-                      ("replaced_file_" + std::to_string(::getpid()) + "_" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = fs::temp_directory_path() / ::testing::scratchName("replaced_file");
     fs::path file = folder / "place.txt";
     HeadlessPlatform platform;
 

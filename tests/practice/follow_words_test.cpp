@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "scratch_name.h"
 #include "course/course_run.h"
 #include "input/input_router.h"
 
@@ -175,7 +176,7 @@ TEST(SayAWord, AFingerOnTheDrawnWordFindsIt) {
 
 // A narration folder of the test's own, with one sentence's word times.
 struct OwnNarration : ::testing::Test {
-    fs::path folder = fs::temp_directory_path() / ("follow_words_" + std::to_string(::getpid()));
+    fs::path folder = fs::temp_directory_path() / ::testing::scratchName("follow_words");
     void SetUp() override {
         fs::remove_all(folder);
         fs::create_directories(folder / "mysound");

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "scratch_name.h"
 #include "behaviour/root_frames.h"
 #include "course/course_run.h"
 #include "practice/names.h"
@@ -21,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct KeepPlace : ::testing::Test {
-    fs::path folder = fs::temp_directory_path() / ("keep_place_" + std::to_string(::getpid()));
+    fs::path folder = fs::temp_directory_path() / ::testing::scratchName("keep_place");
     fs::path file = folder / "place.txt";
     void SetUp() override {
         fs::remove_all(folder);
@@ -133,6 +134,7 @@ TEST_F(KeepPlace, ADamagedOrTruncatedFileIsSetAsideWithANoteAndTheDefaultsUsed) 
 }
 
 // A file size limit of nothing: every write fails as on a full disk, even for the superuser.
+// (The web build has no such limit: the test that needs it is the desktop's.)
 struct FullDisk {
     rlimit previous{};
     FullDisk() {
@@ -145,7 +147,7 @@ struct FullDisk {
     ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &previous); }
 };
 
-TEST_F(KeepPlace, AnUnwritableFolderLosesNothingAndTheCourseGoesOnSayingSoOnce) {
+TEST_F(KeepPlace, AnUnwritableFolderLosesNothingAndTheCourseGoesOnSayingSoOnceOnTheDesktop) {
     const std::string cannot(practice::names::kCannotKeepNote);
     // The data folder's place is taken by a file, so nothing can be written inside it.
     const fs::path blocked = folder / "blocked";
