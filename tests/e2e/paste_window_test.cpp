@@ -67,21 +67,22 @@ struct Pasting : ::testing::Test {
         ASSERT_GE(field.first, 0);
     }
 
-    // xclip holds the clipboard with `file` as `type` until the X server ends; true once it does.
+    // xclip holds the clipboard with `file` as `type`, as long as the process returned runs.
     std::unique_ptr<Process> holdClipboard(const ClipboardFile& file, const std::string& type) {
-        auto owner = std::make_unique<Process>(
-            std::vector<std::string>{"xclip", "-quiet", "-selection", "clipboard", "-t", type, "-i", file.path.string()},
-            server.name());
-        const std::string ask = "DISPLAY=" + server.name() + " xclip -o -selection clipboard -t TARGETS >/dev/null 2>&1";
+        const std::vector<std::string> hold{"xclip", "-quiet", "-selection", "clipboard", "-t", type,
+                                            "-i", file.path.string()};
+        auto owner = std::make_unique<Process>(hold, server.name());
+        const std::string ask =
+            "DISPLAY=" + server.name() + " xclip -o -selection clipboard -t TARGETS >/dev/null 2>&1";
         EXPECT_TRUE(within(10, [&] { return std::system(ask.c_str()) == 0; })) << "xclip did not take the clipboard";
         return owner;
     }
 
     // The course in the window, its quiz open and the first answer field given the keyboard.
     std::unique_ptr<Process> courseInTheQuiz() {
-        auto course = std::make_unique<Process>(
-            std::vector<std::string>{COURSE_BINARY_DIR "/tools/course/course", "--content", COURSE_SOURCE_DIR "/course"},
-            server.name());
+        const std::vector<std::string> run{COURSE_BINARY_DIR "/tools/course/course", "--content",
+                                           COURSE_SOURCE_DIR "/course"};
+        auto course = std::make_unique<Process>(run, server.name());
         EXPECT_TRUE(within(30, [&] { return sameIn(server.screenshot(), mainScreen, kQuizTile); }))
             << "the main screen did not appear";
         server.tap(opener.first, opener.second);

@@ -207,6 +207,7 @@ private:
 
     void key(const SDL_Keysym& keysym) {
         if (pasted(keysym)) return showCaret();
+        showPasteNote("");  // the learner has gone on: a note about the last paste is done with
         const std::string name = keyName(keysym);
         if (const auto edit = input::editKeyNamed(name); edit && input_.edit(*edit)) return showCaret();
         course_.keyDown(name);
