@@ -54,6 +54,17 @@ std::pair<int, int> CourseReference::centreOf(std::string_view path, double step
 
 Screenshot CourseReference::draw() {
     render::Renderer renderer(coursePackage(), render::RenderOptions{{0, 0, 0, 255}});
+    return drawWith(renderer);
+}
+
+Screenshot CourseReference::draw(std::string_view focusedField) {
+    render::Renderer renderer(coursePackage(), render::RenderOptions{{0, 0, 0, 255}});
+    const stage::ClipRef field = course.stage().at(focusedField);
+    renderer.setFocus(field.id(), field.text().size());
+    return drawWith(renderer);
+}
+
+Screenshot CourseReference::drawWith(render::Renderer& renderer) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight);
     renderer.draw(course.stage(), surface, kScreenWidth, kScreenHeight);
     cairo_surface_flush(surface);

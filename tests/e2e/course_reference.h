@@ -12,6 +12,10 @@
 #include "e2e/x_server.h"
 #include "platform/headless/headless_platform.h"
 
+namespace render {
+class Renderer;
+}
+
 namespace e2e {
 
 // The screen the window tests use: not the stage's proportions, as the course stretches.
@@ -40,8 +44,13 @@ struct CourseReference {
     std::vector<std::pair<int, int>> centresOf(const std::vector<std::string>& paths, double step = 16);
     std::pair<int, int> centreOf(std::string_view path, double step = 8);
 
-    // The stage as the window draws it on the test's screen.
+    // The stage as the window draws it on the test's screen; with a field, as the window draws
+    // it while that field has the keyboard, its caret at the end of its text.
     Screenshot draw();
+    Screenshot draw(std::string_view focusedField);
+
+private:
+    Screenshot drawWith(render::Renderer& renderer);
 };
 
 // Keeps a screenshot as a PNG in the test's temporary folder, to look at when a check fails;

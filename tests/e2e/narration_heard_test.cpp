@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -24,6 +26,29 @@ constexpr double kHeardSeconds = 22;  // the intro (8.3 s), three sentences and 
 struct Stretch {
     std::size_t first = 0, last = 0;  // frames
     double seconds() const { return static_cast<double>(last - first) / kRate; }
+};
+
+// A file of this run's own for the sound played, so that runs side by side never share one;
+// removed however the test ends.
+class ScratchFile {
+public:
+    explicit ScratchFile(const std::string& stem) {
+        std::string pattern = ::testing::TempDir() + stem + "-XXXXXX";
+        const int descriptor = ::mkstemp(pattern.data());
+        if (descriptor >= 0) {
+            ::close(descriptor);
+            path_ = pattern;
+        }
+    }
+    ~ScratchFile() {
+        if (!path_.empty()) std::remove(path_.c_str());
+    }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+    const std::string& path() const { return path_; }  // empty when none could be made
+
+private:
+    std::string path_;
 };
 
 // Runs of 10 ms windows that carry sound, parted by at least 0.3 s of silence.
@@ -46,8 +71,9 @@ std::vector<Stretch> soundingStretches(const std::vector<float>& left) {
 TEST(NarrationHeard, TheCourseSpeaksSentenceOneInAWomansVoiceAndMovesOnByItself) {
     XServer server{1024, 768};
     ASSERT_TRUE(server.ready());
-    const std::string output = ::testing::TempDir() + "narration-heard.raw";
-    std::remove(output.c_str());
+    const ScratchFile played("narration-heard");
+    ASSERT_FALSE(played.path().empty()) << "no scratch file could be made in " << ::testing::TempDir();
+    const std::string& output = played.path();
     Process course({"/usr/bin/env", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + output,
                     COURSE_BINARY_DIR "/tools/course/course", "--content", COURSE_SOURCE_DIR "/course"},
                    server.name());
@@ -81,7 +107,6 @@ TEST(NarrationHeard, TheCourseSpeaksSentenceOneInAWomansVoiceAndMovesOnByItself)
         first.samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(left[i], -1.0f, 1.0f) * 32767)));
     // Women speak around 165-255 Hz, men around 85-155 Hz.
     EXPECT_GT(narration::testing::medianPitch(first), 160) << "sentence 1 is not in a woman's voice";
-    std::remove(output.c_str());
 }
 
 }  // namespace

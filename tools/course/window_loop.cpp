@@ -9,6 +9,7 @@
 #include <new>
 #include <string_view>
 
+#include "clipboard.h"
 #include "course/course.h"
 #include "environment_check.h"
 #include "input/input_router.h"
@@ -189,6 +190,7 @@ private:
         if (input_.focusChanged()) {
             input_.focus() ? SDL_StartTextInput() : SDL_StopTextInput();
             showCaret();
+            showPasteNote("");
         }
     }
 
@@ -198,11 +200,14 @@ private:
     }
 
     void typed(const char* text) {
-        if (input_.type(text)) showCaret();
+        if (!input_.type(text)) return;
+        showCaret();
+        showPasteNote("");
     }
 
     void key(const SDL_Keysym& keysym) {
         if (pasted(keysym)) return showCaret();
+        showPasteNote("");  // the learner has gone on: a note about the last paste is done with
         const std::string name = keyName(keysym);
         if (const auto edit = input::editKeyNamed(name); edit && input_.edit(*edit)) return showCaret();
         course_.keyDown(name);
@@ -211,15 +216,28 @@ private:
     }
 
     // Ctrl+V (Cmd+V on a Mac) pastes the clipboard's text into the field with the keyboard,
-    // through the same way in as typing, so the field's limit holds for it too. An on-screen
-    // keyboard's paste arrives as typed text by itself.
+    // through the same way in as typing, so the field's limit holds for it too: a long text
+    // enters as much as fits. An on-screen keyboard's paste arrives as typed text by itself.
     bool pasted(const SDL_Keysym& keysym) {
         if (keysym.sym != SDLK_v || (keysym.mod & (KMOD_CTRL | KMOD_GUI)) == 0 || !input_.focus()) return false;
-        if (char* text = SDL_GetClipboardText()) {
-            input_.type(text);
-            SDL_free(text);
+        const ClipboardText clipboard = clipboardText(kMostPastedBytes);
+        if (!clipboard.text.empty()) {
+            input_.type(clipboard.text);
+            showPasteNote("");
+        } else if (clipboard.owned) {
+            // The clipboard holds something the system would not hand over as text: a paste
+            // that silently does nothing would leave the learner pressing the keys again.
+            showPasteNote(kPasteFailedNote);
         }
         return true;
+    }
+
+    void showPasteNote(std::string_view note) {
+        if (const auto field = course_.stage().find(kPasteNotePath)) {
+            if (field->text() != note) field->setText(std::string(note));
+        } else if (!note.empty()) {
+            std::cerr << "course: " << note << '\n';
+        }
     }
 
     void draw() {
