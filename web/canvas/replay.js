@@ -35,7 +35,7 @@ export function decodeStream(buffer) {
 export function picturesOf(stream) {
   const files = [];
   walk(stream, (op, n, at) => {
-    if (op === Op.Load) files.push(stream.strings[n[at + 1]]);
+    if (op === Op.Load) files.push(stream.strings[n[at + 2]]);
   });
   return files;
 }
