@@ -83,7 +83,8 @@ try {
     let away = 0, awayDiffer = 0, text = 0, textDiffer = 0, worst = 0;
     for (let i = 0; i < w * h; ++i) {
       let most = 0;
-      for (let c = 0; c < 4; ++c) most = Math.max(most, Math.abs(browserPicture.rgba[4 * i + c] - desktop.rgba[4 * i + c]));
+      for (let c = 0; c < 4; ++c)
+        most = Math.max(most, Math.abs(browserPicture.rgba[4 * i + c] - desktop.rgba[4 * i + c]));
       worst = Math.max(worst, most);
       if (inText[i]) {
         ++text;
@@ -95,7 +96,8 @@ try {
     }
     const awayShare = awayDiffer / away, textShare = text ? textDiffer / text : 0;
     const ok = awayShare <= kAwayFromText && textShare <= kInText && drawn.texts.length > 0;
-    console.log(`${w}x${h}: ${drawn.texts.length} lines of text, ${drawn.pictures} pictures, ${drawn.numbers} numbers;` +
+    console.log(`${w}x${h}: ${drawn.texts.length} lines of text, ${drawn.pictures} pictures,` +
+      ` ${drawn.numbers} numbers;` +
       ` away from text ${(100 * awayShare).toFixed(3)} % of ${away} pixels differ (bound ${100 * kAwayFromText} %),` +
       ` in text ${(100 * textShare).toFixed(2)} % of ${text} (bound ${100 * kInText} %), largest difference ${worst}` +
       (ok ? '' : ' FAILED'));

@@ -16,7 +16,8 @@ export function readPng(bytes) {
       height = body.readUInt32BE(4);
       const [depth, colour, , , interlace] = body.subarray(8, 13);
       channels = { 2: 3, 6: 4 }[colour];
-      if (depth !== 8 || !channels || interlace) throw new Error(`a PNG this check does not read (${depth}, ${colour})`);
+      if (depth !== 8 || !channels || interlace)
+        throw new Error(`a PNG this check does not read (${depth}, ${colour})`);
     } else if (type === 'IDAT') {
       data.push(body);
     }

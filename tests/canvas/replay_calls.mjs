@@ -29,7 +29,8 @@ class FakeCanvas {
         }
         if (key === 'measureText') return () => ({ width: 10, fontBoundingBoxAscent: 8, fontBoundingBoxDescent: 2 });
         if (key === 'getTransform') return () => ({ a: 2, b: 0, c: 0, d: 2, e: 0, f: 0 });
-        if (key === 'createImageData') return (w, h) => ({ width: w, height: h, data: new Uint8ClampedArray(4 * w * h) });
+        if (key === 'createImageData')
+          return (w, h) => ({ width: w, height: h, data: new Uint8ClampedArray(4 * w * h) });
         if (key === 'putImageData') return (image) => log.push(`${canvas.name}.putImageData ${Array.from(image.data)}`);
         return (...args) => log.push(`${canvas.name}.${String(key)}(${args.map(describe).join(', ')})`);
       },

@@ -102,9 +102,10 @@ int main(int argc, char** argv) {
         platform::HeadlessPlatform platform;
         course::Course course(package, platform);
         course.launch();
-        for (int ticks = 0; course.stage().at("").currentFrame() < options.frame; ++ticks)
+        for (int ticks = 0; course.stage().at("").currentFrame() < options.frame; ++ticks) {
             if (ticks > 100000) throw std::runtime_error("the root never reaches frame " + std::to_string(options.frame));
-            else course.tick();
+            course.tick();
+        }
         writeCanvasStream(course.stage(), package, options);
         writeCairoPng(course.stage(), package, options);
     } catch (const std::exception& error) {

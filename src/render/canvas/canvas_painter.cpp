@@ -155,9 +155,9 @@ ImagePixels CanvasDevice::pixelsOf(const Surface& image) {
     const auto& surface = static_cast<const CanvasSurface&>(image);
     ImagePixels pixels;
     if (!surface.file().empty()) pixels = pictures_.pixels(surface.file());
-    if (pixels.width != image.width() || pixels.height != image.height() ||
-        pixels.argb.size() != std::size_t(image.width()) * std::size_t(image.height()))
-        pixels = {image.width(), image.height(), std::vector<std::uint32_t>(std::size_t(image.width()) * image.height())};
+    const std::size_t count = std::size_t(image.width()) * std::size_t(image.height());
+    if (pixels.width != image.width() || pixels.height != image.height() || pixels.argb.size() != count)
+        pixels = {image.width(), image.height(), std::vector<std::uint32_t>(count)};
     return pixels;
 }
 

@@ -57,7 +57,8 @@ std::string encode(const CommandStream& stream) {
     put32(out, std::uint32_t(stream.numbers.size()));
     const std::size_t at = out.size();
     out.resize(at + stream.numbers.size() * sizeof(double));
-    if (!stream.numbers.empty()) std::memcpy(out.data() + at, stream.numbers.data(), stream.numbers.size() * sizeof(double));
+    if (!stream.numbers.empty())
+        std::memcpy(out.data() + at, stream.numbers.data(), stream.numbers.size() * sizeof(double));
     return out;
 }
 
