@@ -49,6 +49,7 @@ public:
     }
 
     const std::string& text() const override { return text_; }
+    const FontSpec& font() const { return font_; }
     const std::vector<TextLine>& lines() const override { return lines_; }
     TextBox ink() const override { return ink_; }
     TextBox logical() const override { return logical_; }
@@ -172,6 +173,11 @@ private:
 
 FontSpec fontOf(const stage::TextDef& def) {
     return {def.font.empty() ? "DejaVu Sans" : def.font, def.size, def.bold};
+}
+
+const FontSpec* measuredFontOf(const TextLayout& layout) {
+    const auto* measured = dynamic_cast<const MeasuredLayout*>(&layout);
+    return measured ? &measured->font() : nullptr;
 }
 
 std::unique_ptr<TextLayout> MeasuredTextEngine::layOut(const stage::TextDef& def, const std::string& text) {

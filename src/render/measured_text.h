@@ -22,4 +22,8 @@ private:
     TextMeasure& measure_;
 };
 
+// The font a layout made by a MeasuredTextEngine is set in, so a painter can draw its lines in
+// it; nullptr for a layout of another engine.
+const FontSpec* measuredFontOf(const TextLayout& layout);
+
 }  // namespace render

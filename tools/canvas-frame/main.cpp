@@ -1,0 +1,116 @@
+// canvas-frame: the course launched headless and run to a frame of its root (the main screen
+// by default), that frame drawn once through the browser's painter at a given size into a
+// command stream file (web/canvas/replay.js replays it), and once through the desktop's
+// renderer into a PNG of the same size.
+//   canvas-frame --size WxH --stream FILE --png FILE [--content DIR] [--frame N]
+#include <cairo.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "cairo_pictures.h"
+#include "content/load_package.h"
+#include "course/course.h"
+#include "platform/headless/headless_platform.h"
+#include "render/cairo/owned.h"
+#include "render/cairo/pango_text.h"
+#include "render/cairo/renderer.h"
+#include "render/canvas/canvas_painter.h"
+#include "render/frame_renderer.h"
+
+namespace {
+
+// The real window shows black wherever the stage draws nothing.
+constexpr stage::Rgba kBackground{0, 0, 0, 255};
+
+struct Options {
+    std::string content = COURSE_PACKAGE_DIR;
+    std::string stream, png;
+    int width = 0, height = 0;
+    int frame = 201;  // the main screen
+};
+
+int usage(const std::string& problem) {
+    std::cerr << "canvas-frame: " << problem << "\n"
+              << "usage: canvas-frame --size WxH --stream FILE --png FILE [--content DIR] [--frame N]\n";
+    return 2;
+}
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    char rest = 0;
+    return std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &rest) == 2 && width > 0 && height > 0 &&
+           width <= 16384 && height <= 16384;
+}
+
+void writeFile(const std::string& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    if (!out.flush()) throw std::runtime_error("cannot write " + file);
+}
+
+void writeCanvasStream(stage::Stage& stage, const content::Package& package, const Options& options) {
+    render::PangoTextMeasure measure;  // pango's measures, so lines break as on the desktop
+    canvas_frame::CairoPictures pictures;
+    render::canvas::CanvasDevice device(measure, pictures);
+    const auto target = device.target(options.width, options.height);
+    render::FrameRenderer frames(device, package.stageWidth, package.stageHeight, {kBackground});
+    frames.draw(stage, *target, options.width, options.height);
+    writeFile(options.stream, render::canvas::encode(device.take()));
+}
+
+void writeCairoPng(stage::Stage& stage, const content::Package& package, const Options& options) {
+    render::Owned<cairo_surface_t> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, options.width, options.height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("no surface");
+    render::Renderer renderer(package, {kBackground});
+    renderer.draw(stage, surface.get(), options.width, options.height);
+    if (cairo_surface_write_to_png(surface.get(), options.png.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot write " + options.png);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) return usage(arg + " needs a value");
+        const std::string value = argv[++i];
+        if (arg == "--content") {
+            options.content = value;
+        } else if (arg == "--stream") {
+            options.stream = value;
+        } else if (arg == "--png") {
+            options.png = value;
+        } else if (arg == "--size") {
+            if (!parseSize(value, options.width, options.height)) return usage("not a size: " + value);
+        } else if (arg == "--frame") {
+            options.frame = std::atoi(value.c_str());
+            if (options.frame < 1) return usage("not a frame: " + value);
+        } else {
+            return usage("unknown option " + arg);
+        }
+    }
+    if (options.stream.empty() || options.png.empty() || options.width == 0) return usage("--size, --stream and --png");
+    try {
+        const content::Package package = content::loadPackage(options.content);
+        platform::HeadlessPlatform platform;
+        course::Course course(package, platform);
+        course.launch();
+        for (int ticks = 0; course.stage().at("").currentFrame() < options.frame; ++ticks) {
+            if (ticks > 100000) throw std::runtime_error("the root never reaches frame " + std::to_string(options.frame));
+            course.tick();
+        }
+        writeCanvasStream(course.stage(), package, options);
+        writeCairoPng(course.stage(), package, options);
+    } catch (const std::exception& error) {
+        std::cerr << "canvas-frame: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
