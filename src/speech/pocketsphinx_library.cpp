@@ -23,6 +23,7 @@ namespace {
     X(setFsg, ps_set_fsg, kPocketsphinx)                   \
     X(logMath, ps_get_logmath, kPocketsphinx)              \
     X(setSearch, ps_set_search, kPocketsphinx)             \
+    X(startStream, ps_start_stream, kPocketsphinx)         \
     X(startUtterance, ps_start_utt, kPocketsphinx)         \
     X(processRaw, ps_process_raw, kPocketsphinx)           \
     X(endUtterance, ps_end_utt, kPocketsphinx)             \

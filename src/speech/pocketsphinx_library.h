@@ -30,6 +30,7 @@ struct PocketsphinxLibrary {
     decltype(&::jsgf_grammar_free) freeJsgf = nullptr;
     decltype(&::fsg_model_free) freeFsg = nullptr;
     decltype(&::ps_set_search) setSearch = nullptr;
+    decltype(&::ps_start_stream) startStream = nullptr;
     decltype(&::ps_start_utt) startUtterance = nullptr;
     decltype(&::ps_process_raw) processRaw = nullptr;
     decltype(&::ps_end_utt) endUtterance = nullptr;

@@ -79,7 +79,10 @@ std::vector<std::string> Recogniser::hear(std::span<const short> samples, const 
     ps_decoder_t* ps = decoder_->ps;
     if (!listenFor(api, ps, decoder_->config, wordLoopGrammar(words)) || api.setSearch(ps, kSearch) < 0)
         throw RecogniserError("the words to listen for could not be used");
-    if (api.startUtterance(ps) < 0) throw RecogniserError("the recogniser could not start");
+    // Each take is a stream of its own: within a stream the front end carries the noise level it
+    // has estimated from one utterance into the next, so a kept recogniser would hear a take
+    // through what earlier takes (of this course or another) left it, and judge it differently.
+    if (api.startStream(ps) < 0 || api.startUtterance(ps) < 0) throw RecogniserError("the recogniser could not start");
     api.processRaw(ps, samples.data(), samples.size(), FALSE, TRUE);
     api.endUtterance(ps);
     std::int32_t score = 0;

@@ -35,13 +35,15 @@ Pool& pool() {
 std::unique_ptr<Recogniser> takeKeptRecogniser(const ModelFiles& files, const std::vector<Pronunciation>& words) {
     Pool& shared = pool();
     const std::lock_guard lock(shared.mutex);
-    const auto found = std::find_if(shared.kept.begin(), shared.kept.end(), [&](const Kept& kept) {
+    // The one kept last is handed on first: the listener that just let it go is the one the next
+    // listener most likely follows, and the ones kept longest are the first let go when full.
+    const auto found = std::find_if(shared.kept.rbegin(), shared.kept.rend(), [&](const Kept& kept) {
         return kept.files.acoustic == files.acoustic && kept.files.dictionary == files.dictionary &&
                sameWords(kept.words, words);
     });
-    if (found == shared.kept.end()) return nullptr;
+    if (found == shared.kept.rend()) return nullptr;
     std::unique_ptr<Recogniser> recogniser = std::move(found->recogniser);
-    shared.kept.erase(found);
+    shared.kept.erase(std::next(found).base());
     return recogniser;
 }
 

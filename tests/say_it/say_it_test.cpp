@@ -3,7 +3,10 @@
 // after the other, and what happens without a microphone or without leave to use it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <sstream>
+#include <tuple>
 
 #include "content/load_package.h"
 #include "say_it/spoken_take.h"
@@ -59,9 +62,10 @@ struct SayIt : ::testing::Test {
         tapSayIt();
     }
     // The words of the shown sentence marked heard and missed, as text.
-    std::pair<std::vector<std::string>, std::vector<std::string>> marked() {
+    std::pair<std::vector<std::string>, std::vector<std::string>> marked() { return markedIn(stage()); }
+    static std::pair<std::vector<std::string>, std::vector<std::string>> markedIn(stage::Stage& stage) {
         std::vector<std::string> heard, missed;
-        const stage::ClipRef text = at(kSentence);
+        const stage::ClipRef text = stage.at(kSentence);
         for (const stage::WordMark& mark : text.wordMarks())
             (mark.kind == stage::WordMarkKind::Heard ? heard : missed)
                 .push_back(text.text().substr(mark.span.begin, mark.span.end - mark.span.begin));
@@ -109,6 +113,49 @@ TEST_F(SayIt, KnownTakesAreJudgedAgainstTheShownSentence) {
             EXPECT_TRUE(heard.empty()) << "silence hears no word";
         }
     }
+}
+
+// A take is judged on what it holds alone: the recogniser kept from take to take, and handed on
+// to the next course of the process, carries nothing from the takes it heard before.
+TEST_F(SayIt, ATakeIsJudgedTheSameFirstOrAfterOtherTakesInOneCourseOrTheNext) {
+    // Shows `sentence` in `course`, records `take` and returns the verdict and the words marked.
+    const auto judged = [](sim::Simulator& course, int sentence, const std::vector<float>& take) {
+        course.course().stage().at("txtcon").stopAt(sentence);
+        course.run("click puseb");
+        course.run(std::string("click ") + std::string(kControl));
+        for (std::size_t i = 0; i < take.size(); i += 1024) {
+            const auto end = take.begin() + static_cast<long>(std::min(take.size(), i + 1024));
+            course.platform().deliverMicBlock(std::vector<float>(take.begin() + static_cast<long>(i), end));
+        }
+        course.run(std::string("click ") + std::string(kControl));
+        course.run("tick 0");
+        return std::make_pair(course.course().stage().at(kMessage).text(), markedIn(course.course().stage()));
+    };
+    const auto otherTakes = [&](sim::Simulator& course) {
+        for (const auto& [sentence, said, voice] : {std::tuple{4, "Where are you from?", Voice::Awb},
+                                                     std::tuple{5, "I'm from Canada.", Voice::Kal16},
+                                                     std::tuple{243, "Ravy, please pass the bread.", Voice::Kal16},
+                                                     std::tuple{1, "Where are you from?", Voice::Kal16}})
+            judged(course, sentence, withQuietAround(spokenTake(said, voice)));
+    };
+    const std::vector<float> take = withQuietAround(spokenTake("Hello! My name is Susan.", Voice::Kal16));
+    const auto first = judged(sim, 1, take);
+    EXPECT_EQ(first.first, "Well said! 5 of 5 words heard.");
+    otherTakes(sim);
+    EXPECT_EQ(judged(sim, 1, take), first) << "after other takes of the same course";
+
+    std::ostringstream ignored;
+    const auto launched = [&] {
+        auto course = std::make_unique<sim::Simulator>(coursePackage(), ignored);
+        course->launch();
+        for (int i = 0; i < 400 && course->course().stage().root().currentFrame() != 201; ++i) course->run("tick");
+        return course;
+    };
+    auto earlier = launched();
+    otherTakes(*earlier);
+    earlier.reset();  // its recogniser is kept for the next course
+    auto next = launched();
+    EXPECT_EQ(judged(*next, 1, take), first) << "in the next course, which takes the kept recogniser";
 }
 
 // After Stop the speaker says the sentence from its cue; where it ends the track stops short

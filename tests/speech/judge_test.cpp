@@ -81,6 +81,52 @@ TEST(Judge, MatchesTheSentencesWordsInItsOrder) {
     }
 }
 
+// A sentence of `scored` different words of which the first `heard` were heard.
+Judgement judgeShare(int heard, int scored) {
+    Words sentence, said;
+    for (int i = 0; i < scored; ++i) sentence.push_back("w" + std::to_string(i));
+    said.assign(sentence.begin(), sentence.begin() + heard);
+    return judge(sentence, said);
+}
+
+struct ShareCase {
+    int heard;
+    int scored;
+    Verdict verdict;
+};
+
+// The verdict turns at three quarters of the words heard (Well said) and at half (Nearly): a
+// share just under, exactly at and just over each, so that a threshold moved either way, or a
+// turn taken at "more than" rather than "at least", changes some verdict here.
+TEST(Judge, TheVerdictTurnsAtThreeQuartersAndAtHalfOfTheWordsHeard) {
+    const ShareCase cases[] = {
+        {14, 19, Verdict::Nearly},    // 0.737
+        {7, 10, Verdict::Nearly},     // 0.70
+        {5, 7, Verdict::Nearly},      // 0.714
+        {3, 4, Verdict::WellSaid},    // 0.75
+        {6, 8, Verdict::WellSaid},    // 0.75
+        {9, 12, Verdict::WellSaid},   // 0.75
+        {13, 17, Verdict::WellSaid},  // 0.765
+        {4, 5, Verdict::WellSaid},    // 0.80
+        {5, 5, Verdict::WellSaid},    // all
+        {9, 19, Verdict::TryAgain},   // 0.474
+        {4, 9, Verdict::TryAgain},    // 0.444
+        {1, 2, Verdict::Nearly},      // 0.5
+        {5, 10, Verdict::Nearly},     // 0.5
+        {10, 19, Verdict::Nearly},    // 0.526
+        {5, 9, Verdict::Nearly},      // 0.556
+        {1, 4, Verdict::TryAgain},    // 0.25
+        {0, 3, Verdict::TryAgain},    // none
+    };
+    for (const ShareCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.heard) + " of " + std::to_string(c.scored));
+        const Judgement j = judgeShare(c.heard, c.scored);
+        ASSERT_EQ(j.heardCount, c.heard);
+        ASSERT_EQ(j.scoredCount, c.scored);
+        EXPECT_EQ(j.verdict, c.verdict);
+    }
+}
+
 TEST(Judge, SpellingFollowsTheDictionary) {
     EXPECT_EQ(dictionarySpelling("Hello!"), "hello");
     EXPECT_EQ(dictionarySpelling("I'm"), "i'm");
