@@ -19,6 +19,7 @@ namespace {
 
 using render::testing::kBlue;
 using render::testing::kRed;
+using render::testing::gradient;
 using render::testing::kWhite;
 using render::testing::StageScene;
 using Log = std::vector<std::string>;
@@ -55,16 +56,6 @@ public:
         return out;
     }
 };
-
-stage::Paint gradient(stage::Paint::Kind kind) {
-    stage::Paint paint;
-    paint.kind = kind;
-    paint.x0 = 10;
-    paint.x1 = 60;
-    paint.r1 = 40;
-    paint.stops = {{0, kRed}, {1, kBlue}};
-    return paint;
-}
 
 // A scene with every kind of thing the frame logic paints: solid and gradient shapes under a
 // fade, a costly glow that becomes a layer, texts, a picture faded and one that cannot be read.

@@ -32,16 +32,6 @@ std::string joined(const Log& log) {
     return out;
 }
 
-stage::Paint gradient(stage::Paint::Kind kind) {
-    stage::Paint paint;
-    paint.kind = kind;
-    paint.x0 = 10;
-    paint.x1 = 60;
-    paint.r1 = 40;
-    paint.stops = {{0, kRed}, {1, kBlue}};
-    return paint;
-}
-
 class Recorded : public ::testing::Test {
 protected:
     // A live clip named `name` on the root showing `look`, so a test can change it.

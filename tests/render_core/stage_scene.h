@@ -42,6 +42,17 @@ constexpr stage::Rgba kBlack{0, 0, 0, 255};
 constexpr stage::Rgba kRed{255, 0, 0, 255};
 constexpr stage::Rgba kBlue{0, 0, 255, 255};
 
+// A red-to-blue gradient of the kind given, across the first shapes the scenes draw.
+inline stage::Paint gradient(stage::Paint::Kind kind) {
+    stage::Paint paint;
+    paint.kind = kind;
+    paint.x0 = 10;
+    paint.x1 = 60;
+    paint.r1 = 40;
+    paint.stops = {{0, kRed}, {1, kBlue}};
+    return paint;
+}
+
 inline stage::Paint solid(stage::Rgba color) {
     stage::Paint paint;
     paint.kind = stage::Paint::Kind::Solid;
