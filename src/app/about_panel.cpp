@@ -2,28 +2,24 @@
 // animation as the pointer comes and goes. It leaves the conversation alone.
 #include "app/install.h"
 #include "app/names.h"
+#include "behaviour/panels.h"
 #include "stage/stage.h"
 
 namespace app {
 
 void installAboutPanel(stage::ScriptBook& scripts, const course::Services& services) {
-    using stage::ClipRef;
-    using stage::Event;
-    using stage::EventType;
-    stage::FrameActions& about = scripts.script(names::kAboutPanel);
-    about.frame(names::kAboutRest, [](ClipRef self) { self.stop(); });
-    about.frame(names::kAboutOpen, [](ClipRef self) {
-        ClipRef exit = self.child(names::kAboutExit);
-        exit.setHandCursor(true);
-        exit.on(EventType::PointerEnter, "exitt3.hover", [](const Event& e) { e.current.play(); });
-        exit.on(EventType::PointerLeave, "exitt3.hover", [](const Event& e) { e.current.play(); });
-        exit.on(EventType::Click, "exitt3.close",
-                [](const Event& e) { e.current.stage().at(names::kAboutPanel).playFrom(names::kAboutOpen); });
-        self.stop();
-    });
-    services.controls.provide(names::kAboutButton, EventType::Click, [](const Event& e) {
-        e.current.stage().at(names::kAboutPanel).playFrom(names::kAboutOpening);
-    });
+    behaviour::SimplePanel about;
+    about.name = names::kAboutPanel;
+    about.opener = names::kAboutButton;
+    about.exit = names::kAboutExit;
+    about.handlers = "exitt3";
+    about.rest = names::kAboutRest;
+    about.open = names::kAboutOpen;
+    about.opens = [](stage::Stage& stage) { stage.at(names::kAboutPanel).playFrom(names::kAboutOpening); };
+    // The frames after the open one are the panel's closing.
+    about.closes = [](stage::Stage& stage) { stage.at(names::kAboutPanel).playFrom(names::kAboutOpen); };
+    about.conversation = behaviour::OverConversation::RunsOn;
+    behaviour::makePanel(scripts, services.controls, services.notices, services.panels, about);
 }
 
 }  // namespace app

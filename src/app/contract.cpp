@@ -39,7 +39,7 @@ content::Contract shellContract(const content::Package& package) {
     c.child(about + "/" + std::string(names::kAboutExit)).onFrames(names::kAboutOpen, names::kAboutOpen);
 
     const std::string volume(names::kVolumeClip);
-    const std::string slider = volume + "/" + std::string(names::kVolumeSlider);
+    const std::string slider(names::kVolumeSliderPath);
     c.child(volume).onFrames(kMainScreenFrame, kMainScreenFrame);
     c.symbol(volume, names::kVolumeSymbol);
     c.child(slider);

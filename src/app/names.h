@@ -80,6 +80,7 @@ inline constexpr Link kLinks[] = {{root::kFacebook, "facebook"}, {root::kWebsite
 inline constexpr std::string_view kVolumeClip = "volumc";
 inline constexpr std::string_view kVolumeSymbol = "volume";
 inline constexpr std::string_view kVolumeSlider = "sc";
+inline constexpr std::string_view kVolumeSliderPath = "volumc/sc";  // kVolumeSlider inside kVolumeClip
 
 // The lesson movie and its two steppers.
 inline constexpr std::string_view kLessonMovie = "lessonmovie";

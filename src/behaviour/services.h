@@ -1,8 +1,12 @@
 // What the behaviour of every subsystem may use besides the stage: the device, the loaded
-// package (its settings and tables), and what hears a take said for Say it.
+// package (its settings and tables), the root controls' handlers, the notices that owners of
+// a change raise and others hear, the panels over the main screen, and what hears a take
+// said for Say it.
 #pragma once
 
 #include "behaviour/control_handlers.h"
+#include "behaviour/notices.h"
+#include "behaviour/panels.h"
 #include "content/package.h"
 #include "platform/platform.h"
 #include "speech/hearing.h"
@@ -13,6 +17,8 @@ struct Services {
     platform::Platform& platform;
     const content::Package& package;
     ControlHandlers& controls;
+    behaviour::Notices& notices;
+    behaviour::Panels& panels;
     speech::Hearing& hearing;
 };
 

@@ -12,7 +12,17 @@ stage::ClipRef delayTimer(stage::Stage& stage) { return stage.at(names::kDelayTi
 
 }  // namespace
 
-void cancelDelay(stage::Stage& stage) { delayTimer(stage).stopAt(1); }
+void cancelDelay(stage::Stage& stage, const behaviour::Notices& notices) {
+    delayTimer(stage).stopAt(1);
+    notices.pauseEnded.raise(stage);
+}
+
+void moveOn(stage::Stage& stage) {
+    // From the rest frame, so that the end frame is entered, and its action run, wherever the
+    // timer stood.
+    delayTimer(stage).stopAt(1);
+    delayTimer(stage).stopAt(names::kDelayEndFrames.front());
+}
 
 std::optional<std::string_view> delaySetting(stage::Stage& stage) {
     return stage.at(names::kDelaySelector).currentLabel();
@@ -43,10 +53,20 @@ void installDelay(stage::ScriptBook& scripts, const course::Services& services) 
         for (const std::string_view path : {names::kDelayNextSetting, names::kDelayPreviousSetting, names::kDelaySelector})
             stage.at(path).setVisible(show);
     });
-    services.controls.provide(names::kDelayNextSetting, EventType::Click,
-                              [](const stage::Event& e) { e.current.stage().at(names::kDelaySelector).nextFrame(); });
-    services.controls.provide(names::kDelayPreviousSetting, EventType::Click,
-                              [](const stage::Event& e) { e.current.stage().at(names::kDelaySelector).prevFrame(); });
+    // A step of the selector is a delay chosen and a setting the place keeps.
+    const behaviour::Notices& notices = services.notices;
+    const auto chosen = [&notices](stage::Stage& stage) {
+        notices.delayChosen.raise(stage);
+        notices.settingChanged.raise(stage);
+    };
+    services.controls.provide(names::kDelayNextSetting, EventType::Click, [chosen](const stage::Event& e) {
+        e.current.stage().at(names::kDelaySelector).nextFrame();
+        chosen(e.current.stage());
+    });
+    services.controls.provide(names::kDelayPreviousSetting, EventType::Click, [chosen](const stage::Event& e) {
+        e.current.stage().at(names::kDelaySelector).prevFrame();
+        chosen(e.current.stage());
+    });
 }
 
 }  // namespace conversation

@@ -6,7 +6,7 @@ namespace conversation {
 void installConversation(stage::ScriptBook& scripts, const course::Services& services) {
     const auto script = std::make_shared<const SentenceScript>(SentenceScript::fromPackage(services.package));
     const auto table = std::make_shared<const NarrationTable>(NarrationTable::fromPackage(services.package));
-    installSentences(scripts, script);
+    installSentences(scripts, script, services.notices);
     installNarrationTracks(scripts, *table);
     installDelay(scripts, services);
     installTransport(services, script, table);

@@ -23,7 +23,7 @@ content::Contract conversationContract(const content::Package& package);
 using Script = std::shared_ptr<const SentenceScript>;
 using Narration = std::shared_ptr<const NarrationTable>;
 
-void installSentences(stage::ScriptBook& scripts, const Script& script);
+void installSentences(stage::ScriptBook& scripts, const Script& script, const behaviour::Notices& notices);
 void installNarrationTracks(stage::ScriptBook& scripts, const NarrationTable& table);
 void installDelay(stage::ScriptBook& scripts, const course::Services& services);
 void installTransport(const course::Services& services, const Script& script, const Narration& table);

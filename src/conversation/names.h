@@ -14,6 +14,13 @@ namespace conversation::names {
 // The clips of the conversation, each an instance on the root (its path) of the symbol of the
 // same name, which carries the behaviour.
 inline constexpr std::string_view kConversation = "txtcon";  // frame N shows sentence N
+// The sentence's text inside the conversation clip, one symbol per sentence ("txtcon/sentence#N"),
+// whose arrival says which sentence is shown.
+inline constexpr std::string_view kSentenceText = "sentence";
+inline constexpr std::string_view kSentenceTextPath = "txtcon/sentence";
+inline std::string sentenceTextSymbol(int sentence) {
+    return std::string(kConversation) + "/" + std::string(kSentenceText) + "#" + std::to_string(sentence);
+}
 inline constexpr std::string_view kSpeaker = "persons";      // one label per speaker picture
 inline constexpr std::string_view kTitle = "lessontitel";    // frame L shows lesson L's title
 inline constexpr std::string_view kHeading = "conver1";      // labels "l1" to "l10"

@@ -41,9 +41,15 @@ void startCue(stage::Stage& stage, std::string_view track, std::string_view cue)
     stage.at(track).playFrom(cue);
 }
 
-void haltNarration(stage::Stage& stage) {
+void haltNarration(stage::Stage& stage, const behaviour::Notices& notices) {
     stage.at(names::kFirstHalfTrack).stop();
     stage.at(names::kSecondHalfTrack).stop();
+    notices.narrationHalted.raise(stage);
+}
+
+void stopNarration(stage::Stage& stage, const behaviour::Notices& notices) {
+    for (const std::string_view track : names::kTracks) rewindTrack(stage, track);
+    notices.narrationHalted.raise(stage);
 }
 
 void rewindTrack(stage::Stage& stage, std::string_view track) { stage.at(track).stopAt(1); }

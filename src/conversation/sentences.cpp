@@ -1,5 +1,6 @@
 // The sentence actions of `txtcon` and the title clip's frames: moving `txtcon` to a sentence,
-// by whatever means, shows its speaker and title and starts its narration.
+// by whatever means, shows its speaker and title and starts its narration; the sentence's
+// text, as it arrives, announces the sentence shown.
 #include "conversation/install.h"
 #include "conversation/names.h"
 
@@ -23,12 +24,18 @@ void runStep(stage::ClipRef txtcon, const SentenceRow& row, SentenceStep step) {
 
 }  // namespace
 
-void installSentences(stage::ScriptBook& scripts, const Script& script) {
+void installSentences(stage::ScriptBook& scripts, const Script& script, const behaviour::Notices& notices) {
     stage::FrameActions& txtcon = scripts.script(names::kConversation);
-    for (const SentenceRow& row : script->rows())
+    for (const SentenceRow& row : script->rows()) {
         txtcon.frame(row.sentence, [script, &row](stage::ClipRef self) {
             for (const SentenceStep step : row.order) runStep(self, row, step);
         });
+        const int sentence = row.sentence;
+        scripts.script(names::sentenceTextSymbol(sentence)).frame(1, [&notices, sentence](stage::ClipRef self) {
+            self.stop();
+            notices.sentenceShown.raise(self.stage(), sentence);
+        });
+    }
 
     // Frame L of the title clip shows lesson L's title and points the heading at it.
     stage::FrameActions& title = scripts.script(names::kTitle);

@@ -26,10 +26,12 @@ void installTextControls(const course::Services& services) {
     using stage::Event;
     using stage::EventType;
     course::ControlHandlers& controls = services.controls;
+    const behaviour::Notices& notices = services.notices;
 
-    controls.provide(names::kTextToggle, EventType::Click, [](const Event& e) {
+    controls.provide(names::kTextToggle, EventType::Click, [&notices](const Event& e) {
         stage::ClipRef text = e.current.stage().at(names::kConversation);
         text.setVisible(!text.visible());
+        notices.settingChanged.raise(e.current.stage());
     });
     controls.provide(names::kPaletteToggle, EventType::Click, [](const Event& e) {
         stage::Stage& stage = e.current.stage();
@@ -37,12 +39,13 @@ void installTextControls(const course::Services& services) {
         for (const std::string_view swatch : names::kSwatches) stage.at(swatch).setVisible(show);
     });
     for (const Swatch& swatch : kSwatchColours)
-        controls.provide(swatch.control, EventType::Click, [swatch](const Event& e) {
+        controls.provide(swatch.control, EventType::Click, [swatch, &notices](const Event& e) {
             stage::ColorTransform color;
             color.rm = swatch.red;
             color.gm = swatch.green;
             color.bm = swatch.blue;
             e.current.stage().at(names::kConversation).setColor(color);
+            notices.settingChanged.raise(e.current.stage());
         });
 }
 

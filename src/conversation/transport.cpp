@@ -1,5 +1,6 @@
 // The five transport buttons: play, stop, pause, next and previous sentence. Each ends a
-// pending pause; only next and previous move the conversation.
+// pending pause; only next and previous move the conversation. A panel coming out over the
+// conversation halts it as pause does.
 #include "conversation/delay.h"
 #include "conversation/install.h"
 #include "conversation/names.h"
@@ -31,32 +32,34 @@ void installTransport(const course::Services& services, const Script& script, co
     using stage::Event;
     using stage::EventType;
     course::ControlHandlers& controls = services.controls;
+    const behaviour::Notices& notices = services.notices;
+    const auto halt = [&notices](stage::Stage& stage) {
+        haltNarration(stage, notices);
+        cancelDelay(stage, notices);
+    };
 
-    controls.provide(names::kPlay, EventType::Click, [script, table](const Event& e) {
+    controls.provide(names::kPlay, EventType::Click, [script, table, &notices](const Event& e) {
         stage::Stage& stage = e.current.stage();
         playShownSentence(stage, *script, *table);
-        cancelDelay(stage);
+        cancelDelay(stage, notices);
     });
-    controls.provide(names::kStop, EventType::Click, [](const Event& e) {
+    controls.provide(names::kStop, EventType::Click, [&notices](const Event& e) {
         stage::Stage& stage = e.current.stage();
-        for (const std::string_view track : names::kTracks) rewindTrack(stage, track);
-        cancelDelay(stage);
+        stopNarration(stage, notices);
+        cancelDelay(stage, notices);
     });
-    controls.provide(names::kPause, EventType::Click, [](const Event& e) {
-        stage::Stage& stage = e.current.stage();
-        haltNarration(stage);
-        cancelDelay(stage);
-    });
-    controls.provide(names::kNext, EventType::Click, [](const Event& e) {
+    controls.provide(names::kPause, EventType::Click, [halt](const Event& e) { halt(e.current.stage()); });
+    controls.provide(names::kNext, EventType::Click, [&notices](const Event& e) {
         stage::Stage& stage = e.current.stage();
         stage.at(names::kConversation).nextFrame();
-        cancelDelay(stage);
+        cancelDelay(stage, notices);
     });
-    controls.provide(names::kPrevious, EventType::Click, [](const Event& e) {
+    controls.provide(names::kPrevious, EventType::Click, [&notices](const Event& e) {
         stage::Stage& stage = e.current.stage();
         stage.at(names::kConversation).prevFrame();
-        cancelDelay(stage);
+        cancelDelay(stage, notices);
     });
+    services.notices.panelOpening.listen("conversation.waits", halt);
 }
 
 }  // namespace conversation

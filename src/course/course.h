@@ -35,6 +35,8 @@ private:
     const content::Package& package_;
     platform::Platform& platform_;
     ControlHandlers controls_;
+    behaviour::Notices notices_;
+    behaviour::Panels panels_;
     // Before the behaviour that holds it, so that it outlives it.
     std::unique_ptr<speech::Hearing> hearing_;
     stage::ScriptBook scripts_;

@@ -2,8 +2,7 @@
 // the exit holder makes usable part-way through its entrance, or by Escape at any point
 // after the opener's tap: the board takes fifteen seconds to settle, and a learner who opened
 // it by mistake should not wait for its exit to leave.
-#include "conversation/delay.h"
-#include "conversation/narration.h"
+#include "behaviour/panels.h"
 #include "grammar/install.h"
 #include "practice/names.h"
 
@@ -29,20 +28,14 @@ void leaveOnEscape(stage::Stage& stage, const Event& e) {
     if (stage.at(names::kBoard).currentFrame() > names::kBoardRest) leaveSection(stage);
 }
 
-// The conversation is halted and its pending pause ended; nothing else on the main screen moves.
+// The conversation waits while the board is out; nothing else on the main screen moves.
 void openSection(stage::Stage& stage) {
     stage.at(names::kBoard).playFrom(names::kBoardFirst);
-    conversation::haltNarration(stage);
-    conversation::cancelDelay(stage);
     stage.on(EventType::KeyDown, "grammar.escape", [&stage](const Event& e) { leaveOnEscape(stage, e); });
 }
 
 void makeExitUsable(ClipRef holder) {
-    ClipRef exit = holder.child(names::kExit);
-    exit.setHandCursor(true);
-    exit.on(EventType::PointerEnter, "exitg.hover", [](const Event& e) { e.current.play(); });
-    exit.on(EventType::PointerLeave, "exitg.hover", [](const Event& e) { e.current.play(); });
-    exit.on(EventType::Click, "exitg.leave", [](const Event& e) { leaveSection(e.current.stage()); });
+    behaviour::wireExit(holder.child(names::kExit), "exitg", leaveSection);
     holder.stage().at(names::kBackground).stopAt(names::kBackgroundPause);
 }
 
@@ -57,7 +50,13 @@ void installSection(stage::ScriptBook& scripts, const course::Services& services
     course::ControlHandlers& controls = services.controls;
     controls.provide(names::kOpener, EventType::PointerEnter, [](const Event& e) { e.current.play(); });
     controls.provide(names::kOpener, EventType::PointerLeave, [](const Event& e) { e.current.play(); });
-    controls.provide(names::kOpener, EventType::Click, [](const Event& e) { openSection(e.current.stage()); });
+    behaviour::provideOpener(controls, services.notices, names::kOpener, openSection,
+                             behaviour::OverConversation::Waits);
+    const int rest = names::kBoardRest, open = names::kBoardOpen;
+    services.panels.declare({std::string(names::kBoard),
+                             names::boardChild(names::kExitHolder) + "/" + std::string(names::kExit),
+                             [rest](int frame) { return frame <= rest; }, [open](int frame) { return frame == open; },
+                             true});
 
     stage::FrameActions& holder = scripts.script(names::kExitHolderSymbol);
     holder.frame(names::kExitUsable, makeExitUsable);

@@ -11,9 +11,9 @@
 
 namespace lessons {
 
-void chooseLesson(stage::Stage& stage, int lesson) {
+void chooseLesson(stage::Stage& stage, int lesson, const behaviour::Notices& notices) {
     stage.at(conversation::names::kConversation).stopAt(conversation::names::lessonLabel(lesson));
-    conversation::cancelDelay(stage);
+    conversation::cancelDelay(stage, notices);
     conversation::rewindTrack(stage, names::otherHalfTrack(lesson));
     stage.at(vocabulary::names::kPanel).stopAt(vocabulary::names::sectionLabel(lesson));
 }

@@ -3,8 +3,8 @@
 
 namespace lessons {
 
-void installLessons(stage::ScriptBook& scripts, const course::Services&) {
-    installMenu(scripts);
+void installLessons(stage::ScriptBook& scripts, const course::Services& services) {
+    installMenu(scripts, services.notices);
     installItemHover(scripts);
 }
 

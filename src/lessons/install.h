@@ -13,11 +13,11 @@ void installLessons(stage::ScriptBook& scripts, const course::Services& services
 content::Contract lessonsContract(const content::Package& package);
 
 // The parts, each in its own file.
-void installMenu(stage::ScriptBook& scripts);
+void installMenu(stage::ScriptBook& scripts, const behaviour::Notices& notices);
 void installItemHover(stage::ScriptBook& scripts);
 
 // Points the conversation, the delay, the other half's track and the vocabulary panel at
 // the start of `lesson`, in that order.
-void chooseLesson(stage::Stage& stage, int lesson);
+void chooseLesson(stage::Stage& stage, int lesson, const behaviour::Notices& notices);
 
 }  // namespace lessons

@@ -6,10 +6,10 @@
 
 namespace lessons {
 
-void installMenu(stage::ScriptBook& scripts) {
+void installMenu(stage::ScriptBook& scripts, const behaviour::Notices& notices) {
     using stage::Event;
     using stage::EventType;
-    scripts.script(names::kMenu).frame(names::kMenuFrame, [](stage::ClipRef self) {
+    scripts.script(names::kMenu).frame(names::kMenuFrame, [&notices](stage::ClipRef self) {
         self.stop();
         for (int lesson = 1; lesson <= names::kLessonCount; ++lesson) {
             stage::ClipRef item = self.child(names::itemName(lesson));
@@ -17,7 +17,7 @@ void installMenu(stage::ScriptBook& scripts) {
             item.on(EventType::PointerEnter, "lesson.hover", [](const Event& e) { e.current.play(); });
             item.on(EventType::PointerLeave, "lesson.hover", [](const Event& e) { e.current.play(); });
             item.on(EventType::Click, "lesson.choose",
-                    [lesson](const Event& e) { chooseLesson(e.current.stage(), lesson); });
+                    [lesson, &notices](const Event& e) { chooseLesson(e.current.stage(), lesson, notices); });
         }
     });
 }

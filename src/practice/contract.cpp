@@ -34,8 +34,6 @@ content::Contract practiceContract(const content::Package& package) {
     const int main = course::kMainScreenFrame;
     c.child(names::kHolder).onFrames(main, main);
     c.symbol(names::kHolder, names::kHolder);
-    for (const names::Panel& panel : names::kPanels) c.child(panel.exit);
-    c.child(names::kVocabularyExit);
     c.child(std::string(names::kHolder) + "/" + std::string(names::kRepeat));
     c.symbol(names::kRepeatPausePath, names::kSettingSymbols[0]).frames(names::kRepeatPausePath, names::kSettingOn);
     c.symbol(names::kLoopPath, names::kSettingSymbols[1]).frames(names::kLoopPath, names::kSettingOn);

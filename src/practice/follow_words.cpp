@@ -20,8 +20,8 @@ void sayWord(const stage::Event& e, PracticeState& state) {
     const std::size_t at = *e.textIndex;
     for (const Word& word : found->second.words) {
         if (at < word.span.begin || at >= word.span.end) continue;
-        conversation::haltNarration(stage);
-        conversation::cancelDelay(stage);
+        conversation::haltNarration(stage, state.notices);
+        conversation::cancelDelay(stage, state.notices);
         if (const auto wait = stage.find(names::kWaitPath)) wait->stopAt(names::kWaitRest);
         state.soloEnd[found->second.track] = word.end;
         stage.at(found->second.track).playFrom(word.start);
@@ -54,14 +54,14 @@ bool endsWordSaidAlone(stage::ClipRef track, int frame, int sentence, PracticeSt
 void wireWordTaps(stage::Stage& stage, const std::shared_ptr<PracticeState>& state) {
     if (const auto conversation = stage.find(cn::kConversation))
         conversation->on(stage::EventType::Click, "practice.sayWord",
-                         [state](const stage::Event& e) { sayWord(e, *state); });
-    // Once the narration is halted no word is being spoken: the mark goes with it. These
-    // handlers come after the controls' own, which the root wired first.
-    for (const std::string_view control : names::kNarrationHalters)
-        if (const auto clip = stage.find(control))
-            clip->on(stage::EventType::Click, "practice.clearMark", [](const stage::Event& e) {
-                if (const auto text = e.current.stage().find(names::kSentenceTextPath)) text->setHighlight({});
-            });
+                         [state](const stage::Event& e) {
+                             sayWord(e, *state);
+                             if (state->sentenceTapped) state->sentenceTapped(e.current.stage());
+                         });
+    // Once the narration is halted no word is being spoken: the mark goes with it.
+    state->notices.narrationHalted.listen("practice.clearMark", [](stage::Stage& stage) {
+        if (const auto text = stage.find(names::kSentenceTextPath)) text->setHighlight({});
+    });
 }
 
 }  // namespace practice

@@ -1,7 +1,7 @@
 // Installs the practice tools: their actions on the narration tracks' frames and on the wait,
 // and the holder's first frame, which stops it and wires the keys on the stage, the taps on
-// the sentence's words and the practice controls (once: a second wiring under the same
-// identity changes nothing).
+// the sentence's words and the practice controls, and begins to listen for the notices they
+// answer (once: a second wiring under the same identity changes nothing).
 #include "practice/install.h"
 
 #include <memory>
@@ -18,22 +18,24 @@
 namespace practice {
 
 void installPractice(stage::ScriptBook& scripts, const course::Services& services) {
-    const auto state = std::make_shared<PracticeState>();
+    const auto state = std::make_shared<PracticeState>(services.notices);
     state->sentences = readSentences(services);
     installTrackFrames(scripts, state);
     installRepeat(scripts, state);
     installSayIt(scripts);
-    const std::shared_ptr<SayIt> sayIt = makeSayIt(services, state);
+    // The kept place first: it hears of a sentence shown before Say it does.
     const std::shared_ptr<KeptPlace> kept = installKeepPlace(scripts, services, state);
+    const std::shared_ptr<SayIt> sayIt = makeSayIt(services, state);
     // Weakly: the kept place holds the state, and the state must not hold it back.
     state->sentenceHeard = [weak = std::weak_ptr<KeptPlace>(kept)](stage::Stage& stage, int sentence) {
         if (const auto place = weak.lock()) sentenceHeard(stage, sentence, *place);
     };
-    scripts.script(names::kHolder).frame(names::kHolderFrame, [state, kept, sayIt](stage::ClipRef self) {
+    const behaviour::Panels& panels = services.panels;
+    scripts.script(names::kHolder).frame(names::kHolderFrame, [state, kept, sayIt, &panels](stage::ClipRef self) {
         self.stop();
         stage::Stage& stage = self.stage();
         stage.on(stage::EventType::KeyDown, "practice.keys",
-                 [&stage](const stage::Event& e) { answerKey(stage, e.key); });
+                 [&stage, &panels](const stage::Event& e) { answerKey(stage, panels, e.key); });
         // The conversation clip arrives with the holder and stays on the main screen for good.
         wireWordTaps(stage, state);
         wireRepeat(self, state);

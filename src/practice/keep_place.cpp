@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "conversation/delay.h"
 #include "conversation/narration.h"
@@ -16,11 +17,13 @@ using stage::Stage;
 
 class KeptPlace {
 public:
-    KeptPlace(platform::Platform& platform, std::shared_ptr<PracticeState> state)
-        : platform_(platform), state_(std::move(state)) {}
+    KeptPlace(platform::Platform& platform, std::shared_ptr<PracticeState> state, const PlaceLimits& limits)
+        : platform_(platform), state_(std::move(state)), limits_(limits) {}
 
-    void load(const PlaceLimits& limits) {
-        limits_ = limits;
+    // Read when first needed (the main screen, or a quiz opened during the intro), not while
+    // the course is put together.
+    void loadOnce() {
+        if (std::exchange(loaded_, true)) return;
         const std::filesystem::path folder = platform_.profileFolder();
         if (folder.empty()) {
             if (platform_.keepsLearnerData()) cannotKeep();
@@ -42,6 +45,7 @@ public:
 
     void start(ClipRef holder) {
         Stage& stage = holder.stage();
+        loadOnce();
         started_ = true;
         if (kept_) restore(stage);
         if (!note_.empty()) {
@@ -52,13 +56,7 @@ public:
             button->on(stage::EventType::Click, "practice.continue",
                        [this](const stage::Event& e) { returnToPlace(e.current.stage()); });
         }
-        const auto save = [this](const stage::Event& e) { this->save(e.current.stage()); };
-        for (const std::string_view control : names::kSettingControls)
-            if (const auto clip = stage.find(control)) clip->on(stage::EventType::Click, "practice.keep", save);
-        for (const std::string_view path : {names::kRepeatPausePath, names::kLoopPath})
-            if (const auto clip = stage.find(path)) clip->on(stage::EventType::Click, "practice.keep", save);
-        if (const auto slider = stage.find(names::kVolumeSliderPath))
-            slider->on(stage::EventType::ThumbDrag, "practice.keep", save);
+        state_->notices.settingChanged.listen("practice.keep", [this](Stage& stage) { this->save(stage); });
         // A stage notice comes from no control: the stage is the one the holder stands on.
         stage.on(stage::EventType::Deactivate, "practice.keep", [this, &stage](const stage::Event&) { this->save(stage); });
         showHeard(stage);
@@ -92,6 +90,7 @@ public:
     // An answer field of the quiz has come (the quiz opened): it shows the answer kept for it,
     // and the taps inside the quiz keep what is typed.
     void answerFieldArrived(ClipRef field) {
+        loadOnce();
         if (file_.empty()) return;  // nothing kept: the fields come empty, as ever
         for (int question = 1; question <= kQuizQuestions; ++question) {
             if (!quiz::names::isQuestion(question) || field.name() != quiz::names::answerField(question)) continue;
@@ -131,7 +130,7 @@ private:
         if (const auto wait = stage.find(names::kWaitPath)) wait->stopAt(names::kWaitRest);
         for (const std::string_view track : cn::kTracks)
             if (track != found->second.track) conversation::rewindTrack(stage, track);
-        conversation::cancelDelay(stage);
+        conversation::cancelDelay(stage, state_->notices);
         ClipRef conversation = stage.at(cn::kConversation);
         conversation.stopAt(cn::lessonLabel(found->second.lesson));
         conversation.stopAt(sentence);
@@ -201,6 +200,7 @@ private:
     std::filesystem::path file_;
     Place place_;
     std::optional<Place> written_;
+    bool loaded_ = false;
     bool kept_ = false;
     bool started_ = false;
     bool toldUnkept_ = false;
@@ -209,21 +209,14 @@ private:
 
 std::shared_ptr<KeptPlace> installKeepPlace(stage::ScriptBook& scripts, const course::Services& services,
                                             const std::shared_ptr<PracticeState>& state) {
-    auto kept = std::make_shared<KeptPlace>(services.platform, state);
     PlaceLimits limits;
     limits.sentences = state->sentences.empty() ? 1 : state->sentences.rbegin()->first;
     if (const stage::Symbol* selector = services.package.symbol(cn::kDelaySelector))
         limits.delayFrames = selector->frameCount;
-    kept->load(limits);
+    auto kept = std::make_shared<KeptPlace>(services.platform, state, limits);
     scripts.script(names::kAnswerFieldSymbol).frame(1, [kept](ClipRef self) { kept->answerFieldArrived(self); });
-    for (const auto& entry : state->sentences) {
-        const int number = entry.first;
-        scripts.script(names::sentenceTextSymbol(number)).frame(1, [kept, state, number](ClipRef self) {
-            self.stop();
-            kept->shown(self.stage(), number);
-            if (state->sentenceShown) state->sentenceShown(self.stage(), number);
-        });
-    }
+    state->notices.sentenceShown.listen("practice.keep.shown",
+                                        [kept](Stage& stage, int sentence) { kept->shown(stage, sentence); });
     return kept;
 }
 

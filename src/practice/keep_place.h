@@ -15,8 +15,8 @@ namespace practice {
 
 class KeptPlace;
 
-// Reads the kept place (setting a damaged file aside) and installs the actions that follow
-// the sentences shown.
+// Makes the kept place, read when first needed (a damaged file then set aside), and listens
+// for the sentences shown.
 std::shared_ptr<KeptPlace> installKeepPlace(stage::ScriptBook& scripts, const course::Services& services,
                                             const std::shared_ptr<PracticeState>& state);
 // The main screen has come: restores the settings, offers the place and wires what changes it.

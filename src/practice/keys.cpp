@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "practice/names.h"
-#include "practice/panels_out.h"
 
 namespace practice {
 
@@ -24,17 +23,6 @@ using stage::Stage;
 // takes no taps, takes none from a key either.
 void tap(Stage& stage, std::string_view path) {
     if (const std::optional<ClipRef> control = stage.find(path)) stage.click(*control);
-}
-
-int frameOf(Stage& stage, std::string_view path) {
-    const std::optional<ClipRef> clip = stage.find(path);
-    return clip ? clip->currentFrame() : 0;
-}
-
-void closeOpenPanel(Stage& stage) {
-    if (vocabularyOpen(stage)) return tap(stage, names::kVocabularyExit);
-    for (const names::Panel& panel : names::kPanels)
-        if (!panel.answersEscape && frameOf(stage, panel.path) == panel.open) return tap(stage, panel.exit);
 }
 
 // The conversation runs while a track narrates or a pause counts down to the next sentence.
@@ -59,9 +47,12 @@ bool oneOf(std::string_view key, const auto& names) {
 
 }  // namespace
 
-void answerKey(Stage& stage, std::string_view key) {
-    if (key == keys::kClose) return closeOpenPanel(stage);
-    if (anyPanelOut(stage)) return;
+void answerKey(Stage& stage, const behaviour::Panels& panels, std::string_view key) {
+    if (key == keys::kClose) {
+        if (const auto exit = panels.exitOfOpenPanel(stage)) tap(stage, *exit);
+        return;
+    }
+    if (panels.anyOut(stage)) return;
     namespace cn = conversation::names;
     if (key == keys::kPlayPause) return tap(stage, conversationRuns(stage) ? cn::kPause : cn::kPlay);
     if (oneOf(key, keys::kNext)) return tap(stage, cn::kNext);

@@ -4,11 +4,12 @@
 
 #include <string_view>
 
+#include "behaviour/panels.h"
 #include "stage/stage.h"
 
 namespace practice {
 
 // Answers one key-down on the stage; keys it does not know pass untouched.
-void answerKey(stage::Stage& stage, std::string_view key);
+void answerKey(stage::Stage& stage, const behaviour::Panels& panels, std::string_view key);
 
 }  // namespace practice

@@ -1,6 +1,7 @@
-// Every name the practice tools rely on in the content: their holder on the main screen, the
-// keys of a desktop keyboard they answer, and the panels a key may close. Their behaviour and
-// their contract both read them here, so the two cannot disagree.
+// Every name the practice tools rely on in the content: their holder on the main screen, its
+// controls (repeat, the two settings, Say it, continue), the wait to repeat, the messages Say
+// it and Keep your place show, and the keys of a desktop keyboard they answer. Their behaviour
+// and their contract both read them here, so the two cannot disagree.
 #pragma once
 
 #include <array>
@@ -11,11 +12,8 @@
 #include "behaviour/root_controls.h"
 #include "behaviour/root_frames.h"
 #include "conversation/names.h"
-#include "grammar/names.h"
 #include "lessons/names.h"
 #include "quiz/names.h"
-#include "recorder/names.h"
-#include "vocabulary/names.h"
 
 namespace practice::names {
 
@@ -25,12 +23,8 @@ inline constexpr std::string_view kHolder = "practice";
 inline constexpr int kHolderFrame = 1;
 
 // The sentence's text inside the conversation clip, where the word being spoken is marked.
-inline constexpr std::string_view kSentenceText = "sentence";
-inline constexpr std::string_view kSentenceTextPath = "txtcon/sentence";
-// The root controls that halt the narration: pause, stop and the openers of the panels.
-inline constexpr std::array<std::string_view, 6> kNarrationHalters = {
-    course::root::kPause,           course::root::kStop,       course::root::kVocabularyOpener,
-    course::root::kGrammarOpener,   course::root::kQuizOpener, course::root::kRecorderOpener};
+inline constexpr std::string_view kSentenceText = conversation::names::kSentenceText;
+inline constexpr std::string_view kSentenceTextPath = conversation::names::kSentenceTextPath;
 
 // The practice controls inside the holder, on its only frame. The two settings are clips of
 // two frames, off and on; the repeat control is a button.
@@ -58,14 +52,6 @@ inline constexpr double kWaitExtraSeconds = 1;
 // there, since they decide themselves when the conversation moves on.
 inline constexpr int kSelectorOff = 5;
 
-// The controls that end a pending pause (cancelDelay): they end the practice wait too.
-inline constexpr std::array<std::string_view, 9> kPauseEnders = {
-    course::root::kPlay,       course::root::kStop,          course::root::kPause,
-    course::root::kNext,       course::root::kPrevious,      course::root::kVocabularyOpener,
-    course::root::kGrammarOpener, course::root::kQuizOpener, course::root::kRecorderOpener};
-// The selector's arrows: a delay chosen there replaces the practice settings.
-inline constexpr std::array<std::string_view, 2> kSelectorArrows = {course::root::kDelayNextSetting,
-                                                                     course::root::kDelayPreviousSetting};
 
 // Say it: the control records the learner saying the shown sentence (frame 1 idle, frame 2
 // recording, its face then reading Stop); the message line under the progress says what it
@@ -112,17 +98,8 @@ inline constexpr std::string_view kNotePath = "practice/placenote";
 // The note when the place cannot be written (a full disk, a read-only or missing data folder).
 inline constexpr std::string_view kCannotKeepNote = "Your place cannot be saved on this device.";
 inline std::string heardPath(int lesson) { return "practice/heard" + std::to_string(lesson); }
-// The sentence texts of the conversation, one symbol per frame, whose arrival says which
-// sentence is shown.
-inline std::string sentenceTextSymbol(int sentence) {
-    return std::string(conversation::names::kConversation) + "/" + std::string(kSentenceText) + "#" +
-           std::to_string(sentence);
-}
-inline constexpr std::string_view kVolumeSliderPath = "volumc/sc";
-// The controls whose taps change what the place keeps.
-inline constexpr std::array<std::string_view, 6> kSettingControls = {
-    course::root::kTextToggle,  course::root::kOrangeSwatch,       course::root::kBlueSwatch,
-    course::root::kWhiteSwatch, course::root::kDelayNextSetting,   course::root::kDelayPreviousSetting};
+// The volume's slider, which the kept place sets as the learner's own drag does.
+inline constexpr std::string_view kVolumeSliderPath = app::names::kVolumeSliderPath;
 
 // The quiz's answer fields, one symbol for all twenty ("input_txt1" to "input_txt20"), inside
 // the question clip, which every tap inside the quiz reaches on its way out.
@@ -139,26 +116,5 @@ inline constexpr std::string_view kClose = "escape";
 inline constexpr std::array<std::string_view, 10> kDigits = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
 inline constexpr std::string_view kKeypadPrefix = "keypad ";
 }  // namespace keys
-
-// A panel over the main screen as the keys see it: where it stands when closed, where it
-// stands open, and the exit control that closes it from there. The grammar board answers
-// Escape itself, through the whole of its long opening, before its exit takes taps.
-struct Panel {
-    std::string_view path;
-    std::string_view exit;  // path of its exit control
-    int rest;
-    int open;
-    bool answersEscape = false;
-};
-inline constexpr std::array<Panel, 4> kPanels = {{
-    {app::names::kAboutPanel, "aboutt/exitt3", app::names::kAboutRest, app::names::kAboutOpen},
-    {quiz::names::kPanel, quiz::names::kExitPath, quiz::names::kPanelRest, quiz::names::kPanelOpen},
-    {recorder::names::kPanel, "Recordd/exitt2", recorder::names::kRestFrame, recorder::names::kOpenFrame},
-    {grammar::names::kBoard, "grammar/grammer/exitholder/exitg", grammar::names::kBoardRest,
-     grammar::names::kBoardOpen, true},
-}};
-// The vocabulary panel rests and stands open on one frame per section.
-inline constexpr std::string_view kVocabulary = vocabulary::names::kPanel;
-inline constexpr std::string_view kVocabularyExit = vocabulary::names::kExit;
 
 }  // namespace practice::names

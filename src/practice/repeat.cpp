@@ -6,7 +6,6 @@
 #include "conversation/delay.h"
 #include "conversation/narration.h"
 #include "practice/names.h"
-#include "practice/taken_over.h"
 
 namespace practice {
 
@@ -30,8 +29,8 @@ void sayAgain(Stage& stage, const PracticeState& state, int sentence) {
     const auto found = state.sentences.find(sentence);
     if (found == state.sentences.end()) return;
     cancelWait(stage);
-    conversation::haltNarration(stage);
-    conversation::cancelDelay(stage);
+    conversation::haltNarration(stage, state.notices);
+    conversation::cancelDelay(stage, state.notices);
     conversation::startCue(stage, found->second.track, cn::cueLabel(sentence));
 }
 
@@ -40,12 +39,13 @@ struct Waiting {
     int sentence = 0;
 };
 
-void toggle(ClipRef setting) {
+void toggle(ClipRef setting, const PracticeState& state) {
     Stage& stage = setting.stage();
     const bool on = setting.currentFrame() != names::kSettingOn;
     setting.stopAt(on ? names::kSettingOn : names::kSettingOff);
     // The practice settings decide themselves when to move on: the selector stands on Off.
     if (on) stage.at(cn::kDelaySelector).stopAt(names::kSelectorOff);
+    state.notices.settingChanged.raise(stage);
 }
 
 }  // namespace
@@ -72,13 +72,12 @@ void installRepeat(stage::ScriptBook& scripts, const std::shared_ptr<PracticeSta
         Stage& stage = self.stage();
         const auto conversation = stage.find(cn::kConversation);
         if (!conversation) return;
-        // Looping, the sentence is said again; else the conversation moves on through the
-        // pause timer's own end, exactly as at the end of a pause.
+        // Looping, the sentence is said again; else the conversation moves on, exactly as at
+        // the end of a pause.
         if (settingOn(stage, names::kLoopPath)) {
             sayAgain(stage, *state, conversation->currentFrame());
         } else {
-            conversation::cancelDelay(stage);
-            stage.at(cn::kDelayTimer).stopAt(cn::kDelayEndFrames.front());
+            conversation::moveOn(stage);
         }
     });
     for (const std::string_view setting : names::kSettingSymbols)
@@ -86,25 +85,22 @@ void installRepeat(stage::ScriptBook& scripts, const std::shared_ptr<PracticeSta
 }
 
 void wireRepeat(ClipRef holder, const std::shared_ptr<PracticeState>& state) {
-    Stage& stage = holder.stage();
     holder.child(names::kRepeat).on(stage::EventType::Click, "practice.repeat", [state](const stage::Event& e) {
         Stage& stage = e.current.stage();
         sayAgain(stage, *state, stage.at(cn::kConversation).currentFrame());
     });
     for (const std::string_view setting : {names::kRepeatPause, names::kLoop})
         holder.child(setting).on(stage::EventType::Click, "practice.toggle",
-                                 [](const stage::Event& e) { toggle(e.current); });
+                                 [state](const stage::Event& e) { toggle(e.current, *state); });
     // What ends a pending pause ends the wait too; a delay chosen on the selector turns the
     // practice settings off.
-    onConversationTakenOver(stage, "practice.cancelWait", [](const stage::Event& e) { cancelWait(e.current.stage()); });
-    for (const std::string_view arrow : names::kSelectorArrows)
-        if (const auto clip = stage.find(arrow))
-            clip->on(stage::EventType::Click, "practice.settingsOff", [](const stage::Event& e) {
-                Stage& stage = e.current.stage();
-                for (const std::string_view path : {names::kRepeatPausePath, names::kLoopPath})
-                    if (const auto setting = stage.find(path)) setting->stopAt(names::kSettingOff);
-                cancelWait(stage);
-            });
+    behaviour::Notices& notices = state->notices;
+    notices.pauseEnded.listen("practice.cancelWait", cancelWait);
+    notices.delayChosen.listen("practice.settingsOff", [](Stage& stage) {
+        for (const std::string_view path : {names::kRepeatPausePath, names::kLoopPath})
+            if (const auto setting = stage.find(path)) setting->stopAt(names::kSettingOff);
+        cancelWait(stage);
+    });
 }
 
 }  // namespace practice

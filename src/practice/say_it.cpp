@@ -6,10 +6,8 @@
 #include "conversation/delay.h"
 #include "conversation/narration.h"
 #include "practice/names.h"
-#include "practice/panels_out.h"
 #include "practice/say_it_take.h"
 #include "practice/say_it_words.h"
-#include "practice/taken_over.h"
 #include "practice/word_spans.h"
 #include "stage/stage.h"
 
@@ -29,14 +27,19 @@ constexpr std::size_t kMostRequestFrames = 8192;
 class SayIt : public std::enable_shared_from_this<SayIt> {
 public:
     SayIt(const course::Services& services, const std::shared_ptr<PracticeState>& state)
-        : platform_(services.platform), package_(services.package), hearing_(services.hearing), state_(state) {}
+        : platform_(services.platform),
+          package_(services.package),
+          hearing_(services.hearing),
+          notices_(services.notices),
+          panels_(services.panels),
+          state_(state) {}
 
     void wire(Stage& stage) { stage_ = &stage; }
 
     void tapped() {
         if (recording_) return stopRecording(Model::Said);
         // A panel lies over the control, and the recorder in it may hold the microphone.
-        if (stage_ && anyPanelOut(*stage_)) return;
+        if (stage_ && panels_.anyOut(*stage_)) return;
         if (!platform_.hasMicrophone()) return say(names::say::kNoMicrophone);
         if (const auto permission = platform_.micPermission(); permission != platform::MicPermission::Granted) {
             platform_.requestMicPermission();
@@ -62,6 +65,12 @@ public:
         endCapture();
         samples_.clear();
         say("");
+    }
+
+    void listenForTakeOver() {
+        notices_.pauseEnded.listen("practice.sayit.cancel", [weak = weak_from_this()](Stage&) {
+            if (const auto sayIt = weak.lock()) sayIt->cancel();
+        });
     }
 
     // Another sentence is shown: the verdict on the last take, which was of another sentence,
@@ -99,8 +108,8 @@ private:
         const auto text = shownText(*stage_, sentence);
         if (found == state->sentences.end() || !text) return;
         // The narration would be heard by the microphone: it stops, as a pause would stop it.
-        conversation::haltNarration(*stage_);
-        conversation::cancelDelay(*stage_);
+        conversation::haltNarration(*stage_, notices_);
+        conversation::cancelDelay(*stage_, notices_);
         awaitingModel_ = false;
         stopTakeSound();
 
@@ -247,6 +256,8 @@ private:
     platform::Platform& platform_;
     const content::Package& package_;
     speech::Hearing& hearing_;
+    behaviour::Notices& notices_;
+    const behaviour::Panels& panels_;
     std::weak_ptr<PracticeState> state_;
     Stage* stage_ = nullptr;
     // Made when the recogniser is first got ready.
@@ -273,9 +284,14 @@ std::shared_ptr<SayIt> makeSayIt(const course::Services& services, const std::sh
         const auto sayIt = weak.lock();
         return sayIt && sayIt->modelSaid(track, sentence);
     };
-    state->sentenceShown = [weak](Stage&, int sentence) {
-        if (const auto sayIt = weak.lock()) sayIt->sentenceShown(sentence);
+    // A tap on the sentence, which says a word of it, ends a take as a take-over does.
+    state->sentenceTapped = [weak](Stage&) {
+        if (const auto sayIt = weak.lock()) sayIt->cancel();
     };
+    // After the kept place has heard of it: the place is kept before the message line clears.
+    state->notices.sentenceShown.listen("practice.sayit.shown", [weak](Stage&, int sentence) {
+        if (const auto sayIt = weak.lock()) sayIt->sentenceShown(sentence);
+    });
     return sayIt;
 }
 
@@ -289,11 +305,9 @@ void wireSayIt(ClipRef holder, const std::shared_ptr<SayIt>& sayIt) {
     holder.child(names::kSayIt).on(stage::EventType::Click, "practice.sayit", [sayIt](const stage::Event&) {
         sayIt->tapped();
     });
-    const auto cancel = [sayIt](const stage::Event&) { sayIt->cancel(); };
-    onConversationTakenOver(stage, "practice.sayit.cancel", cancel);
-    // A tap on a word of the sentence says it, and reaches the conversation on its way out.
-    if (const auto conversation = stage.find(cn::kConversation))
-        conversation->on(stage::EventType::Click, "practice.sayit.cancel", cancel);
+    // Whatever takes the conversation over (a transport control, a lesson, a panel, a word or
+    // the sentence said again) ends its pending pause, and so a take.
+    sayIt->listenForTakeOver();
     stage.on(stage::EventType::Deactivate, "practice.sayit", [sayIt](const stage::Event&) { sayIt->leftForeground(); });
 }
 

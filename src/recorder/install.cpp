@@ -5,8 +5,7 @@
 
 #include <memory>
 
-#include "conversation/delay.h"
-#include "conversation/narration.h"
+#include "behaviour/panels.h"
 #include "recorder/names.h"
 #include "recorder/recorder.h"
 
@@ -24,9 +23,6 @@ void installRecorder(stage::ScriptBook& scripts, const course::Services& service
     platform::Platform& platform = services.platform;
     const auto recorder = std::make_shared<Recorder>(platform);
 
-    stage::FrameActions& panel = scripts.script(names::kPanel);
-    panel.frame(names::kRestFrame, [](stage::ClipRef self) { self.stop(); });
-    panel.frame(names::kOpenFrame, [recorder](stage::ClipRef self) { recorder->open(self); });
 
     // A look, a message or the exit that comes onto the stage holds its resting frame, so an
     // open panel where nothing runs leaves the screen still; a message, once played, runs its
@@ -39,15 +35,26 @@ void installRecorder(stage::ScriptBook& scripts, const course::Services& service
         actions.frame(names::kMessageFrames, [](stage::ClipRef self) { self.playFrom(names::kMessageFirst); });
     }
 
-    services.controls.provide(names::kOpener, stage::EventType::Click, [&platform, recorder](const stage::Event& e) {
+    behaviour::SimplePanel panel;
+    panel.name = names::kPanel;
+    panel.opener = names::kOpener;
+    panel.exit = names::kExit;
+    panel.handlers = "exitt2";
+    panel.rest = names::kRestFrame;
+    panel.open = names::kOpenFrame;
+    panel.opens = [&platform, recorder](stage::Stage& stage) {
         // Asked once per tap at most, and never waited for: the panel opens either way.
         if (platform.micPermission() != platform::MicPermission::Granted) platform.requestMicPermission();
-        stage::Stage& stage = e.current.stage();
         recorder->halt();
         stage.at(names::kPanel).playFrom(names::kOpeningFrame);
-        conversation::haltNarration(stage);
-        conversation::cancelDelay(stage);
-    });
+    };
+    // Weakly: the exit's handler is kept on the stage, which the recorder must not outlive.
+    panel.closes = [weak = std::weak_ptr<Recorder>(recorder)](stage::Stage& stage) {
+        if (const auto held = weak.lock()) held->halt();
+        stage.at(names::kPanel).playFrom(names::kClosingFrame);
+    };
+    panel.whenOpen = [recorder](stage::ClipRef self) { recorder->open(self); };
+    behaviour::makePanel(scripts, services.controls, services.notices, services.panels, panel);
 }
 
 }  // namespace recorder

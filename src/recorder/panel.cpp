@@ -16,16 +16,6 @@ void Recorder::open(stage::ClipRef panel) {
     panel_ = panel;
     const std::weak_ptr<Recorder> self = weak_from_this();
 
-    stage::ClipRef exit = child(names::kExit);
-    exit.setHandCursor(true);
-    exit.on(EventType::PointerEnter, "exitt2.hover", [](const Event& e) { e.current.play(); });
-    exit.on(EventType::PointerLeave, "exitt2.hover", [](const Event& e) { e.current.play(); });
-    exit.on(EventType::Click, "exitt2.close", [self](const Event& e) {
-        if (auto recorder = self.lock()) recorder->halt();
-        e.current.stage().at(names::kPanel).playFrom(names::kClosingFrame);
-    });
-    panel.stop();
-
     // A fresh recorder. Closing and reopening halt what runs, so normally nothing does; should
     // anything still run, it is let go here rather than left feeding a recorder that is gone.
     if (recMode_ && mic_) platform_.detachMic();

@@ -34,7 +34,7 @@ class Recorder : public std::enable_shared_from_this<Recorder> {
 public:
     explicit Recorder(platform::Platform& platform) : platform_(platform) {}
 
-    // The open action of `panel`'s open frame: wires the exit and the toggles, starts a fresh
+    // The open action of `panel`'s open frame, once it stands: wires the toggles, starts a fresh
     // recorder with no take, and hides the play control.
     void open(stage::ClipRef panel);
     // Closing or reopening the panel: a running capture is detached, a running playback is

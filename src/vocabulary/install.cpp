@@ -7,6 +7,7 @@ void installVocabulary(stage::ScriptBook& scripts, const course::Services& servi
     installSections(scripts);
     installExitHover(scripts);
     installOpener(services);
+    declarePanel(services.panels);
 }
 
 }  // namespace vocabulary

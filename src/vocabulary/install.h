@@ -16,5 +16,7 @@ content::Contract vocabularyContract(const content::Package& package);
 void installSections(stage::ScriptBook& scripts);
 void installExitHover(stage::ScriptBook& scripts);
 void installOpener(const course::Services& services);
+// The panel as others see it: at rest on any section's rest frame, open on any open frame.
+void declarePanel(behaviour::Panels& panels);
 
 }  // namespace vocabulary

@@ -1,5 +1,8 @@
 // The frames of `voc`: each section rests on its labelled frame, stands open on its open
 // frame with the exit control wired, and its return frame sends it back to rest.
+#include <algorithm>
+
+#include "behaviour/panels.h"
 #include "stage/stage.h"
 #include "vocabulary/install.h"
 #include "vocabulary/names.h"
@@ -9,18 +12,25 @@ namespace vocabulary {
 namespace {
 
 // Wiring is keyed by id, so the open frame of every section, visited any number of times,
-// leaves the exit control with these three handlers and no more.
+// leaves the exit control with the same handlers and no more.
 void wireExit(stage::ClipRef panel) {
-    using stage::Event;
-    using stage::EventType;
-    stage::ClipRef exit = panel.child(names::kExitName);
-    exit.setHandCursor(true);
-    exit.on(EventType::PointerEnter, "exitt.hover", [](const Event& e) { e.current.play(); });
-    exit.on(EventType::PointerLeave, "exitt.hover", [](const Event& e) { e.current.play(); });
-    exit.on(EventType::Click, "exitt.close", [](const Event& e) { e.current.stage().at(names::kPanel).play(); });
+    behaviour::wireExit(panel.child(names::kExitName), "exitt",
+                        [](stage::Stage& stage) { stage.at(names::kPanel).play(); });
+}
+
+template <class Frame>
+bool anySection(int frame, Frame frameOf) {
+    return std::any_of(names::kSections.begin(), names::kSections.end(),
+                       [&](const names::Section& section) { return frameOf(section) == frame; });
 }
 
 }  // namespace
+
+void declarePanel(behaviour::Panels& panels) {
+    panels.declare({std::string(names::kPanel), std::string(names::kExit),
+                    [](int frame) { return anySection(frame, [](const names::Section& s) { return s.rest; }); },
+                    [](int frame) { return anySection(frame, [](const names::Section& s) { return s.open; }); }});
+}
 
 void installSections(stage::ScriptBook& scripts) {
     stage::FrameActions& panel = scripts.script(names::kPanel);

@@ -187,6 +187,39 @@ TEST(Keys, EscapeLeavesTheGrammarBoardAtAnyPointOfItsOpeningAsItsExitDoes) {
     }
 }
 
+// Panels open over one another (a tap can reach an opener the panel in front does not cover):
+// Escape closes the one in front, which the learner sees, and the next Escape the one behind.
+TEST(Keys, EscapeClosesThePanelInFrontFirst) {
+    CourseRun run;
+    run.toMainScreen();
+    ASSERT_TRUE(run.click("vocabulary"));
+    run.ticks(20);
+    ASSERT_TRUE(run.click("quizee"));
+    run.ticks(20);
+    ASSERT_EQ(run.frame("voc"), 15);
+    ASSERT_EQ(run.frame("quizehome"), 15);
+    run.course().keyDown("escape");
+    run.ticks(20);
+    EXPECT_EQ(run.frame("quizehome"), 2) << "the quiz, in front, closes first";
+    EXPECT_EQ(run.frame("voc"), 15);
+    run.course().keyDown("escape");
+    run.ticks(20);
+    EXPECT_EQ(run.frame("voc"), 1);
+}
+
+// The grammar button takes taps from the start-up on, before the conversation's tracks stand on
+// the stage: a board opened then still answers Escape.
+TEST(Keys, TheGrammarBoardOpenedDuringTheIntroAnswersEscape) {
+    CourseRun run;
+    run.ticks(2);
+    ASSERT_FALSE(run.exists("mysound"));
+    ASSERT_TRUE(run.click("a1"));
+    run.ticks(10);
+    ASSERT_GT(run.frame("grammar/grammer"), 1);
+    run.course().keyDown("escape");
+    EXPECT_EQ(run.frame("grammar/grammer"), 1);
+}
+
 TEST(Keys, EscapeWithNoPanelOpenChangesNothing) {
     CourseRun run;
     midSentence(run);
