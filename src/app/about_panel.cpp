@@ -7,7 +7,7 @@
 
 namespace app {
 
-void installAboutPanel(stage::ScriptBook& scripts, const course::Services& services) {
+void installAboutPanel(stage::ScriptBook& scripts, const behaviour::Services& services) {
     behaviour::SimplePanel about;
     about.name = names::kAboutPanel;
     about.opener = names::kAboutButton;

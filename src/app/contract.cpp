@@ -10,7 +10,7 @@
 namespace app {
 
 content::Contract shellContract(const content::Package& package) {
-    using course::kMainScreenFrame;
+    using behaviour::kMainScreenFrame;
     content::Contract c("application shell");
     c.symbol("", package.rootSymbol).frames("", kMainScreenFrame);
 

@@ -8,14 +8,14 @@
 
 namespace app {
 
-void installShell(stage::ScriptBook& scripts, const course::Services& services);
+void installShell(stage::ScriptBook& scripts, const behaviour::Services& services);
 content::Contract shellContract(const content::Package& package);
 
 // The parts, each in its own file.
-void installRootTimeline(stage::ScriptBook& scripts, const course::Services& services);
-void installVolume(stage::ScriptBook& scripts, const course::Services& services);
-void installAboutPanel(stage::ScriptBook& scripts, const course::Services& services);
-void installLinks(const course::Services& services);
-void installLessonMovie(stage::ScriptBook& scripts, const course::Services& services);
+void installRootTimeline(stage::ScriptBook& scripts, const behaviour::Services& services);
+void installVolume(stage::ScriptBook& scripts, const behaviour::Services& services);
+void installAboutPanel(stage::ScriptBook& scripts, const behaviour::Services& services);
+void installLinks(const behaviour::Services& services);
+void installLessonMovie(stage::ScriptBook& scripts, const behaviour::Services& services);
 
 }  // namespace app

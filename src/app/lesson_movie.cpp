@@ -5,7 +5,7 @@
 
 namespace app {
 
-void installLessonMovie(stage::ScriptBook& scripts, const course::Services& services) {
+void installLessonMovie(stage::ScriptBook& scripts, const behaviour::Services& services) {
     using stage::Event;
     using stage::EventType;
     // `lessonmovie` holds still on its first frame until it is first stepped.

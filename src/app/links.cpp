@@ -10,7 +10,7 @@ constexpr std::string_view kNewWindow = "_blank";
 
 }  // namespace
 
-void installLinks(const course::Services& services) {
+void installLinks(const behaviour::Services& services) {
     platform::Platform& platform = services.platform;
     for (const names::Link& link : names::kLinks) {
         const auto address = services.package.setting(link.setting);

@@ -19,7 +19,7 @@ struct RootWiring {
     std::span<const std::string_view> clicks;
 };
 
-namespace root = course::root;
+namespace root = behaviour::root;
 
 // Frame 1 also wires the grammar button's hover and click and the palette button, after it
 // has hidden the swatches.
@@ -44,14 +44,14 @@ inline constexpr std::string_view kDelayArrows[] = {root::kDelayNextSetting, roo
 inline constexpr std::string_view kWebsite[] = {root::kWebsite};
 }  // namespace wired
 
-inline constexpr RootWiring kStartUpClicks{course::kStartUpFrame, wired::kAtStartUp};
+inline constexpr RootWiring kStartUpClicks{behaviour::kStartUpFrame, wired::kAtStartUp};
 inline constexpr RootWiring kIntroClicks[] = {
-    {course::kQuizOpenerWiredFrame, wired::kQuizOpener},
-    {course::kTextToggleWiredFrame, wired::kTextToggle},
-    {course::kVocabularyOpenerWiredFrame, wired::kVocabularyOpener},
-    {course::kRecorderOpenerWiredFrame, wired::kRecorderOpener},
-    {course::kDelayArrowsWiredFrame, wired::kDelayArrows},
-    {course::kMainScreenFrame, wired::kWebsite},
+    {behaviour::kQuizOpenerWiredFrame, wired::kQuizOpener},
+    {behaviour::kTextToggleWiredFrame, wired::kTextToggle},
+    {behaviour::kVocabularyOpenerWiredFrame, wired::kVocabularyOpener},
+    {behaviour::kRecorderOpenerWiredFrame, wired::kRecorderOpener},
+    {behaviour::kDelayArrowsWiredFrame, wired::kDelayArrows},
+    {behaviour::kMainScreenFrame, wired::kWebsite},
 };
 
 // The lifecycle clips: the background sound runs while the course is in the foreground.

@@ -8,7 +8,7 @@ namespace app {
 
 namespace {
 
-using course::ControlHandlers;
+using behaviour::ControlHandlers;
 using stage::ClipRef;
 using stage::Event;
 using stage::EventType;
@@ -25,7 +25,7 @@ void wireClicks(ClipRef root, const ControlHandlers& controls, std::span<const s
     for (const std::string_view name : names) controls.wire(root.child(name), EventType::Click);
 }
 
-void startUp(ClipRef root, const course::Services& services) {
+void startUp(ClipRef root, const behaviour::Services& services) {
     stage::Stage& stage = root.stage();
     platform::Platform& platform = services.platform;
     stage.on(EventType::Deactivate, "onDeactivate", [&stage](const Event&) { lifecycle(stage, false); });
@@ -50,12 +50,12 @@ void startUp(ClipRef root, const course::Services& services) {
 
 }  // namespace
 
-void installRootTimeline(stage::ScriptBook& scripts, const course::Services& services) {
+void installRootTimeline(stage::ScriptBook& scripts, const behaviour::Services& services) {
     stage::FrameActions& root = scripts.script(services.package.rootSymbol);
     const ControlHandlers& controls = services.controls;
     root.frame(names::kStartUpClicks.frame, [services](ClipRef self) { startUp(self, services); });
     for (const names::RootWiring& wiring : names::kIntroClicks) {
-        const bool mainScreen = wiring.frame == course::kMainScreenFrame;
+        const bool mainScreen = wiring.frame == behaviour::kMainScreenFrame;
         root.frame(wiring.frame, [&controls, &wiring, mainScreen](ClipRef self) {
             // The root stops on the main screen for good before it wires the last controls.
             if (mainScreen) self.stop();

@@ -3,7 +3,7 @@
 
 namespace app {
 
-void installShell(stage::ScriptBook& scripts, const course::Services& services) {
+void installShell(stage::ScriptBook& scripts, const behaviour::Services& services) {
     installRootTimeline(scripts, services);
     installVolume(scripts, services);
     installAboutPanel(scripts, services);

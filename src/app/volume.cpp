@@ -7,7 +7,7 @@
 
 namespace app {
 
-void installVolume(stage::ScriptBook& scripts, const course::Services& services) {
+void installVolume(stage::ScriptBook& scripts, const behaviour::Services& services) {
     platform::Platform& platform = services.platform;
     const behaviour::Notices& notices = services.notices;
     scripts.script(names::kVolumeSymbol).frame(1, [&platform, &notices](stage::ClipRef self) {

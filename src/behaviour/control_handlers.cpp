@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace course {
+namespace behaviour {
 
 void ControlHandlers::provide(std::string_view control, stage::EventType event, stage::Handler handler) {
     auto key = std::make_pair(std::string(control), event);
@@ -24,4 +24,4 @@ void ControlHandlers::wire(stage::ClipRef control, stage::EventType event) const
     control.on(event, name + "." + std::string(stage::eventName(event)), found->second);
 }
 
-}  // namespace course
+}  // namespace behaviour

@@ -11,7 +11,7 @@
 #include "stage/clip_ref.h"
 #include "stage/events.h"
 
-namespace course {
+namespace behaviour {
 
 class ControlHandlers {
 public:
@@ -24,4 +24,4 @@ private:
     std::map<std::pair<std::string, stage::EventType>, stage::Handler, std::less<>> handlers_;
 };
 
-}  // namespace course
+}  // namespace behaviour

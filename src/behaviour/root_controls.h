@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace course::root {
+namespace behaviour::root {
 
 // The shell's own.
 inline constexpr std::string_view kExit = "exitb";
@@ -36,4 +36,4 @@ inline constexpr std::string_view kGrammarOpener = "a1";
 inline constexpr std::string_view kQuizOpener = "quizee";
 inline constexpr std::string_view kRecorderOpener = "record";
 
-}  // namespace course::root
+}  // namespace behaviour::root

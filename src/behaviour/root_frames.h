@@ -1,7 +1,7 @@
 // The root timeline's frames that every subsystem relies on.
 #pragma once
 
-namespace course {
+namespace behaviour {
 
 // The main screen: the root stops here for good, and every clip the learner uses stands on it.
 inline constexpr int kMainScreenFrame = 201;
@@ -15,4 +15,4 @@ inline constexpr int kVocabularyOpenerWiredFrame = 35;
 inline constexpr int kRecorderOpenerWiredFrame = 41;
 inline constexpr int kDelayArrowsWiredFrame = 81;
 
-}  // namespace course
+}  // namespace behaviour

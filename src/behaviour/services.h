@@ -11,7 +11,7 @@
 #include "platform/platform.h"
 #include "speech/hearing.h"
 
-namespace course {
+namespace behaviour {
 
 struct Services {
     platform::Platform& platform;
@@ -22,4 +22,4 @@ struct Services {
     speech::Hearing& hearing;
 };
 
-}  // namespace course
+}  // namespace behaviour

@@ -45,7 +45,7 @@ content::Contract conversationContract(const content::Package& package) {
     content::Contract c("conversation");
     for (const std::string_view clip : {names::kConversation, names::kSpeaker, names::kTitle, names::kHeading,
                                         names::kFirstHalfTrack, names::kSecondHalfTrack})
-        c.child(clip).onFrames(course::kMainScreenFrame, course::kMainScreenFrame);
+        c.child(clip).onFrames(behaviour::kMainScreenFrame, behaviour::kMainScreenFrame);
     c.symbol(names::kConversation, names::kConversation).frames(names::kConversation, kSentenceCount);
     c.symbol(names::kTitle, names::kTitle).frames(names::kTitle, names::kTitleFrames);
     for (const std::string_view track : names::kTracks) c.symbol(track, track);

@@ -33,7 +33,7 @@ void startDelay(stage::Stage& stage, std::string_view setting) {
         if (setting == known) return delayTimer(stage).playFrom(known);
 }
 
-void installDelay(stage::ScriptBook& scripts, const course::Services& services) {
+void installDelay(stage::ScriptBook& scripts, const behaviour::Services& services) {
     stage::FrameActions& timer = scripts.script(names::kDelayTimerName);
     timer.frame(1, [](stage::ClipRef self) { self.stop(); });
     for (const int end : names::kDelayEndFrames)

@@ -3,7 +3,7 @@
 
 namespace conversation {
 
-void installConversation(stage::ScriptBook& scripts, const course::Services& services) {
+void installConversation(stage::ScriptBook& scripts, const behaviour::Services& services) {
     const auto script = std::make_shared<const SentenceScript>(SentenceScript::fromPackage(services.package));
     const auto table = std::make_shared<const NarrationTable>(NarrationTable::fromPackage(services.package));
     installSentences(scripts, script, services.notices);

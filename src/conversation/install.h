@@ -13,7 +13,7 @@
 
 namespace conversation {
 
-void installConversation(stage::ScriptBook& scripts, const course::Services& services);
+void installConversation(stage::ScriptBook& scripts, const behaviour::Services& services);
 // What the conversation needs of `package`, whose sentence table also says which speakers,
 // lessons and cues there are.
 content::Contract conversationContract(const content::Package& package);
@@ -25,8 +25,8 @@ using Narration = std::shared_ptr<const NarrationTable>;
 
 void installSentences(stage::ScriptBook& scripts, const Script& script, const behaviour::Notices& notices);
 void installNarrationTracks(stage::ScriptBook& scripts, const NarrationTable& table);
-void installDelay(stage::ScriptBook& scripts, const course::Services& services);
-void installTransport(const course::Services& services, const Script& script, const Narration& table);
-void installTextControls(const course::Services& services);
+void installDelay(stage::ScriptBook& scripts, const behaviour::Services& services);
+void installTransport(const behaviour::Services& services, const Script& script, const Narration& table);
+void installTextControls(const behaviour::Services& services);
 
 }  // namespace conversation

@@ -32,7 +32,7 @@ inline constexpr std::string_view kSecondHalfTrack = "mysound2";
 inline constexpr std::array<std::string_view, 2> kTracks = {kFirstHalfTrack, kSecondHalfTrack};
 
 // The delay selector, whose current label is the delay setting, and the timer inside it.
-inline constexpr std::string_view kDelaySelector = course::root::kDelaySelector;
+inline constexpr std::string_view kDelaySelector = behaviour::root::kDelaySelector;
 inline constexpr std::string_view kDelayTimerName = "delaytime";
 inline constexpr std::string_view kDelayTimer = "timerr/delaytime";
 inline constexpr std::array<std::string_view, 4> kDelaySettings = {"t1", "t2", "t3", "t4"};
@@ -41,23 +41,23 @@ inline constexpr std::array<int, 4> kDelayEndFrames = {25, 97, 215, 385};
 inline constexpr int kDelayTimerFrames = 385;
 
 // The delay selector's arrows (to its next and previous setting) and its show/hide button.
-inline constexpr std::string_view kDelayNextSetting = course::root::kDelayNextSetting;
-inline constexpr std::string_view kDelayPreviousSetting = course::root::kDelayPreviousSetting;
-inline constexpr std::string_view kDelayToggle = course::root::kDelayToggle;
+inline constexpr std::string_view kDelayNextSetting = behaviour::root::kDelayNextSetting;
+inline constexpr std::string_view kDelayPreviousSetting = behaviour::root::kDelayPreviousSetting;
+inline constexpr std::string_view kDelayToggle = behaviour::root::kDelayToggle;
 
 // Transport buttons.
-inline constexpr std::string_view kPlay = course::root::kPlay;
-inline constexpr std::string_view kStop = course::root::kStop;
-inline constexpr std::string_view kPause = course::root::kPause;
-inline constexpr std::string_view kNext = course::root::kNext;
-inline constexpr std::string_view kPrevious = course::root::kPrevious;
+inline constexpr std::string_view kPlay = behaviour::root::kPlay;
+inline constexpr std::string_view kStop = behaviour::root::kStop;
+inline constexpr std::string_view kPause = behaviour::root::kPause;
+inline constexpr std::string_view kNext = behaviour::root::kNext;
+inline constexpr std::string_view kPrevious = behaviour::root::kPrevious;
 
 // Text controls: show/hide the sentence text, open the palette, and its three swatches.
-inline constexpr std::string_view kTextToggle = course::root::kTextToggle;
-inline constexpr std::string_view kPaletteToggle = course::root::kPaletteToggle;
-inline constexpr std::string_view kOrangeSwatch = course::root::kOrangeSwatch;
-inline constexpr std::string_view kBlueSwatch = course::root::kBlueSwatch;
-inline constexpr std::string_view kWhiteSwatch = course::root::kWhiteSwatch;
+inline constexpr std::string_view kTextToggle = behaviour::root::kTextToggle;
+inline constexpr std::string_view kPaletteToggle = behaviour::root::kPaletteToggle;
+inline constexpr std::string_view kOrangeSwatch = behaviour::root::kOrangeSwatch;
+inline constexpr std::string_view kBlueSwatch = behaviour::root::kBlueSwatch;
+inline constexpr std::string_view kWhiteSwatch = behaviour::root::kWhiteSwatch;
 inline constexpr std::array<std::string_view, 3> kSwatches = {kOrangeSwatch, kWhiteSwatch, kBlueSwatch};
 
 // The label "l1" to "l10" of a lesson, on `txtcon`, `lessontitel` and `conver1`.

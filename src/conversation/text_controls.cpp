@@ -22,10 +22,10 @@ constexpr Swatch kSwatchColours[] = {
 
 }  // namespace
 
-void installTextControls(const course::Services& services) {
+void installTextControls(const behaviour::Services& services) {
     using stage::Event;
     using stage::EventType;
-    course::ControlHandlers& controls = services.controls;
+    behaviour::ControlHandlers& controls = services.controls;
     const behaviour::Notices& notices = services.notices;
 
     controls.provide(names::kTextToggle, EventType::Click, [&notices](const Event& e) {

@@ -28,10 +28,10 @@ void playShownSentence(stage::Stage& stage, const SentenceScript& script, const 
 
 }  // namespace
 
-void installTransport(const course::Services& services, const Script& script, const Narration& table) {
+void installTransport(const behaviour::Services& services, const Script& script, const Narration& table) {
     using stage::Event;
     using stage::EventType;
-    course::ControlHandlers& controls = services.controls;
+    behaviour::ControlHandlers& controls = services.controls;
     const behaviour::Notices& notices = services.notices;
     const auto halt = [&notices](stage::Stage& stage) {
         haltNarration(stage, notices);

@@ -34,7 +34,7 @@ public:
 private:
     const content::Package& package_;
     platform::Platform& platform_;
-    ControlHandlers controls_;
+    behaviour::ControlHandlers controls_;
     behaviour::Notices notices_;
     behaviour::Panels panels_;
     // Before the behaviour that holds it, so that it outlives it.

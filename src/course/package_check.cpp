@@ -23,12 +23,12 @@ public:
 std::vector<content::Problem> checkPackage(const content::Package& package) {
     platform::HeadlessPlatform platform;
     stage::ScriptBook scripts;
-    ControlHandlers controls;
+    behaviour::ControlHandlers controls;
     behaviour::Notices notices;
     behaviour::Panels panels;
     NoHearing hearing;
     try {
-        installBehaviour(scripts, Services{platform, package, controls, notices, panels, hearing});
+        installBehaviour(scripts, behaviour::Services{platform, package, controls, notices, panels, hearing});
     } catch (const std::logic_error& clash) {
         // Two parts of the behaviour act on one frame of one symbol only when the package names
         // as its root a symbol that another part drives too.

@@ -12,7 +12,7 @@
 
 namespace course {
 
-void installBehaviour(stage::ScriptBook& scripts, const Services& services) {
+void installBehaviour(stage::ScriptBook& scripts, const behaviour::Services& services) {
     app::installShell(scripts, services);
     conversation::installConversation(scripts, services);
     vocabulary::installVocabulary(scripts, services);

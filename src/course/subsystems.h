@@ -10,7 +10,7 @@
 
 namespace course {
 
-void installBehaviour(stage::ScriptBook& scripts, const Services& services);
+void installBehaviour(stage::ScriptBook& scripts, const behaviour::Services& services);
 std::vector<content::Contract> contentContracts(const content::Package& package);
 
 }  // namespace course

@@ -20,7 +20,7 @@ std::string under(std::string_view parent, std::string_view child) {
 
 void boardNeeds(Contract& c) {
     const std::string board(names::kBoard);
-    c.child(names::kSection).onFrames(1, course::kMainScreenFrame);
+    c.child(names::kSection).onFrames(1, behaviour::kMainScreenFrame);
     c.child(board);
     c.symbol(board, names::kBoardName).frames(board, names::kBoardOpen);
     c.child(names::kNarrationHolder);

@@ -3,7 +3,7 @@
 
 namespace grammar {
 
-void installGrammar(stage::ScriptBook& scripts, const course::Services& services) {
+void installGrammar(stage::ScriptBook& scripts, const behaviour::Services& services) {
     installSection(scripts, services);
     installBoard(scripts);
     installCards(scripts);

@@ -11,11 +11,11 @@
 
 namespace grammar {
 
-void installGrammar(stage::ScriptBook& scripts, const course::Services& services);
+void installGrammar(stage::ScriptBook& scripts, const behaviour::Services& services);
 content::Contract grammarContract(const content::Package& package);
 
 // The parts, each in its own file.
-void installSection(stage::ScriptBook& scripts, const course::Services& services);
+void installSection(stage::ScriptBook& scripts, const behaviour::Services& services);
 void installBoard(stage::ScriptBook& scripts);
 void installCards(stage::ScriptBook& scripts);
 void installFaces(stage::ScriptBook& scripts);

@@ -23,7 +23,7 @@ inline constexpr std::string_view kBackground = "grammar/grammarbackground";
 inline constexpr int kBackgroundPause = 2;
 
 // The root control that opens the section; the root timeline wires it, the section answers.
-inline constexpr std::string_view kOpener = course::root::kGrammarOpener;
+inline constexpr std::string_view kOpener = behaviour::root::kGrammarOpener;
 
 // The board: at rest on frame 1 it shows nothing; frame 2 brings the cards, the stages and the
 // exit onto it and wires the cards; it stops open on the last frame of its opening.

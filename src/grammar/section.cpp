@@ -46,8 +46,8 @@ void silenceNarration(stage::Stage& stage) {
         stage.at(names::narrationPath(clip)).stopAt(names::kNarrationRest);
 }
 
-void installSection(stage::ScriptBook& scripts, const course::Services& services) {
-    course::ControlHandlers& controls = services.controls;
+void installSection(stage::ScriptBook& scripts, const behaviour::Services& services) {
+    behaviour::ControlHandlers& controls = services.controls;
     controls.provide(names::kOpener, EventType::PointerEnter, [](const Event& e) { e.current.play(); });
     controls.provide(names::kOpener, EventType::PointerLeave, [](const Event& e) { e.current.play(); });
     behaviour::provideOpener(controls, services.notices, names::kOpener, openSection,

@@ -13,7 +13,7 @@ namespace lessons {
 content::Contract lessonsContract(const content::Package&) {
     namespace talk = conversation::names;
     namespace panel = vocabulary::names;
-    using course::kMainScreenFrame;
+    using behaviour::kMainScreenFrame;
     content::Contract c("lesson menu");
     c.child(names::kMenu).onFrames(kMainScreenFrame, kMainScreenFrame);
     c.symbol(names::kMenu, names::kMenu);

@@ -3,7 +3,7 @@
 
 namespace lessons {
 
-void installLessons(stage::ScriptBook& scripts, const course::Services& services) {
+void installLessons(stage::ScriptBook& scripts, const behaviour::Services& services) {
     installMenu(scripts, services.notices);
     installItemHover(scripts);
 }

@@ -8,7 +8,7 @@
 
 namespace lessons {
 
-void installLessons(stage::ScriptBook& scripts, const course::Services& services);
+void installLessons(stage::ScriptBook& scripts, const behaviour::Services& services);
 // What the menu needs of the content.
 content::Contract lessonsContract(const content::Package& package);
 

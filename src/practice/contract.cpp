@@ -31,7 +31,7 @@ std::vector<content::Problem> pronunciationProblems(const content::Package& pack
 
 content::Contract practiceContract(const content::Package& package) {
     content::Contract c("practice");
-    const int main = course::kMainScreenFrame;
+    const int main = behaviour::kMainScreenFrame;
     c.child(names::kHolder).onFrames(main, main);
     c.symbol(names::kHolder, names::kHolder);
     c.child(std::string(names::kHolder) + "/" + std::string(names::kRepeat));

@@ -17,7 +17,7 @@
 
 namespace practice {
 
-void installPractice(stage::ScriptBook& scripts, const course::Services& services) {
+void installPractice(stage::ScriptBook& scripts, const behaviour::Services& services) {
     const auto state = std::make_shared<PracticeState>(services.notices);
     state->sentences = readSentences(services);
     installTrackFrames(scripts, state);

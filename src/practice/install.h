@@ -11,7 +11,7 @@
 
 namespace practice {
 
-void installPractice(stage::ScriptBook& scripts, const course::Services& services);
+void installPractice(stage::ScriptBook& scripts, const behaviour::Services& services);
 content::Contract practiceContract(const content::Package& package);
 
 }  // namespace practice

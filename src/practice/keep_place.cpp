@@ -207,7 +207,7 @@ private:
     std::string note_;
 };
 
-std::shared_ptr<KeptPlace> installKeepPlace(stage::ScriptBook& scripts, const course::Services& services,
+std::shared_ptr<KeptPlace> installKeepPlace(stage::ScriptBook& scripts, const behaviour::Services& services,
                                             const std::shared_ptr<PracticeState>& state) {
     PlaceLimits limits;
     limits.sentences = state->sentences.empty() ? 1 : state->sentences.rbegin()->first;

@@ -17,7 +17,7 @@ class KeptPlace;
 
 // Makes the kept place, read when first needed (a damaged file then set aside), and listens
 // for the sentences shown.
-std::shared_ptr<KeptPlace> installKeepPlace(stage::ScriptBook& scripts, const course::Services& services,
+std::shared_ptr<KeptPlace> installKeepPlace(stage::ScriptBook& scripts, const behaviour::Services& services,
                                             const std::shared_ptr<PracticeState>& state);
 // The main screen has come: restores the settings, offers the place and wires what changes it.
 void startKeepingPlace(stage::ClipRef holder, const std::shared_ptr<KeptPlace>& kept);

@@ -26,7 +26,7 @@ constexpr std::size_t kMostRequestFrames = 8192;
 
 class SayIt : public std::enable_shared_from_this<SayIt> {
 public:
-    SayIt(const course::Services& services, const std::shared_ptr<PracticeState>& state)
+    SayIt(const behaviour::Services& services, const std::shared_ptr<PracticeState>& state)
         : platform_(services.platform),
           package_(services.package),
           hearing_(services.hearing),
@@ -277,7 +277,7 @@ private:
     std::optional<platform::ChannelId> channel_;
 };
 
-std::shared_ptr<SayIt> makeSayIt(const course::Services& services, const std::shared_ptr<PracticeState>& state) {
+std::shared_ptr<SayIt> makeSayIt(const behaviour::Services& services, const std::shared_ptr<PracticeState>& state) {
     auto sayIt = std::make_shared<SayIt>(services, state);
     const std::weak_ptr<SayIt> weak = sayIt;
     state->modelSaid = [weak](ClipRef track, int sentence) {

@@ -16,7 +16,7 @@ namespace practice {
 class SayIt;
 
 // Makes the control's state and tells `state` how to hand it the model's end.
-std::shared_ptr<SayIt> makeSayIt(const course::Services& services, const std::shared_ptr<PracticeState>& state);
+std::shared_ptr<SayIt> makeSayIt(const behaviour::Services& services, const std::shared_ptr<PracticeState>& state);
 // Installs the control's resting frame.
 void installSayIt(stage::ScriptBook& scripts);
 // Wires the control and what cancels a take being recorded.

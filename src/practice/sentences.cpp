@@ -62,7 +62,7 @@ std::vector<Word> wordsOnFrames(const Sentence& sentence, double frameRate, cons
 
 }  // namespace
 
-Sentences readSentences(const course::Services& services) {
+Sentences readSentences(const behaviour::Services& services) {
     const content::Package& package = services.package;
     Sentences sentences;
     const content::Table* table = package.table(cn::narration::kTable);

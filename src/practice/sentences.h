@@ -29,6 +29,6 @@ struct Sentence {
 
 using Sentences = std::map<int, Sentence>;
 
-Sentences readSentences(const course::Services& services);
+Sentences readSentences(const behaviour::Services& services);
 
 }  // namespace practice

@@ -48,7 +48,7 @@ content::Contract quizContract(const content::Package& package) {
     namespace table = names::table;
 
     content::Contract c("quiz");
-    c.child(names::kPanel).onFrames(names::kOpenerWiredFrom, course::kMainScreenFrame);
+    c.child(names::kPanel).onFrames(names::kOpenerWiredFrom, behaviour::kMainScreenFrame);
     c.symbol(names::kPanel, names::kPanel).frames(names::kPanel, names::kPanelClosing);
     c.child(names::kExitPath).onFrames(names::kPanelOpen, names::kPanelOpen);
     c.symbol(names::kExitPath, names::kExitSymbol);

@@ -3,7 +3,7 @@
 
 namespace quiz {
 
-void installQuiz(stage::ScriptBook& scripts, const course::Services& services) {
+void installQuiz(stage::ScriptBook& scripts, const behaviour::Services& services) {
     installPanel(scripts, services);
     installQuestions(scripts, Answers::fromPackage(services.package));
 }

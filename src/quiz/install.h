@@ -10,12 +10,12 @@
 
 namespace quiz {
 
-void installQuiz(stage::ScriptBook& scripts, const course::Services& services);
+void installQuiz(stage::ScriptBook& scripts, const behaviour::Services& services);
 // What the quiz needs of `package`, whose quiz table also says which answers there are.
 content::Contract quizContract(const content::Package& package);
 
 // The parts, each in its own file. The answers are read once from the package.
-void installPanel(stage::ScriptBook& scripts, const course::Services& services);
+void installPanel(stage::ScriptBook& scripts, const behaviour::Services& services);
 void installQuestions(stage::ScriptBook& scripts, const Answers& answers);
 // From the first opening on, Enter checks the question shown while the panel is open.
 void checkOnEnter(stage::Stage& stage);

@@ -19,8 +19,8 @@ inline constexpr int kPanelRest = 2;
 inline constexpr int kPanelOpen = 15;
 inline constexpr int kPanelClosing = 17;
 // The root frame that wires the opener, from which the opener's handler addresses the panel.
-inline constexpr int kOpenerWiredFrom = course::kQuizOpenerWiredFrame;
-inline constexpr std::string_view kOpener = course::root::kQuizOpener;
+inline constexpr int kOpenerWiredFrom = behaviour::kQuizOpenerWiredFrame;
+inline constexpr std::string_view kOpener = behaviour::root::kQuizOpener;
 
 // The panel's close control, and the symbol whose frames make its hover pulse.
 inline constexpr std::string_view kExit = "exitt3";

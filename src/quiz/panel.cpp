@@ -8,7 +8,7 @@
 
 namespace quiz {
 
-void installPanel(stage::ScriptBook& scripts, const course::Services& services) {
+void installPanel(stage::ScriptBook& scripts, const behaviour::Services& services) {
     behaviour::SimplePanel panel;
     panel.name = names::kPanel;
     panel.opener = names::kOpener;

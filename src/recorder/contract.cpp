@@ -15,9 +15,9 @@ std::string inPanel(std::string_view child) { return std::string(names::kPanel) 
 
 content::Contract recorderContract(const content::Package&) {
     content::Contract c("recorder");
-    c.child(names::kPanel).onFrames(course::kMainScreenFrame, course::kMainScreenFrame);
+    c.child(names::kPanel).onFrames(behaviour::kMainScreenFrame, behaviour::kMainScreenFrame);
     c.symbol(names::kPanel, names::kPanel).frames(names::kPanel, names::kClosingFrame);
-    c.child(names::kOpener).onFrames(course::kMainScreenFrame, course::kMainScreenFrame);
+    c.child(names::kOpener).onFrames(behaviour::kMainScreenFrame, behaviour::kMainScreenFrame);
 
     for (const std::string_view control : {names::kRecordToggle, names::kPlayToggle, names::kExit,
                                            names::kNoMicrophoneNote})

@@ -19,7 +19,7 @@ void restOnFirstFrame(stage::FrameActions& actions) {
 
 }  // namespace
 
-void installRecorder(stage::ScriptBook& scripts, const course::Services& services) {
+void installRecorder(stage::ScriptBook& scripts, const behaviour::Services& services) {
     platform::Platform& platform = services.platform;
     const auto recorder = std::make_shared<Recorder>(platform);
 

@@ -8,7 +8,7 @@
 
 namespace recorder {
 
-void installRecorder(stage::ScriptBook& scripts, const course::Services& services);
+void installRecorder(stage::ScriptBook& scripts, const behaviour::Services& services);
 content::Contract recorderContract(const content::Package& package);
 
 }  // namespace recorder

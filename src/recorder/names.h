@@ -18,7 +18,7 @@ inline constexpr int kOpenFrame = 18;
 inline constexpr int kClosingFrame = 19;  // the closing runs from here to the last frame, then rests
 
 // The root button that asks for the microphone and opens the panel (wired by the root).
-inline constexpr std::string_view kOpener = course::root::kRecorderOpener;
+inline constexpr std::string_view kOpener = behaviour::root::kRecorderOpener;
 
 // Children of the panel on its open frame. Each look and message is an instance of the
 // symbol of the same name, which carries its rest action.

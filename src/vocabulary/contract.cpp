@@ -9,9 +9,9 @@ namespace vocabulary {
 
 content::Contract vocabularyContract(const content::Package&) {
     content::Contract c("vocabulary");
-    c.child(names::kPanel).onFrames(course::kMainScreenFrame, course::kMainScreenFrame);
+    c.child(names::kPanel).onFrames(behaviour::kMainScreenFrame, behaviour::kMainScreenFrame);
     c.symbol(names::kPanel, names::kPanel).frames(names::kPanel, names::kPanelFrames);
-    c.child(names::kOpener).onFrames(course::kMainScreenFrame, course::kMainScreenFrame);
+    c.child(names::kOpener).onFrames(behaviour::kMainScreenFrame, behaviour::kMainScreenFrame);
     for (std::size_t i = 0; i < names::kSections.size(); ++i) {
         const names::Section& section = names::kSections[i];
         c.labelOn(names::kPanel, names::sectionLabel(static_cast<int>(i) + 1), section.rest);

@@ -3,7 +3,7 @@
 
 namespace vocabulary {
 
-void installVocabulary(stage::ScriptBook& scripts, const course::Services& services) {
+void installVocabulary(stage::ScriptBook& scripts, const behaviour::Services& services) {
     installSections(scripts);
     installExitHover(scripts);
     installOpener(services);

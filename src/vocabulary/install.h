@@ -8,14 +8,14 @@
 
 namespace vocabulary {
 
-void installVocabulary(stage::ScriptBook& scripts, const course::Services& services);
+void installVocabulary(stage::ScriptBook& scripts, const behaviour::Services& services);
 // What the panel needs of the content.
 content::Contract vocabularyContract(const content::Package& package);
 
 // The parts, each in its own file.
 void installSections(stage::ScriptBook& scripts);
 void installExitHover(stage::ScriptBook& scripts);
-void installOpener(const course::Services& services);
+void installOpener(const behaviour::Services& services);
 // The panel as others see it: at rest on any section's rest frame, open on any open frame.
 void declarePanel(behaviour::Panels& panels);
 

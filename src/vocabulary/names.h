@@ -16,7 +16,7 @@ namespace vocabulary::names {
 inline constexpr std::string_view kPanel = "voc";
 inline constexpr int kPanelFrames = 278;
 // The root's button that opens the panel, or closes it when it stands open.
-inline constexpr std::string_view kOpener = course::root::kVocabularyOpener;
+inline constexpr std::string_view kOpener = behaviour::root::kVocabularyOpener;
 
 // The exit control inside the panel, an instance of the symbol of the same name. Its own
 // frames hold its hover animation: it rests on frame 1, the pointer coming onto it plays it

@@ -7,7 +7,7 @@
 
 namespace vocabulary {
 
-void installOpener(const course::Services& services) {
+void installOpener(const behaviour::Services& services) {
     behaviour::provideOpener(
         services.controls, services.notices, names::kOpener,
         [](stage::Stage& stage) { stage.at(names::kPanel).play(); }, behaviour::OverConversation::Waits);

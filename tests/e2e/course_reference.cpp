@@ -19,7 +19,7 @@ const content::Package& coursePackage() {
 
 CourseReference::CourseReference() {
     course.launch();
-    while (course.stage().at("").currentFrame() < course::kMainScreenFrame) course.tick();
+    while (course.stage().at("").currentFrame() < behaviour::kMainScreenFrame) course.tick();
 }
 
 void CourseReference::click(std::string_view path) { course.stage().click(course.stage().at(path)); }

@@ -186,7 +186,7 @@ TEST_F(KeepPlace, ADeviceThatFindsNoDataFolderSaysThePlaceCannotBeSaved) {
     device.loseProfileFolder();  // as with HOME unset
     Course course(coursePackage(), device);
     course.launch();
-    while (course.stage().root().currentFrame() < kMainScreenFrame) course.tick();
+    while (course.stage().root().currentFrame() < behaviour::kMainScreenFrame) course.tick();
     EXPECT_EQ(course.stage().at("practice/placenote").text(), practice::names::kCannotKeepNote);
     EXPECT_EQ(course.stage().at("txtcon").currentFrame(), 1);
 }

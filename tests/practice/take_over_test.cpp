@@ -21,6 +21,7 @@ namespace {
 
 namespace cn = conversation::names;
 namespace pn = practice::names;
+namespace root = behaviour::root;
 
 struct Opener {
     std::string_view control;
