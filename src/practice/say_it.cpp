@@ -1,6 +1,5 @@
 #include "practice/say_it.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "conversation/delay.h"
@@ -30,12 +29,7 @@ constexpr std::size_t kMostTakeSamples = static_cast<std::size_t>(names::kSayItM
 class SayIt : public std::enable_shared_from_this<SayIt> {
 public:
     SayIt(const course::Services& services, const std::shared_ptr<PracticeState>& state)
-        : platform_(services.platform),
-          package_(services.package),
-          hearing_(services.hearing),
-          state_(state),
-          capture_(services.platform, kMostTakeSamples),
-          playback_(services.platform) {}
+        : platform_(services.platform), package_(services.package), hearing_(services.hearing), state_(state) {}
 
     void wire(Stage& stage) { stage_ = &stage; }
 
@@ -221,14 +215,14 @@ private:
     // Made when the recogniser is first got ready.
     std::shared_ptr<const std::vector<std::string>> courseWords_;
 
-    voice::Capture capture_;  // the microphone and the take being recorded
+    voice::Capture capture_{platform_, kMostTakeSamples};  // the microphone and the take being recorded
     bool recording_ = false;
     std::optional<SayItTake> take_;  // the last take
     bool awaitingModel_ = false;     // its sentence is being said before it plays
     // Each take gets a new number, so a judgement of an earlier one finds its number out of
     // date and does nothing.
     std::uint64_t attempt_ = 0;
-    voice::Playback playback_;  // the last take, played after its sentence
+    voice::Playback playback_{platform_};  // the last take, played after its sentence
 };
 
 std::shared_ptr<SayIt> makeSayIt(const course::Services& services, const std::shared_ptr<PracticeState>& state) {
