@@ -19,7 +19,7 @@ namespace recorder {
 
 // The longest take: three minutes at 44,100 samples a second (31.8 MB). Reaching it stops the
 // recording as the learner's own stop would, and the take is kept.
-inline constexpr std::size_t kMaxTakeSamples = 180 * 44100;
+inline constexpr std::size_t kMaxTakeSamples = 180 * static_cast<std::size_t>(voice::kSamplesPerSecond);
 
 class Recorder : public std::enable_shared_from_this<Recorder> {
 public:

@@ -14,11 +14,11 @@
 
 namespace voice {
 
-// Silence level 0: quiet input never pauses the capture. Gain 50 leaves the signal as it is.
-// 44 kHz is 44,100 samples a second, the rate of the output a take is played on, so that each
-// sample plays as one frame.
-inline constexpr platform::MicSettings kMicSettings{0, 50, 44};
+// A take's rate: that of the output it is played on, so that each sample plays as one frame.
 inline constexpr double kSamplesPerSecond = 44100;
+// Silence level 0: quiet input never pauses the capture. Gain 50 leaves the signal as it is.
+// The device's rate is given in whole kHz: 44 stands for 44,100 samples a second.
+inline constexpr platform::MicSettings kMicSettings{0, 50, static_cast<int>(kSamplesPerSecond / 1000)};
 
 class Capture {
 public:
