@@ -1,6 +1,5 @@
 #include "practice/say_it.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "conversation/delay.h"
@@ -10,6 +9,8 @@
 #include "practice/say_it_words.h"
 #include "practice/word_spans.h"
 #include "stage/stage.h"
+#include "voice/capture.h"
+#include "voice/playback.h"
 
 namespace practice {
 
@@ -20,7 +21,6 @@ using stage::ClipRef;
 using stage::Stage;
 
 constexpr std::size_t kMostTakeSamples = static_cast<std::size_t>(names::kSayItMostSeconds * names::kSayItRate);
-constexpr std::size_t kMostRequestFrames = 8192;
 
 }  // namespace
 
@@ -63,7 +63,7 @@ public:
         stopTakeSound();
         if (!recording_) return;
         endCapture();
-        samples_.clear();
+        capture_.take().clear();
         say("");
     }
 
@@ -120,19 +120,10 @@ private:
         take_ = std::move(take);
         readModelOnce();
 
-        samples_.clear();
-        samples_.reserve(static_cast<std::size_t>(names::kSayItRate * 5));
         recording_ = true;
-        const std::uint64_t attachment = ++micAttachment_;
-        const std::weak_ptr<SayIt> self = weak_from_this();
-        platform_.setMicSettings({0, 50, names::kSayItRateKhz});
-        platform_.attachMic(
-            [self, attachment](std::span<const float> block) {
-                if (auto sayIt = self.lock(); sayIt && sayIt->micAttachment_ == attachment) sayIt->received(block);
-            },
-            [self, attachment] {
-                if (auto sayIt = self.lock(); sayIt && sayIt->micAttachment_ == attachment) sayIt->micLost();
-            });
+        capture_.writeSettings();
+        // The capture is this control's member: a notice that reaches it finds the control there.
+        capture_.attach({[this] { guarded([this] { stopRecording(Model::Said); }); }, [this] { micLost(); }});
         showControl(names::kSayItRecording);
         say(names::say::kRecording);
     }
@@ -148,17 +139,10 @@ private:
         });
     }
 
-    void received(std::span<const float> block) {
-        const std::size_t room = kMostTakeSamples - std::min(kMostTakeSamples, samples_.size());
-        samples_.insert(samples_.end(), block.begin(), block.begin() + static_cast<long>(std::min(room, block.size())));
-        if (samples_.size() >= kMostTakeSamples) guarded([this] { stopRecording(Model::Said); });
-    }
-
     void micLost() {
         // The platform has already detached the receiver.
         recording_ = false;
-        ++micAttachment_;
-        samples_.clear();
+        capture_.take().clear();
         guarded([this] {
             showControl(names::kSayItIdle);
             say(names::say::kNoMicrophone);
@@ -167,8 +151,7 @@ private:
 
     void endCapture() {
         recording_ = false;
-        ++micAttachment_;
-        platform_.detachMic();
+        capture_.detach();
         showControl(names::kSayItIdle);
     }
 
@@ -177,7 +160,7 @@ private:
     void cannotListen() {
         if (recording_) {
             endCapture();
-            samples_.clear();
+            capture_.take().clear();
         }
         say(names::say::kCannotListen);
     }
@@ -188,7 +171,8 @@ private:
     void stopRecording(Model model) {
         endCapture();
         if (!take_) return;
-        take_->samples = std::make_shared<const std::vector<float>>(std::exchange(samples_, {}));
+        take_->samples = std::make_shared<const std::vector<float>>(capture_.take().samples());
+        capture_.take().clear();
         say(names::say::kJudging);
         judge(*take_);
         if (model == Model::Unsaid) return;
@@ -220,33 +204,12 @@ private:
     void playTake() {
         stopTakeSound();
         if (!take_ || !take_->samples || take_->samples->empty()) return;
-        playing_ = take_->samples;
-        readPosition_ = 0;
-        const std::uint64_t sound = ++sound_;
-        const std::weak_ptr<SayIt> self = weak_from_this();
-        channel_ = platform_.startSound(
-            [self, sound](platform::SoundRequest& request) {
-                if (auto sayIt = self.lock(); sayIt && sayIt->sound_ == sound) sayIt->feed(request);
-            },
-            [self, sound] {
-                if (auto sayIt = self.lock(); sayIt && sayIt->sound_ == sound) sayIt->channel_.reset();
-            });
+        // Played once from its start; nothing follows its end.
+        playback_.rewind();
+        playback_.start(voice::runsOf(take_->samples), nullptr);
     }
 
-    void feed(platform::SoundRequest& request) {
-        if (!playing_) return;
-        const std::size_t most = std::min(request.maxFrames, kMostRequestFrames);
-        const std::size_t end = std::min(playing_->size(), readPosition_ + most);
-        for (; readPosition_ < end; ++readPosition_)
-            request.write((*playing_)[readPosition_], (*playing_)[readPosition_]);
-    }
-
-    void stopTakeSound() {
-        ++sound_;
-        if (channel_) platform_.stopSound(*channel_);
-        channel_.reset();
-        playing_.reset();
-    }
+    void stopTakeSound() { playback_.stop(); }
 
     template <class Work>
     void guarded(Work&& work) {
@@ -263,18 +226,14 @@ private:
     // Made when the recogniser is first got ready.
     std::shared_ptr<const std::vector<std::string>> courseWords_;
 
-    std::vector<float> samples_;  // the take being recorded
+    voice::Capture capture_{platform_, kMostTakeSamples};  // the microphone and the take being recorded
     bool recording_ = false;
     std::optional<SayItTake> take_;  // the last take
     bool awaitingModel_ = false;     // its sentence is being said before it plays
-    // Each attachment, sound and take gets a new number, so a notice of an earlier one finds
-    // its number out of date and does nothing.
-    std::uint64_t micAttachment_ = 0;
-    std::uint64_t sound_ = 0;
+    // Each take gets a new number, so a judgement of an earlier one finds its number out of
+    // date and does nothing.
     std::uint64_t attempt_ = 0;
-    std::shared_ptr<const std::vector<float>> playing_;
-    std::size_t readPosition_ = 0;
-    std::optional<platform::ChannelId> channel_;
+    voice::Playback playback_{platform_};  // the last take, played after its sentence
 };
 
 std::shared_ptr<SayIt> makeSayIt(const behaviour::Services& services, const std::shared_ptr<PracticeState>& state) {

@@ -18,17 +18,14 @@ void Recorder::open(stage::ClipRef panel) {
 
     // A fresh recorder. Closing and reopening halt what runs, so normally nothing does; should
     // anything still run, it is let go here rather than left feeding a recorder that is gone.
-    if (recMode_ && mic_) platform_.detachMic();
-    if (ch_) platform_.stopSound(*ch_);
-    ++micAttachment_;
-    ++sound_;
-    ch_.reset();
-    soundBytes_.clear();
-    soundO_.take.clear();
-    soundO_.readPosition = 0;
-    mic_ = platform_.hasMicrophone();
-    recMode_ = false;
-    playMode_ = false;
+    if (capture_.attached()) capture_.detach();
+    playback_.stop();
+    capture_.take().clear();
+    lastTake_.clear();
+    playback_.rewind();
+    hasMicrophone_ = platform_.hasMicrophone();
+    recording_ = false;
+    playing_ = false;
 
     child(names::kRecordLook).setPassThrough(true);
     child(names::kPlayLook).setPassThrough(true);
@@ -38,27 +35,26 @@ void Recorder::open(stage::ClipRef panel) {
     child(names::kPlayToggle).on(EventType::Click, "onPlay", [self](const Event&) {
         if (auto recorder = self.lock()) recorder->onPlay();
     });
-    hidePlayUI();
-    init();
+    hidePlayControl();
+    if (hasMicrophone_) capture_.writeSettings();
     showMicrophoneNote();
 }
 
 void Recorder::halt() {
-    if (recMode_) {
-        recMode_ = false;
-        ++micAttachment_;
-        if (mic_) platform_.detachMic();
+    if (recording_) {
+        recording_ = false;
+        if (hasMicrophone_) capture_.detach();
         guarded([this] {
             child(names::kRecordLook).stopAt(names::kIdleLook);
             child(names::kRecordMessage).stopAt(names::kMessageRest);
         });
     }
-    if (playMode_) guarded([this] { onSC(); });
+    if (playing_) guarded([this] { endPlayback(); });
     // The next opening discards the takes anyway: their memory is given back now rather than
     // held while the learner is elsewhere.
-    soundBytes_.clear();
-    soundO_.take.clear();
-    soundO_.readPosition = 0;
+    capture_.take().clear();
+    lastTake_.clear();
+    playback_.rewind();
 }
 
 }  // namespace recorder

@@ -1,38 +1,30 @@
 // The voice recorder's state and operations, held for the panel `Recordd` and created afresh
-// by every opening: the capture buffer, the playback buffer with its read position, the
-// sound fed on demand and its channel, the microphone, and the two modes. Microphone blocks,
-// output requests, completion and loss notices arrive on the logic thread like taps.
+// by every opening: the capture of the take being recorded, the last finished take and its
+// playback, whether the device has a microphone, and the two modes. Microphone blocks, output
+// requests, completion and loss notices arrive on the logic thread like taps.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <memory>
-#include <optional>
-#include <span>
 #include <string_view>
 #include <utility>
 
 #include "platform/platform.h"
-#include "recorder/take_buffer.h"
 #include "stage/stage.h"
+#include "voice/capture.h"
+#include "voice/playback.h"
+#include "voice/take_buffer.h"
 
 namespace recorder {
 
 // The longest take: three minutes at 44,100 samples a second (31.8 MB). Reaching it stops the
 // recording as the learner's own stop would, and the take is kept.
-inline constexpr std::size_t kMaxTakeSamples = 180 * 44100;
-// Samples handed to the output in one request at most.
-inline constexpr std::size_t kMaxRequestFrames = 8192;
-
-// The playback buffer: the last finished take, and where the next playback goes on reading
-// (counted in samples, 4 bytes each).
-struct PlaybackBuffer {
-    TakeBuffer take{kMaxTakeSamples};
-    std::size_t readPosition = 0;
-};
+inline constexpr std::size_t kMaxTakeSamples = 180 * static_cast<std::size_t>(voice::kSamplesPerSecond);
 
 class Recorder : public std::enable_shared_from_this<Recorder> {
 public:
-    explicit Recorder(platform::Platform& platform) : platform_(platform) {}
+    explicit Recorder(platform::Platform& platform)
+        : platform_(platform), capture_(platform, kMaxTakeSamples), playback_(platform) {}
 
     // The open action of `panel`'s open frame, once it stands: wires the toggles, starts a fresh
     // recorder with no take, and hides the play control.
@@ -47,22 +39,21 @@ public:
     void onPlay();
 
 private:
-    void init();
-    void startRecord();
-    // Returns whether a take was moved into the playback buffer (none without a microphone).
-    bool stopRecord();
-    void micSampleDataHandler(std::span<const float> block);
-    void playSound();
-    void stopSound();
-    void onSC();
-    void playbackSampleHandler(platform::SoundRequest& request);
-    void showPlayUI();
-    void hidePlayUI();
+    void startCapture();
+    // Returns whether a take was moved into the last take (none without a microphone).
+    bool finishCapture();
+    void startPlayback();
+    void stopPlayback();
+    // The playback is over: the take played to its end, or it goes. The take rewinds and the
+    // toggles go back to recording.
+    void endPlayback();
+    void showPlayControl();
+    void hidePlayControl();
 
     // The record toggle's stop, also taken by itself when the take is full.
     void endRecording();
     // The microphone went away during a recording.
-    void micLost();
+    void microphoneLost();
     void showMicrophoneNote();
     // Runs `work` as a handler would: a missing clip abandons the rest of it.
     template <class Work>
@@ -74,18 +65,14 @@ private:
     platform::Platform& platform_;
     stage::ClipRef panel_;
 
-    TakeBuffer soundBytes_{kMaxTakeSamples};  // the capture buffer
-    PlaybackBuffer soundO_;
-    // `sound`: the on-demand sound, known by the number of its feeder's attachment. Every
-    // start and stop makes a new number, so a request or a completion notice that belongs to
-    // an ended playback finds its number out of date and does nothing.
-    std::uint64_t sound_ = 0;
-    // The same for the microphone's receiver and its loss notice.
-    std::uint64_t micAttachment_ = 0;
-    std::optional<platform::ChannelId> ch_;
-    bool mic_ = false;  // the device's default microphone is there
-    bool recMode_ = false;
-    bool playMode_ = false;
+    voice::Capture capture_;  // the microphone and the take being recorded
+    // The last finished take, which the playback plays; it goes on from where the previous
+    // playback stopped.
+    voice::TakeBuffer lastTake_{kMaxTakeSamples};
+    voice::Playback playback_;
+    bool hasMicrophone_ = false;  // the device's default microphone is there
+    bool recording_ = false;
+    bool playing_ = false;
 };
 
 }  // namespace recorder

@@ -6,41 +6,41 @@
 namespace recorder {
 
 void Recorder::onRecord() {
-    if (recMode_) return endRecording();
-    recMode_ = true;
+    if (recording_) return endRecording();
+    recording_ = true;
     child(names::kRecordLook).stopAt(names::kActiveLook);
     child(names::kRecordMessage).playFrom(names::kMessageFirst);
-    startRecord();
+    startCapture();
 }
 
 void Recorder::onPlay() {
-    if (!playMode_) {
-        playMode_ = true;
+    if (!playing_) {
+        playing_ = true;
         child(names::kPlayLook).stopAt(names::kActiveLook);
         child(names::kPlayMessage).playFrom(names::kMessageFirst);
         child(names::kRecordToggle).hide();
         child(names::kRecordLook).hide();
-        playSound();
+        startPlayback();
         return;
     }
-    playMode_ = false;
+    playing_ = false;
     child(names::kPlayLook).stopAt(names::kIdleLook);
     child(names::kPlayMessage).stopAt(names::kMessageRest);
     child(names::kRecordToggle).show();
     child(names::kRecordLook).show();
-    stopSound();
+    stopPlayback();
 }
 
-void Recorder::showPlayUI() {
+void Recorder::showPlayControl() {
     child(names::kPlayToggle).show();
     child(names::kPlayLook).show();
 }
 
-void Recorder::hidePlayUI() {
+void Recorder::hidePlayControl() {
     child(names::kPlayToggle).hide();
     child(names::kPlayLook).hide();
 }
 
-void Recorder::showMicrophoneNote() { child(names::kNoMicrophoneNote).setVisible(!mic_); }
+void Recorder::showMicrophoneNote() { child(names::kNoMicrophoneNote).setVisible(!hasMicrophone_); }
 
 }  // namespace recorder

@@ -4,10 +4,13 @@
 
 #include "recorder/failing_allocations.h"
 #include "recorder/recorder_run.h"
-#include "recorder/take_buffer.h"
+#include "voice/take_buffer.h"
 
 namespace recorder {
 namespace {
+
+// The buffer is the take path's, shared with Say it; the recorder holds both of its takes in it.
+using voice::TakeBuffer;
 
 constexpr std::size_t kChunk = TakeBuffer::kChunkSamples;
 

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-namespace recorder {
+namespace voice {
 
 class TakeBuffer {
 public:
@@ -36,6 +36,9 @@ public:
     // The samples from `from` on, up to `most` of them, as they lie in one chunk: a span of
     // at least one sample while from < size(), empty at the end.
     std::span<const float> run(std::size_t from, std::size_t most) const;
+    // Every sample back to back in one vector, for a reader that needs them so (the recogniser
+    // judges a take from one array).
+    std::vector<float> samples() const;
     // The memory the samples take, whole chunks counted.
     std::size_t heldBytes() const { return chunks_.size() * kChunkSamples * sizeof(float); }
 
@@ -45,4 +48,4 @@ private:
     std::vector<std::unique_ptr<float[]>> chunks_;
 };
 
-}  // namespace recorder
+}  // namespace voice

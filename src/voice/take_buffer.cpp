@@ -1,11 +1,11 @@
 // Appending to a take chunk by chunk, reading it back in runs, and moving it whole.
-#include "recorder/take_buffer.h"
+#include "voice/take_buffer.h"
 
 #include <algorithm>
 #include <new>
 #include <utility>
 
-namespace recorder {
+namespace voice {
 
 TakeBuffer::TakeBuffer(std::size_t capacity) : capacity_(capacity) {
     chunks_.reserve((capacity + kChunkSamples - 1) / kChunkSamples);
@@ -53,4 +53,14 @@ std::span<const float> TakeBuffer::run(std::size_t from, std::size_t most) const
     return {chunks_[from / kChunkSamples].get() + inChunk, count};
 }
 
-}  // namespace recorder
+std::vector<float> TakeBuffer::samples() const {
+    std::vector<float> all;
+    all.reserve(size_);
+    for (std::size_t from = 0; from < size_; from += kChunkSamples) {
+        const std::span<const float> chunk = run(from, kChunkSamples);
+        all.insert(all.end(), chunk.begin(), chunk.end());
+    }
+    return all;
+}
+
+}  // namespace voice
