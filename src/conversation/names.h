@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "behaviour/root_controls.h"
+#include "course_facts.h"
 
 namespace conversation::names {
 
@@ -55,8 +56,12 @@ inline constexpr std::array<std::string_view, 3> kSwatches = {kOrangeSwatch, kWh
 
 // The label "l1" to "l10" of a lesson, on `txtcon`, `lessontitel` and `conver1`.
 inline std::string lessonLabel(int lesson) { return "l" + std::to_string(lesson); }
-// The cue label of a sentence's narration: "sN", but sentence 44 names its cue "s449".
-inline std::string cueLabel(int sentence) { return sentence == 44 ? "s449" : "s" + std::to_string(sentence); }
+// The cue label of a sentence's narration: "sN", but sentence 44 names its cue "s449" (the
+// package's tables/course_facts.tsv, from which its narration table is written too).
+inline std::string cueLabel(int sentence) {
+    return sentence == course_facts::kRenamedCueSentence ? std::string(course_facts::kRenamedCue)
+                                                         : "s" + std::to_string(sentence);
+}
 
 // The sentence table: one row per sentence, in order.
 namespace sentences {
