@@ -34,7 +34,8 @@ def header_text(course):
     clips = script.read_grammar_clips(course)
     lines = ["// " + script.generated_mark("tools/content/make_facts_header.py"),
              "// From the package's tables/course_facts.tsv, tables/vocabulary_sections.tsv and",
-             "// tables/grammar_clips.tsv, which the generators of the package read too.",
+             "// tables/grammar_clips.tsv, which the generators of the package read too; the build writes it",
+             "// whenever it is configured.",
              "#pragma once", "", "#include <span>", "#include <string_view>", "",
              "namespace course_facts {", ""]
     lines += [f"inline constexpr int {name} = {facts[fact]};" for fact, name in NUMBERS]
@@ -43,10 +44,11 @@ def header_text(course):
               "inline constexpr VocabularySection kVocabularySections[] = {"]
     lines += [f"    {{{rest}, {open_}, {back}}}," for rest, open_, back in sections]
     lines += ["};", "", "namespace grammar_turns {"]
-    lines += [f"inline constexpr int {clip['clip']}[] = {{{', '.join(map(str, clip['turns']))}}};" for clip in clips]
+    lines += [f"inline constexpr int {c['clip']}[] = {{{', '.join(map(str, c['turns']))}}};" for c in clips]
     lines += ["}  // namespace grammar_turns", "",
               "struct GrammarClip {", "    std::string_view name;", "    int topic;", "    int firstPage;",
-              "    int lastPage;", "    int firstLabel;", "    std::span<const int> turningFrames;", "    int endFrame;", "};",
+              "    int lastPage;", "    int firstLabel;", "    std::span<const int> turningFrames;",
+              "    int endFrame;", "};",
               "inline constexpr GrammarClip kGrammarClips[] = {"]
     lines += [f'    {{"{c["clip"]}", {c["topic"]}, {c["first_page"]}, {c["last_page"]}, {c["first_label"]}, '
               f'grammar_turns::{c["clip"]}, {c["end"]}}},' for c in clips]

@@ -288,6 +288,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true",
                         help="say whether the committed narration.tsv is up to date instead of rewriting it")
+    parser.add_argument("--package", help="the package folder to read and write (the repository's course/)")
     args = parser.parse_args()
 
     checks = Checks()

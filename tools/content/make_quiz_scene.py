@@ -169,6 +169,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--check", action="store_true",
                         help="say whether the committed quiz.scene is up to date instead of rewriting it")
+    parser.add_argument("--package", help="the package folder to read and write (the repository's course/)")
     args = parser.parse_args()
 
     _, sentence_rows = script.read_table(SENTENCES)
