@@ -18,7 +18,7 @@ inline constexpr std::string_view kConversation = "txtcon";  // frame N shows se
 inline constexpr std::string_view kSpeaker = "persons";      // one label per speaker picture
 inline constexpr std::string_view kTitle = "lessontitel";    // frame L shows lesson L's title
 inline constexpr std::string_view kHeading = "conver1";      // labels "l1" to "l10"
-inline constexpr int kTitleFrames = 10;
+inline constexpr int kTitleFrames = course_facts::kLessons;  // one title per lesson
 
 // The narration tracks of the first half (lessons 1 to 5) and the second (6 to 10).
 inline constexpr std::string_view kFirstHalfTrack = "mysound";

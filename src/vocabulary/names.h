@@ -35,6 +35,7 @@ using Section = course_facts::VocabularySection;
 inline constexpr std::span<const Section> kSections = course_facts::kVocabularySections;
 // The panel ends with the last section's return.
 inline constexpr int kPanelFrames = kSections.back().back;
+static_assert(kSections.size() == course_facts::kLessons, "one section for each lesson");
 
 // The label "textls1" to "textls10" of the rest frame of lesson `lesson`'s section.
 inline std::string sectionLabel(int lesson) { return "textls" + std::to_string(lesson); }
