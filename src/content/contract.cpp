@@ -35,6 +35,11 @@ Contract& Contract::labelOn(std::string_view path, std::string_view label, int f
     return *this;
 }
 
+Contract& Contract::stillOn(std::string_view path, int first, int last) {
+    needs_.push_back(StillNeed{std::string(path), stage::FrameSpan{first, last}});
+    return *this;
+}
+
 Contract& Contract::kind(std::string_view path, stage::SymbolKind kind) {
     needs_.push_back(KindNeed{std::string(path), kind});
     return *this;

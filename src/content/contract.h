@@ -37,6 +37,12 @@ struct LabelNeed {
     std::string label;         // exact, blanks count
     std::optional<int> frame;  // the frame that must carry it, when it matters
 };
+// Every child that stands on one of the frames stands on all of them, in the same place, size,
+// turn and opacity: the clip shows the same on each.
+struct StillNeed {
+    std::string path;
+    stage::FrameSpan frames;
+};
 struct KindNeed {
     std::string path;
     stage::SymbolKind kind = stage::SymbolKind::Clip;
@@ -57,8 +63,8 @@ struct FoundProblems {
     std::vector<Problem> problems;
 };
 
-using Need = std::variant<ChildNeed, SymbolNeed, FramesNeed, LabelNeed, KindNeed, TableNeed, SettingNeed, SoundNeed,
-                          FoundProblems>;
+using Need = std::variant<ChildNeed, SymbolNeed, FramesNeed, LabelNeed, StillNeed, KindNeed, TableNeed, SettingNeed,
+                          SoundNeed, FoundProblems>;
 
 class Contract {
 public:
@@ -87,6 +93,9 @@ public:
     Contract& label(std::string_view path, std::string_view label);
     // The clip at `path` carries `label` on `frame`.
     Contract& labelOn(std::string_view path, std::string_view label, int frame);
+    // The clip at `path` shows the same on every frame first..last: no child comes, goes or
+    // moves there (a clip stopped on `first` rests there, not half-way through an animation).
+    Contract& stillOn(std::string_view path, int first, int last);
     // The thing at `path` is of this kind (a slider, a text...).
     Contract& kind(std::string_view path, stage::SymbolKind kind);
     // The package has this table, with at least these columns, each cell of its column's type.

@@ -1,6 +1,7 @@
 // Checking a loaded package against the contracts of the subsystems: every need of every
 // contract, each violation reported once, at the origin of the symbol concerned.
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "content/contract.h"
@@ -30,6 +31,33 @@ std::vector<stage::FrameSpan> uncovered(stage::FrameSpan window, std::vector<sta
     }
     if (next <= window.last) gaps.push_back({next, window.last});
     return gaps;
+}
+
+bool sameLook(const stage::Transform& a, const stage::Transform& b) {
+    constexpr double kTolerance = 1e-9;  // interpolating between equal keys may round
+    const auto near = [](double x, double y) { return std::abs(x - y) <= kTolerance; };
+    return near(a.x, b.x) && near(a.y, b.y) && near(a.scaleX, b.scaleX) && near(a.scaleY, b.scaleY) &&
+           near(a.rotation, b.rotation) && near(a.alpha, b.alpha);
+}
+
+// What differs between the frames of `frames` of `symbol`, said of the first child that comes,
+// goes or moves there; none when every frame shows the same.
+std::optional<std::string> firstChange(const stage::Symbol& symbol, stage::FrameSpan frames) {
+    for (const stage::Placement& placement : symbol.placements) {
+        const bool onSome = placement.span.first <= frames.last && placement.span.last >= frames.first;
+        if (!onSome) continue;
+        const std::string& name = placement.instanceName.empty() && placement.symbol != nullptr
+                                      ? placement.symbol->name
+                                      : placement.instanceName;
+        const std::string child = "`" + name + "`";
+        if (!placement.span.contains(frames.first) || !placement.span.contains(frames.last))
+            return child + " stands on frames " + spanText(placement.span);
+        const stage::Transform first = placement.transformAt(frames.first);
+        for (int frame = frames.first + 1; frame <= frames.last; ++frame)
+            if (!sameLook(first, placement.transformAt(frame)))
+                return child + " moves from frame " + std::to_string(frame - 1) + " to " + std::to_string(frame);
+    }
+    return std::nullopt;
 }
 
 std::string listed(const std::vector<stage::FrameSpan>& spans) {
@@ -155,6 +183,18 @@ private:
                 message += "; frame " + std::to_string(*need.frame) + " carries \"" + *there + "\"";
             }
             report(originOf(symbol), message);
+        }
+    }
+
+    void check(const StillNeed& need) {
+        for (const stage::Symbol* symbol : resolve(need.path).symbols) {
+            const std::string needed = target(need.path, symbol) + " to stand still on frames " + spanText(need.frames);
+            if (need.frames.first < 1 || need.frames.last > symbol->frameCount) {
+                report(originOf(symbol), needed + ", which has " + std::to_string(symbol->frameCount) + " frames");
+                continue;
+            }
+            if (const auto change = firstChange(*symbol, need.frames))
+                report(originOf(symbol), needed + ", but " + *change);
         }
     }
 

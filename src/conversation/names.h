@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "behaviour/root_controls.h"
+#include "course_facts.h"
 
 namespace conversation::names {
 
@@ -24,7 +25,7 @@ inline std::string sentenceTextSymbol(int sentence) {
 inline constexpr std::string_view kSpeaker = "persons";      // one label per speaker picture
 inline constexpr std::string_view kTitle = "lessontitel";    // frame L shows lesson L's title
 inline constexpr std::string_view kHeading = "conver1";      // labels "l1" to "l10"
-inline constexpr int kTitleFrames = 10;
+inline constexpr int kTitleFrames = course_facts::kLessons;  // one title per lesson
 
 // The narration tracks of the first half (lessons 1 to 5) and the second (6 to 10).
 inline constexpr std::string_view kFirstHalfTrack = "mysound";
@@ -62,8 +63,12 @@ inline constexpr std::array<std::string_view, 3> kSwatches = {kOrangeSwatch, kWh
 
 // The label "l1" to "l10" of a lesson, on `txtcon`, `lessontitel` and `conver1`.
 inline std::string lessonLabel(int lesson) { return "l" + std::to_string(lesson); }
-// The cue label of a sentence's narration: "sN", but sentence 44 names its cue "s449".
-inline std::string cueLabel(int sentence) { return sentence == 44 ? "s449" : "s" + std::to_string(sentence); }
+// The cue label of a sentence's narration: "sN", but sentence 44 names its cue "s449" (the
+// package's tables/course_facts.tsv, from which its narration table is written too).
+inline std::string cueLabel(int sentence) {
+    return sentence == course_facts::kRenamedCueSentence ? std::string(course_facts::kRenamedCue)
+                                                         : "s" + std::to_string(sentence);
+}
 
 // The sentence table: one row per sentence, in order.
 namespace sentences {

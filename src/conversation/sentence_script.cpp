@@ -63,7 +63,7 @@ std::vector<TableRow> readRows(const content::Table& table, std::vector<content:
             rules.report(i, "sentence " + std::to_string(*sentence) + " is in lesson " + std::to_string(*lesson) +
                                 (rows.empty() ? std::string(", the first lesson of the table")
                                               : " after lesson " + std::to_string(lastLesson)) +
-                                "; the lessons run from 1 to 10 in order");
+                                "; the lessons run from 1 to " + std::to_string(kLessonCount) + " in order");
             continue;
         }
         rows.push_back({i, *sentence, *lesson, *speaker});

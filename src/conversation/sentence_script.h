@@ -8,13 +8,15 @@
 #include <vector>
 
 #include "content/package.h"
+#include "course_facts.h"
 
 namespace conversation {
 
-// `txtcon` has one frame per sentence; the first half of the course ends with lesson 5.
-constexpr int kSentenceCount = 302;
-constexpr int kLastSentenceOfFirstHalf = 190;
-constexpr int kLessonCount = 10;
+// `txtcon` has one frame per sentence; the first half of the course ends with lesson 5. The
+// counts are the package's (tables/course_facts.tsv), which its generators read too.
+constexpr int kSentenceCount = course_facts::kSentences;
+constexpr int kLastSentenceOfFirstHalf = course_facts::kFirstHalfLastSentence;
+constexpr int kLessonCount = course_facts::kLessons;
 
 enum class SentenceStep { Title, Stop, Narration, Speaker };
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "behaviour/root_controls.h"
+#include "course_facts.h"
 
 namespace grammar::names {
 
@@ -120,38 +121,12 @@ inline constexpr std::array<Topic, 6> kTopics = {{
 inline constexpr int kNarrationRest = 1;
 inline constexpr int kNarrationStart = 2;
 
-struct NarrationClip {
-    std::string_view name;  // instance and symbol
-    int topic;
-    int firstPage;
-    int lastPage;
-    int firstLabel;  // the number of the label of its second page: "l1", or "l2" in topic 1
-    std::span<const int> turningFrames;
-    int endFrame;
-};
-
-namespace turning {
-inline constexpr int l1[] = {419, 2985};
-inline constexpr int l2[] = {1437, 3844, 6617, 7880, 10754, 14387};
-inline constexpr int l3[] = {2396, 5536, 7939, 13314};
-inline constexpr int l4p1[] = {1073, 1961, 2455, 3001, 3456, 4641, 6000, 7187, 8450, 10008, 11176};
-inline constexpr int l4p2[] = {1892, 3459, 5343, 7941, 8520, 9415};
-inline constexpr int l4p3[] = {859, 1753, 2735, 3963, 5329, 6821, 8528, 9893, 11836, 13442, 15356, 15890};
-inline constexpr int l5[] = {2056, 4524, 6598, 8481, 9605};
-inline constexpr int l6[] = {723, 2036, 2785, 4210, 6240, 7202, 7896, 8782, 9602};
-}  // namespace turning
-
-// Silenced in this order, whenever the section silences its narration.
-inline constexpr std::array<NarrationClip, 8> kNarrationClips = {{
-    {"l1", 1, 1, 3, 2, turning::l1, 6049},
-    {"l2", 2, 1, 7, 1, turning::l2, 17040},
-    {"l3", 3, 1, 5, 1, turning::l3, 16692},
-    {"l4p1", 4, 1, 11, 1, turning::l4p1, 11694},
-    {"l4p2", 4, 12, 17, 1, turning::l4p2, 9530},
-    {"l4p3", 4, 18, 30, 1, turning::l4p3, 17913},
-    {"l5", 5, 1, 6, 1, turning::l5, 12872},
-    {"l6", 6, 1, 10, 1, turning::l6, 11195},
-}};
+// Each clip's name (instance and symbol), topic, first and last page, the number of the label
+// of its second page ("l1", or "l2" in topic 1), its turning frames and its end frame, from the
+// package's tables/grammar_clips.tsv, which the section's generator reads too. Silenced in this
+// order, whenever the section silences its narration.
+using NarrationClip = course_facts::GrammarClip;
+inline constexpr std::span<const NarrationClip> kNarrationClips = course_facts::kGrammarClips;
 
 // The label of the clip's n-th page (n from 2): "l" and its number.
 inline std::string pageLabel(const NarrationClip& clip, int n) {

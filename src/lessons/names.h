@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "conversation/names.h"
+#include "course_facts.h"
 
 namespace lessons::names {
 
@@ -14,7 +15,7 @@ namespace lessons::names {
 // behaviour; its items stand on its first frame.
 inline constexpr std::string_view kMenu = "lessonmenu";
 inline constexpr int kMenuFrame = 1;
-inline constexpr int kLessonCount = 10;
+inline constexpr int kLessonCount = course_facts::kLessons;  // the package's, as its generator's
 
 // Lesson `lesson`'s item: "lesson1" to "lesson10", an instance of the symbol of the same name.
 inline std::string itemName(int lesson) { return "lesson" + std::to_string(lesson); }
@@ -29,7 +30,7 @@ inline constexpr int kItemFrames = 11;
 
 // Lessons 1 to 5 are narrated on the first half's track, 6 to 10 on the second half's; a
 // choice rewinds the track of the other half, never the one the lesson starts.
-inline constexpr int kLastLessonOfFirstHalf = 5;
+inline constexpr int kLastLessonOfFirstHalf = course_facts::kFirstHalfLastLesson;
 inline constexpr std::string_view otherHalfTrack(int lesson) {
     return lesson <= kLastLessonOfFirstHalf ? conversation::names::kSecondHalfTrack
                                             : conversation::names::kFirstHalfTrack;

@@ -8,8 +8,8 @@ namespace quiz {
 
 namespace {
 
-constexpr std::size_t kShortest = 4;
-constexpr std::size_t kLongest = 26;
+constexpr std::size_t kShortest = names::table::kShortestAnswer;
+constexpr std::size_t kLongest = names::table::kLongestAnswer;
 constexpr int kMostWords = 5;
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

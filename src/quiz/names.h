@@ -8,6 +8,7 @@
 
 #include "behaviour/root_controls.h"
 #include "behaviour/root_frames.h"
+#include "course_facts.h"
 
 namespace quiz::names {
 
@@ -27,11 +28,12 @@ inline constexpr std::string_view kExit = "exitt3";
 inline constexpr std::string_view kExitPath = "quizehome/exitt3";
 inline constexpr std::string_view kExitSymbol = "quizclose";
 
-// The question clip: frame N holds question N, but frame 11 is the half-way page.
+// The question clip: frame N holds question N, but frame 11 is the half-way page. Its frames
+// are the package's (tables/course_facts.tsv), from which the clip is generated.
 inline constexpr std::string_view kQuestions = "levelqiz";
 inline constexpr std::string_view kQuestionsPath = "quizehome/levelqiz";
-inline constexpr int kQuestionFrames = 21;
-inline constexpr int kHalfway = 11;
+inline constexpr int kQuestionFrames = course_facts::kQuizFrames;
+inline constexpr int kHalfway = course_facts::kQuizHalfway;
 inline constexpr bool isQuestion(int frame) { return frame >= 1 && frame <= kQuestionFrames && frame != kHalfway; }
 
 // The steps between questions, each one control on every frame it stands on: the previous
@@ -61,6 +63,9 @@ namespace table {
 inline constexpr std::string_view kTable = "quiz";
 inline constexpr std::string_view kQuestion = "question";
 inline constexpr std::string_view kAnswer = "answer";
+// How many characters an expected answer has at least and at most.
+inline constexpr std::size_t kShortestAnswer = course_facts::kQuizShortestAnswer;
+inline constexpr std::size_t kLongestAnswer = course_facts::kQuizLongestAnswer;
 }  // namespace table
 
 }  // namespace quiz::names

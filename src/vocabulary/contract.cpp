@@ -1,6 +1,7 @@
 // What the vocabulary panel needs of the content: `voc` on the main screen with its 278
-// frames and its ten section labels on their rest frames, the exit control on every open
-// frame with its hover animation, and the root's button that opens the panel.
+// frames and its ten section labels on their rest frames, each section standing open on its
+// open frame with the exit control there, the exit's hover animation, and the root's button
+// that opens the panel.
 #include "behaviour/root_frames.h"
 #include "vocabulary/install.h"
 #include "vocabulary/names.h"
@@ -16,6 +17,10 @@ content::Contract vocabularyContract(const content::Package&) {
         const names::Section& section = names::kSections[i];
         c.labelOn(names::kPanel, names::sectionLabel(static_cast<int>(i) + 1), section.rest);
         c.child(names::kExit).onFrames(section.open, section.open);
+        // The panel stops on the open frame: its opening must be over there, and the frame
+        // after it, from which the exit's tap plays the closing, must show the same. A section
+        // written to open on another frame would rest half-way through its animation.
+        c.stillOn(names::kPanel, section.open, section.open + 1);
     }
     c.symbol(names::kExit, names::kExitName).frames(names::kExit, names::kExitFrames);
     return c;

@@ -1,20 +1,21 @@
 // Every name the vocabulary panel relies on in the content: the panel and its exit control,
 // the button that opens it, and the frames of its ten sections. Its behaviour and its contract
-// both read them here, so the two cannot disagree.
+// both read them here, so the two cannot disagree; the sections' frames come from the
+// package's tables/vocabulary_sections.tsv, which the panel's generator reads too.
 #pragma once
 
-#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "behaviour/root_controls.h"
+#include "course_facts.h"
 
 namespace vocabulary::names {
 
 // The panel, an instance on the root of the symbol of the same name, which carries the
 // behaviour; it holds one section per lesson, end to end.
 inline constexpr std::string_view kPanel = "voc";
-inline constexpr int kPanelFrames = 278;
 // The root's button that opens the panel, or closes it when it stands open.
 inline constexpr std::string_view kOpener = behaviour::root::kVocabularyOpener;
 
@@ -30,23 +31,11 @@ inline constexpr int kExitFrames = 11;
 
 // One lesson's section: the rest frame (which carries the section's label), the opening up
 // to the open frame, the closing up to the return frame, which sends the panel back to rest.
-struct Section {
-    int rest;
-    int open;
-    int back;
-};
-inline constexpr std::array<Section, 10> kSections = {{
-    {1, 15, 27},
-    {28, 42, 54},
-    {55, 70, 82},
-    {83, 98, 110},
-    {111, 126, 138},
-    {139, 154, 167},
-    {168, 182, 195},
-    {196, 210, 223},
-    {224, 238, 251},
-    {252, 266, 278},
-}};
+using Section = course_facts::VocabularySection;
+inline constexpr std::span<const Section> kSections = course_facts::kVocabularySections;
+// The panel ends with the last section's return.
+inline constexpr int kPanelFrames = kSections.back().back;
+static_assert(kSections.size() == course_facts::kLessons, "one section for each lesson");
 
 // The label "textls1" to "textls10" of the rest frame of lesson `lesson`'s section.
 inline std::string sectionLabel(int lesson) { return "textls" + std::to_string(lesson); }

@@ -178,4 +178,63 @@ TEST_F(RepeatedInstance, SpansOfOneNameTogetherCoverTheFrames) {
         std::vector<std::string>{"scene/root.scene:5: about needs `panel` to be symbol `mainPanel`, not `introPanel`"});
 }
 
+// A panel that opens over frames 2-5 (its card growing), stands open on 5 and 6 with its exit,
+// shows a note from frame 7 on, closes over 8-10, then rests empty on 11 and 12.
+class OpeningPanel : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_.write("package.course", "course-package 1.0\ninclude scene/root.scene\n");
+        folder_.write("scene/root.scene",
+                      "symbol root clip\n"
+                      "  child panel panel\n"
+                      "end\n"
+                      "symbol panel clip frames=12\n"
+                      "  place card frames=2-10 sx=0.5 alpha=0\n"
+                      "  key 5 sx=1 alpha=1\n"
+                      "  key 7 sx=1 alpha=1\n"
+                      "  key 10 sx=0.5 alpha=0\n"
+                      "  child exit mark frames=5-10\n"
+                      "  place note frames=7-10\n"
+                      "end\n"
+                      "symbol card drawing\n"
+                      "end\n"
+                      "symbol mark drawing\n"
+                      "end\n"
+                      "symbol note drawing\n"
+                      "end\n");
+        package_ = content::loadPackage(folder_.path());
+    }
+    content_test::TempFolder folder_;
+    content::Package package_;
+};
+
+// A child that comes is a change though nothing moves; one that stands on none of the frames
+// is none.
+TEST_F(OpeningPanel, AClipStandsStillOnlyWhereNoChildComesGoesOrMoves) {
+    const struct {
+        int first, last;
+        const char* expected;  // empty: the need holds
+    } cases[] = {
+        {5, 6, ""},
+        {11, 12, ""},
+        {3, 3, ""},
+        {4, 5, "but `card` moves from frame 4 to 5"},
+        {7, 8, "but `card` moves from frame 7 to 8"},
+        {5, 7, "but `note` stands on frames 7-10"},
+        {1, 2, "but `card` stands on frames 2-10"},
+        {10, 11, "but `card` stands on frames 2-10"},
+        {12, 13, "which has 12 frames"},
+    };
+    for (const auto& k : cases) {
+        content::Contract c("vocabulary");
+        c.stillOn("panel", k.first, k.last);
+        const std::string frames = std::to_string(k.first) + "-" + std::to_string(k.last);
+        std::vector<std::string> expected;
+        if (*k.expected)
+            expected.push_back("scene/root.scene:4: vocabulary needs `panel` to stand still on frames " + frames +
+                               ", " + k.expected);
+        EXPECT_EQ(described(content::checkContracts(package_, {c})), expected) << frames;
+    }
+}
+
 }  // namespace

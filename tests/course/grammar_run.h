@@ -1,6 +1,7 @@
 // The grammar section as the learner reaches it: the course on its main screen with the board
 // opened and its cards ready for a tap, the paths of the section's clips, and the section's
-// fixed facts written out here as the independent expectation of the tests.
+// fixed facts written out here as the independent expectation of the tests, but for the
+// narration clips' frames, which the package's table gives.
 #pragma once
 
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "course/course_run.h"
+#include "grammar/names.h"
 
 namespace course::testing {
 
@@ -52,17 +54,17 @@ struct ClipFacts {
     int end;
 };
 
+// The narration clips with their turning and end frames as the package's
+// tables/grammar_clips.tsv gives them, to the section and to the generator that writes the
+// clips alike (grammar/names.h holds them as the build read them from there).
 inline const std::vector<ClipFacts>& narrationClips() {
-    static const std::vector<ClipFacts> clips = {
-        {"l1", 1, 1, 3, {419, 2985}, 6049},
-        {"l2", 2, 1, 7, {1437, 3844, 6617, 7880, 10754, 14387}, 17040},
-        {"l3", 3, 1, 5, {2396, 5536, 7939, 13314}, 16692},
-        {"l4p1", 4, 1, 11, {1073, 1961, 2455, 3001, 3456, 4641, 6000, 7187, 8450, 10008, 11176}, 11694},
-        {"l4p2", 4, 12, 17, {1892, 3459, 5343, 7941, 8520, 9415}, 9530},
-        {"l4p3", 4, 18, 30, {859, 1753, 2735, 3963, 5329, 6821, 8528, 9893, 11836, 13442, 15356, 15890}, 17913},
-        {"l5", 5, 1, 6, {2056, 4524, 6598, 8481, 9605}, 12872},
-        {"l6", 6, 1, 10, {723, 2036, 2785, 4210, 6240, 7202, 7896, 8782, 9602}, 11195},
-    };
+    static const std::vector<ClipFacts> clips = [] {
+        std::vector<ClipFacts> read;
+        for (const grammar::names::NarrationClip& clip : grammar::names::kNarrationClips)
+            read.push_back({std::string(clip.name), clip.topic, clip.firstPage, clip.lastPage,
+                            std::vector<int>(clip.turningFrames.begin(), clip.turningFrames.end()), clip.endFrame});
+        return read;
+    }();
     return clips;
 }
 

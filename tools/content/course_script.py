@@ -1,11 +1,27 @@
 """The fixed shape of the conversation script: which sentences form each lesson, which track
-narrates them and which speaker label says each one; plus reading and writing package tables."""
+narrates them and which speaker label says each one; the course's facts that the behaviour
+relies on too (tables/course_facts.tsv and the frame tables beside it); plus reading and
+writing package tables."""
 
 import sys
 from dataclasses import dataclass
 from pathlib import Path
 
-SENTENCE_COUNT = 302
+REPOSITORY = Path(__file__).resolve().parents[2]
+
+
+def package_folder(argv=None):
+    """The package a generator reads and writes: the one after `--package` on the command line
+    (a copy, as the tests make), or the repository's course/."""
+    argv = sys.argv[1:] if argv is None else argv
+    if "--package" in argv:
+        at = argv.index("--package")
+        if at + 1 < len(argv):
+            return Path(argv[at + 1]).resolve()
+    return REPOSITORY / "course"
+
+
+COURSE = package_folder()
 
 
 @dataclass(frozen=True)
@@ -18,6 +34,29 @@ class Lesson:
 
     def sentences(self):
         return range(self.first, self.last + 1)
+
+
+def read_facts(course=COURSE):
+    """tables/course_facts.tsv as a dict: whole numbers as ints, the rest as text."""
+    _, rows = read_table(course / "tables" / "course_facts.tsv")
+    return {row["fact"]: int(row["value"]) if row["value"].isdigit() else row["value"] for row in rows}
+
+
+def read_vocabulary_sections(course=COURSE):
+    """(rest, open, back) of each lesson's section of `voc`, in lesson order."""
+    _, rows = read_table(course / "tables" / "vocabulary_sections.tsv")
+    return [(int(row["rest"]), int(row["open"]), int(row["back"])) for row in rows]
+
+
+def read_grammar_clips(course=COURSE):
+    """The rows of tables/grammar_clips.tsv, numbers as ints and `turns` as a tuple."""
+    _, rows = read_table(course / "tables" / "grammar_clips.tsv")
+    clips = []
+    for row in rows:
+        clip = {column: int(value) if value.isdigit() else value for column, value in row.items()}
+        clip["turns"] = tuple(int(turn) for turn in row["turns"].split())
+        clips.append(clip)
+    return clips
 
 
 def _every_other(first, last):
@@ -84,6 +123,10 @@ def lesson_of(sentence):
     raise ValueError(f"sentence {sentence} is outside the script")
 
 
+def track_of(sentence):
+    return "mysound" if sentence <= FACTS["first_half_last_sentence"] else "mysound2"
+
+
 def speaker_of(sentence):
     lesson = lesson_of(sentence)
     for label, said in lesson.speakers.items():
@@ -93,8 +136,8 @@ def speaker_of(sentence):
 
 
 def cue_of(sentence):
-    # Sentence 44's narration was cut under the name "s449"; every other cue is "sN".
-    return "s449" if sentence == 44 else f"s{sentence}"
+    # One sentence's narration was cut under another name (44's is "s449"); every other cue is "sN".
+    return FACTS["renamed_cue"] if sentence == FACTS["renamed_cue_sentence"] else f"s{sentence}"
 
 
 def script_problems():
@@ -115,6 +158,15 @@ def script_problems():
                                 f"not {SPEAKER_COUNTS.get(label)}")
     if expected_first != SENTENCE_COUNT + 1:
         problems.append(f"the lessons end at {expected_first - 1}, not {SENTENCE_COUNT}")
+    if len(LESSONS) != FACTS["lessons"]:
+        problems.append(f"the script has {len(LESSONS)} lessons, not {FACTS['lessons']}")
+    half, half_lesson = FACTS["first_half_last_sentence"], FACTS["first_half_last_lesson"]
+    for lesson in LESSONS:
+        # A lesson is narrated on one track: the first half ends with a lesson.
+        if lesson.number == half_lesson and lesson.last != half:
+            problems.append(f"lesson {lesson.number} ends at {lesson.last}, not at the first half's end {half}")
+        if lesson.track != track_of(lesson.first):
+            problems.append(f"lesson {lesson.number} is on {lesson.track}, not {track_of(lesson.first)}")
     if len(speaker_labels()) != len(SPEAKER_COUNTS):
         problems.append("the lessons name a different set of speaker labels")
     return problems
@@ -173,7 +225,7 @@ def write_or_check(path, text, check):
     """Writes `text` to `path`, or with `check` only says whether the file already holds it.
     Returns the exit status: 0 when written or up to date, 1 when stale."""
     path = Path(path)
-    shown = path.relative_to(Path(__file__).resolve().parents[2])
+    shown = path.relative_to(REPOSITORY) if path.is_relative_to(REPOSITORY) else path
     if check:
         current = path.read_text(encoding="utf-8") if path.exists() else None
         if current == text:
@@ -185,3 +237,7 @@ def write_or_check(path, text, check):
     path.write_text(text, encoding="utf-8")
     print(f"wrote {shown}")
     return 0
+
+
+FACTS = read_facts()
+SENTENCE_COUNT = FACTS["sentences"]

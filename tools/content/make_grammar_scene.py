@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Builds the grammar topics' page clips and narration clips (course/generated/grammar.scene)
 and the grammar narration table (course/generated/segments-grammar.tsv) from the page texts
-of course/tables/grammar_pages.tsv and the fixed turning frames of the narration clips.
+of course/tables/grammar_pages.tsv and the turning and end frames of the narration clips in
+course/tables/grammar_clips.tsv.
 
 Each page's narration is its spoken explanation (or its heading and text), then its examples, each followed by a
 pause in which the learner says it aloud; the examples come round again while the page's time
@@ -14,7 +15,6 @@ import math
 import re
 import sys
 from dataclasses import dataclass
-from pathlib import Path
 
 import course_script as script
 
@@ -30,8 +30,9 @@ MOST_ROUNDS = 3            # times the examples are gone over
 FILL_GOAL = 0.92           # another round is added only while the narration stays under this
 LABEL_OFFSET = 2           # a page's label lies this many frames after the frame that turns to it
 
-COURSE = Path(__file__).resolve().parents[2] / "course"
+COURSE = script.COURSE
 PAGES = COURSE / "tables" / "grammar_pages.tsv"
+CLIPS_TABLE = COURSE / "tables" / "grammar_clips.tsv"
 SCENE = COURSE / "generated" / "grammar.scene"
 NARRATION = COURSE / "generated" / "segments-grammar.tsv"
 # The columns narrate reads of a segment table, and the page and label the grammar needs.
@@ -74,16 +75,9 @@ class Clip:
         return range(self.first_page, self.last_page + 1)
 
 
-CLIPS = [
-    Clip("l1", 1, 1, 3, 2, (419, 2985), 6049),
-    Clip("l2", 2, 1, 7, 1, (1437, 3844, 6617, 7880, 10754, 14387), 17040),
-    Clip("l3", 3, 1, 5, 1, (2396, 5536, 7939, 13314), 16692),
-    Clip("l4p1", 4, 1, 11, 1, (1073, 1961, 2455, 3001, 3456, 4641, 6000, 7187, 8450, 10008, 11176), 11694),
-    Clip("l4p2", 4, 12, 17, 1, (1892, 3459, 5343, 7941, 8520, 9415), 9530),
-    Clip("l4p3", 4, 18, 30, 1, (859, 1753, 2735, 3963, 5329, 6821, 8528, 9893, 11836, 13442, 15356, 15890), 17913),
-    Clip("l5", 5, 1, 6, 1, (2056, 4524, 6598, 8481, 9605), 12872),
-    Clip("l6", 6, 1, 10, 1, (723, 2036, 2785, 4210, 6240, 7202, 7896, 8782, 9602), 11195),
-]
+# The narration clips and their turning and end frames, which the section's behaviour reads too.
+CLIPS = [Clip(row["clip"], row["topic"], row["first_page"], row["last_page"], row["first_label"], row["turns"],
+              row["end"]) for row in script.read_grammar_clips(COURSE)]
 
 # Page items that carry names of their own: topic 4's pages 2 to 30 ("Z28" for page 28), topic
 # 5's pages 1 to 6 and topic 6's pages 1 to 9.
@@ -286,10 +280,37 @@ def narration_clip(clip):
     return out
 
 
+def clip_problems():
+    """What in tables/grammar_clips.tsv cannot be narrated: pages of a topic not covered in
+    order by its clips, or a clip whose turns do not rise to its end."""
+    problems = []
+    for topic in TOPICS:
+        pages = [page for clip in CLIPS if clip.topic == topic.number for page in clip.pages()]
+        if pages != list(range(1, topic.pages + 1)):
+            problems.append(f"the clips of topic {topic.number} narrate pages {pages}, not 1 to {topic.pages}")
+    for clip in CLIPS:
+        frames = [LABEL_OFFSET, *clip.turns, clip.end]
+        # A last page ends on the end frame, or on a last turning frame before it.
+        if len(clip.turns) not in (len(clip.pages()) - 1, len(clip.pages())):
+            problems.append(f"{clip.name}: {len(clip.turns)} turning frames for {len(clip.pages())} pages")
+        if any(later - earlier <= LABEL_OFFSET for earlier, later in zip(frames, frames[1:])):
+            problems.append(f"{clip.name}: the turning frames do not rise to the end frame {clip.end} "
+                            f"with room for each page's label")
+    return problems
+
+
 def build(problems, report_fill):
-    pages = read_pages(problems)
-    if problems:
-        return None, None
+    """The scene and the narration table; (None, None) with `problems` told, each naming its
+    table, when the tables cannot be narrated."""
+    problems += [f"{CLIPS_TABLE.relative_to(COURSE.parent)}: {problem}" for problem in clip_problems()]
+    page_problems = []
+    pages = read_pages(page_problems)
+    scene, table = build_from(pages, page_problems, report_fill) if not problems and not page_problems else (None, None)
+    problems += [f"{PAGES.relative_to(COURSE.parent)}: {problem}" for problem in page_problems]
+    return scene, table
+
+
+def build_from(pages, problems, report_fill):
     scene = [f"# {script.generated_mark('tools/content/make_grammar_scene.py')}",
              "# The grammar topics' page clips, from tables/grammar_pages.tsv, and the narration",
              "# clips with the label of each page after the frame that turns to it.", ""]
@@ -331,12 +352,13 @@ def build(problems, report_fill):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="only say whether the generated files are up to date")
+    parser.add_argument("--package", help="the package folder to read and write (the repository's course/)")
     args = parser.parse_args()
     problems = []
     scene, table = build(problems, report_fill=not args.check)
     if problems:
         for problem in problems:
-            print(f"{PAGES.relative_to(COURSE.parent)}: {problem}", file=sys.stderr)
+            print(problem, file=sys.stderr)
         return 1
     status = script.write_or_check(SCENE, scene, args.check)
     return script.write_or_check(NARRATION, table, args.check) or status

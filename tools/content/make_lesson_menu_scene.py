@@ -7,15 +7,14 @@ gives "What time is it?"); change them there and run this again."""
 
 import re
 import sys
-from pathlib import Path
 
 import course_script as script
 
-COURSE = Path(__file__).resolve().parents[2] / "course"
+COURSE = script.COURSE
 SCENE = COURSE / "generated" / "lessonmenu.scene"
 LESSONS = COURSE / "tables" / "lessons.tsv"
 
-LESSON_COUNT = 10
+LESSON_COUNT = script.FACTS["lessons"]
 PER_ROW = 5
 # Each tile is a touch target of at least 84 stage pixels (48 dp on a phone), and their rims
 # lie at least 8 apart.

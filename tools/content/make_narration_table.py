@@ -13,7 +13,6 @@ import re
 import sys
 from contextlib import contextmanager
 from dataclasses import dataclass
-from pathlib import Path
 
 import course_script as script
 
@@ -24,7 +23,7 @@ CUE_OFFSET = 4          # frames between the previous stop point and the next cu
 MIN_WORDS, MAX_WORDS = 2, 14
 REST_FRAME = 1
 
-COURSE = Path(__file__).resolve().parents[2] / "course"
+COURSE = script.COURSE
 SENTENCES = COURSE / "tables" / "sentences.tsv"
 NARRATION = COURSE / "generated" / "narration.tsv"
 COLUMNS = ["track", "sentence", "cue", "cueframe", "stopframe"]
@@ -44,11 +43,11 @@ class Track:
 
 
 TRACKS = [
-    Track("mysound", 1, 190, 54, 344, {
+    Track("mysound", 1, script.FACTS["first_half_last_sentence"], 54, 344, {
         1: 95, 2: 196, 3: 260, 4: 328, 5: 385, 43: 3457,
         44: 3560, 101: 9586, 102: 9716, 151: 14279,
         152: 14420, 173: 16975, 174: 17074, 190: 19081}),
-    Track("mysound2", 191, 302, 67, 430, {
+    Track("mysound2", script.FACTS["first_half_last_sentence"] + 1, script.SENTENCE_COUNT, 67, 430, {
         191: 79, 192: 191, 193: 294, 194: 436, 195: 504, 234: 4903,
         235: 5025, 250: 6816, 251: 6939, 267: 8713, 268: 8795, 285: 10687,
         286: 10819, 302: 12646}),
@@ -193,7 +192,7 @@ def check_sentences(rows, checks):
     numbers = [row["sentence"] for row in rows]
     with checks.section(f"{len(rows)} rows, sentences 1..{script.SENTENCE_COUNT} in order"):
         checks.expect(numbers == [str(n) for n in range(1, script.SENTENCE_COUNT + 1)],
-                      "sentence numbers are not 1..302 in order")
+                      f"sentence numbers are not 1..{script.SENTENCE_COUNT} in order")
     if checks.failures:
         return None
     texts = {int(row["sentence"]): row["text"] for row in rows}
@@ -216,7 +215,8 @@ def check_sentences(rows, checks):
 def check_rows(rows, checks):
     """Whether the rows are sound enough to check the tracks' frames."""
     before = len(checks.failures)
-    with checks.section("one row per sentence, on its half's track, cue sN (s449 for 44)"):
+    renamed = f"{script.FACTS['renamed_cue']} for {script.FACTS['renamed_cue_sentence']}"
+    with checks.section(f"one row per sentence, on its half's track, cue sN ({renamed})"):
         checks.expect(len(rows) == script.SENTENCE_COUNT,
                       f"{len(rows)} rows, not {script.SENTENCE_COUNT}")
         for n, row in enumerate(rows, 1):
@@ -288,6 +288,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true",
                         help="say whether the committed narration.tsv is up to date instead of rewriting it")
+    parser.add_argument("--package", help="the package folder to read and write (the repository's course/)")
     args = parser.parse_args()
 
     checks = Checks()

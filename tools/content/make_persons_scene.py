@@ -8,13 +8,12 @@ hair_styles. Edit the cast and run this again; the scene file is its committed o
 
 import sys
 from dataclasses import dataclass, replace
-from pathlib import Path
 
 import course_script as script
 import hair_styles as hair
 import portrait_parts as parts
 
-SCENE = Path(__file__).resolve().parents[2] / "course" / "generated" / "persons.scene"
+SCENE = script.COURSE / "generated" / "persons.scene"
 
 
 @dataclass(frozen=True)

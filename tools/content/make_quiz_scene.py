@@ -16,24 +16,24 @@ of its lesson, each sentence with one blank, each answer of the form the quiz pr
 import argparse
 import re
 import sys
-from pathlib import Path
 
 import course_script as script
 
-COURSE = Path(__file__).resolve().parents[2] / "course"
+COURSE = script.COURSE
 QUIZ = COURSE / "tables" / "quiz.tsv"
 SENTENCES = COURSE / "tables" / "sentences.tsv"
 LESSONS = COURSE / "tables" / "lessons.tsv"
 SCENE = COURSE / "generated" / "quiz.scene"
 
-FRAMES = 21
-HALFWAY = 11
+# The question clip's frames and its half-way page, which the quiz's behaviour reads too.
+FRAMES = script.FACTS["quiz_frames"]
+HALFWAY = script.FACTS["quiz_halfway"]
 QUESTION_FRAMES = [frame for frame in range(1, FRAMES + 1) if frame != HALFWAY]
 BLANK = "___"
 SHOWN_BLANK = "________"
-# One to five words of letters, single blanks between them, 4 to 26 characters.
+# One to five words of letters, single blanks between them, of the length the quiz promises.
 ANSWER_FORM = re.compile(r"[A-Za-z]+( [A-Za-z]+){0,4}")
-SHORTEST, LONGEST = 4, 26
+SHORTEST, LONGEST = script.FACTS["quiz_shortest_answer"], script.FACTS["quiz_longest_answer"]
 
 # Where the parts of a question stand on the stage (see scene/quiz.scene for the layout).
 OFF_STAGE_X = -2000
@@ -79,7 +79,8 @@ def check_table(rows, sentences, problems):
             problems.append(f"{where}: the sentence must hold one blank {BLANK}")
         problems += [f"{where}: the answer {row['answer']!r} {p}" for p in answer_problems(row["answer"])]
     if frames != QUESTION_FRAMES:
-        problems.append(f"the questions stand on frames {frames}, not 1-10 and 12-21 in order")
+        problems.append(f"the questions stand on frames {frames}, not 1-{HALFWAY - 1} and "
+                        f"{HALFWAY + 1}-{FRAMES} in order")
     capitals = [row["answer"] for row in rows if row["answer"][:1].isupper()]
     if len(capitals) != 1:
         problems.append(f"one answer must begin with a capital letter, not {len(capitals)}: {capitals}")
@@ -168,6 +169,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--check", action="store_true",
                         help="say whether the committed quiz.scene is up to date instead of rewriting it")
+    parser.add_argument("--package", help="the package folder to read and write (the repository's course/)")
     args = parser.parse_args()
 
     _, sentence_rows = script.read_table(SENTENCES)

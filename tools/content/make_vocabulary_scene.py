@@ -3,26 +3,28 @@
 lesson, each a card over the dimmed main screen that lists the lesson's words with an example
 sentence each, and the panel's exit control `exitt`.
 
-The words and examples come from course/tables/vocabulary.tsv and the lesson titles from
-course/tables/lessons.tsv; change those and run this again. Every example must be a sentence
+The words and examples come from course/tables/vocabulary.tsv, the lesson titles from
+course/tables/lessons.tsv and each section's frames from course/tables/vocabulary_sections.tsv,
+which the panel's behaviour reads too; change those and run this again. Every example must be a sentence
 (or a whole sentence within a line) of its lesson's conversation in course/tables/sentences.tsv,
 so that the learner meets the word as the lesson says it."""
 
 import sys
-from pathlib import Path
 
 import course_script as script
 
-COURSE = Path(__file__).resolve().parents[2] / "course"
+COURSE = script.COURSE
 SCENE = COURSE / "generated" / "vocabulary.scene"
 VOCABULARY = COURSE / "tables" / "vocabulary.tsv"
 LESSONS = COURSE / "tables" / "lessons.tsv"
 SENTENCES = COURSE / "tables" / "sentences.tsv"
 
 # Each section's frames on `voc`: rest (labelled "textlsN"), open, and return.
-SECTIONS = [(1, 15, 27), (28, 42, 54), (55, 70, 82), (83, 98, 110), (111, 126, 138),
-            (139, 154, 167), (168, 182, 195), (196, 210, 223), (224, 238, 251), (252, 266, 278)]
-PANEL_FRAMES = 278
+SECTIONS = script.read_vocabulary_sections(COURSE)
+PANEL_FRAMES = SECTIONS[-1][2]
+# The keys of a section's opening and closing (see panel_lines) need this many frames from
+# rest to open and from open to return, so that their frames rise.
+SHORTEST_OPENING, SHORTEST_CLOSING = 9, 3
 
 # The card is drawn about its own centre, placed at the stage's centre, so that it grows and
 # shrinks about its middle. Entries stand in two columns of five rows.
@@ -70,8 +72,24 @@ def by_lesson(rows):
     return words
 
 
-def table_problems():
+def section_problems():
     problems = []
+    if len(SECTIONS) != script.FACTS["lessons"]:
+        problems.append(f"{len(SECTIONS)} sections, not one for each of the {script.FACTS['lessons']} lessons")
+    after = 0
+    for lesson, (rest, open_, back) in enumerate(SECTIONS, 1):
+        if rest != after + 1:
+            problems.append(f"lesson {lesson}'s section rests on frame {rest}, not {after + 1} after the one before")
+        if not rest + SHORTEST_OPENING <= open_ <= back - SHORTEST_CLOSING:
+            problems.append(f"lesson {lesson}'s section opens on frame {open_}: it must lie at least "
+                            f"{SHORTEST_OPENING} frames after its rest {rest} and {SHORTEST_CLOSING} "
+                            f"before its return {back}")
+        after = back
+    return problems
+
+
+def table_problems():
+    problems = section_problems()
     said = lesson_sentences()
     titles = lesson_titles()
     for lesson, rows in by_lesson(vocabulary_rows()).items():
