@@ -21,16 +21,17 @@
 #include <string>
 #include <string_view>
 
+#include "course_facts.h"
 #include "stage/symbol.h"
 
 namespace practice {
 
 inline constexpr std::string_view kProfileFile = "place.txt";
 inline constexpr std::size_t kProfileLimit = 4096;
-inline constexpr int kLessons = 10;
+inline constexpr int kLessons = course_facts::kLessons;
 // The quiz's answer fields are numbered by their question's frame: 1 to 21 but 11 (the
 // half-way page has none).
-inline constexpr int kQuizQuestions = 21;
+inline constexpr int kQuizQuestions = course_facts::kQuizFrames;
 // An answer is as long as a quiz field holds at most, in bytes of UTF-8.
 inline constexpr std::size_t kLongestAnswer = 4 * 32;
 
@@ -50,7 +51,7 @@ struct Place {
 
 // Limits the reader holds values to: the course's sentences and the selector's frames.
 struct PlaceLimits {
-    int sentences = 302;
+    int sentences = course_facts::kSentences;
     int delayFrames = 5;
 };
 
