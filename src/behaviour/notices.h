@@ -60,6 +60,9 @@ struct Notices {
     // A setting that the learner's place keeps changed: the text shown or hidden, its colour,
     // the delay, the volume, a practice setting.
     Notice<> settingChanged;
+    // The learner's record (behaviour/learner_record.h) changed: a quiz question was judged or
+    // its answer shown.
+    Notice<> recordChanged;
     // The opener of a panel that lies over the conversation was tapped (after the panel began
     // to move): the conversation waits while the panel is out.
     Notice<> panelOpening;

@@ -1,10 +1,11 @@
 // What the behaviour of every subsystem may use besides the stage: the device, the loaded
 // package (its settings and tables), the root controls' handlers, the notices that owners of
-// a change raise and others hear, the panels over the main screen, and what hears a take
-// said for Say it.
+// a change raise and others hear, the panels over the main screen, what the learner has shown
+// they know, and what hears a take said for Say it.
 #pragma once
 
 #include "behaviour/control_handlers.h"
+#include "behaviour/learner_record.h"
 #include "behaviour/notices.h"
 #include "behaviour/panels.h"
 #include "content/package.h"
@@ -17,8 +18,9 @@ struct Services {
     platform::Platform& platform;
     const content::Package& package;
     ControlHandlers& controls;
-    behaviour::Notices& notices;
-    behaviour::Panels& panels;
+    Notices& notices;
+    Panels& panels;
+    LearnerRecord& record;
     speech::Hearing& hearing;
 };
 

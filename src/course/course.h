@@ -37,6 +37,7 @@ private:
     behaviour::ControlHandlers controls_;
     behaviour::Notices notices_;
     behaviour::Panels panels_;
+    behaviour::LearnerRecord record_;
     // Before the behaviour that holds it, so that it outlives it.
     std::unique_ptr<speech::Hearing> hearing_;
     stage::ScriptBook scripts_;

@@ -26,9 +26,10 @@ std::vector<content::Problem> checkPackage(const content::Package& package) {
     behaviour::ControlHandlers controls;
     behaviour::Notices notices;
     behaviour::Panels panels;
+    behaviour::LearnerRecord record;
     NoHearing hearing;
     try {
-        installBehaviour(scripts, behaviour::Services{platform, package, controls, notices, panels, hearing});
+        installBehaviour(scripts, behaviour::Services{platform, package, controls, notices, panels, record, hearing});
     } catch (const std::logic_error& clash) {
         // Two parts of the behaviour act on one frame of one symbol only when the package names
         // as its root a symbol that another part drives too.

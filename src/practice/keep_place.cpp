@@ -17,8 +17,9 @@ using stage::Stage;
 
 class KeptPlace {
 public:
-    KeptPlace(platform::Platform& platform, std::shared_ptr<PracticeState> state, const PlaceLimits& limits)
-        : platform_(platform), state_(std::move(state)), limits_(limits) {}
+    KeptPlace(platform::Platform& platform, behaviour::LearnerRecord& record, std::shared_ptr<PracticeState> state,
+              const PlaceLimits& limits)
+        : platform_(platform), record_(record), state_(std::move(state)), limits_(limits) {}
 
     // Read when first needed (the main screen, or a quiz opened during the intro), not while
     // the course is put together.
@@ -36,6 +37,7 @@ public:
             place_ = *place;
             written_ = *place;
             kept_ = true;
+            record_.quiz = place->quiz;
         } else if (platform_.setAside(file_)) {
             // It was there but could not be used: out of the way, kept for the curious, and
             // the course starts from its defaults.
@@ -57,6 +59,7 @@ public:
                        [this](const stage::Event& e) { returnToPlace(e.current.stage()); });
         }
         state_->notices.settingChanged.listen("practice.keep", [this](Stage& stage) { this->save(stage); });
+        state_->notices.recordChanged.listen("practice.keep", [this](Stage& stage) { this->save(stage); });
         // A stage notice comes from no control: the stage is the one the holder stands on.
         stage.on(stage::EventType::Deactivate, "practice.keep", [this, &stage](const stage::Event&) { this->save(stage); });
         showHeard(stage);
@@ -176,6 +179,7 @@ private:
             if (const auto field = stage.find(quiz::names::inQuestions(quiz::names::answerField(question))))
                 if (answerFits(field->text())) now.answers[static_cast<std::size_t>(question - 1)] = field->text();
         }
+        now.quiz = record_.quiz;
         place_ = now;
         if (written_ && *written_ == now) return;
         // A failed write leaves the file as it was; the next change tries again.
@@ -195,6 +199,7 @@ private:
     }
 
     platform::Platform& platform_;
+    behaviour::LearnerRecord& record_;
     std::shared_ptr<PracticeState> state_;
     PlaceLimits limits_;
     std::filesystem::path file_;
@@ -213,7 +218,7 @@ std::shared_ptr<KeptPlace> installKeepPlace(stage::ScriptBook& scripts, const be
     limits.sentences = state->sentences.empty() ? 1 : state->sentences.rbegin()->first;
     if (const stage::Symbol* selector = services.package.symbol(cn::kDelaySelector))
         limits.delayFrames = selector->frameCount;
-    auto kept = std::make_shared<KeptPlace>(services.platform, state, limits);
+    auto kept = std::make_shared<KeptPlace>(services.platform, services.record, state, limits);
     scripts.script(names::kAnswerFieldSymbol).frame(1, [kept](ClipRef self) { kept->answerFieldArrived(self); });
     state->notices.sentenceShown.listen("practice.keep.shown",
                                         [kept](Stage& stage, int sentence) { kept->shown(stage, sentence); });

@@ -78,6 +78,12 @@ std::string formatPlace(const Place& place) {
         const std::string& answer = place.answers[static_cast<std::size_t>(i)];
         if (!answer.empty() && answerFits(answer)) out << "answer " << i + 1 << ' ' << answer << '\n';
     }
+    const auto judged = [](behaviour::QuizMark mark) { return mark != behaviour::QuizMark::Unjudged; };
+    if (std::any_of(place.quiz.begin(), place.quiz.end(), judged)) {
+        out << "quiz";
+        for (const behaviour::QuizMark mark : place.quiz) out << ' ' << static_cast<int>(mark);
+        out << '\n';
+    }
     out << kEnd << '\n';
     return out.str();
 }
@@ -150,6 +156,14 @@ std::optional<Place> readPlace(std::string_view text, const PlaceLimits& limits)
             if (!a || !b) return std::nullopt;
             place.repeatPause = *a;
             place.loop = *b;
+        } else if (key == "quiz" && n == kQuizQuestions) {
+            for (int i = 0; i < kQuizQuestions; ++i) {
+                // The half-way page has no question, so no mark.
+                const int most = quiz::names::isQuestion(i + 1) ? static_cast<int>(behaviour::QuizMark::Revealed) : 0;
+                const auto v = whole(w[static_cast<std::size_t>(i) + 1], 0, most);
+                if (!v) return std::nullopt;
+                place.quiz[static_cast<std::size_t>(i)] = static_cast<behaviour::QuizMark>(*v);
+            }
         } else if (key == "heard" && n == kLessons) {
             for (int i = 0; i < kLessons; ++i) {
                 const auto v = flag(w[static_cast<std::size_t>(i) + 1]);

@@ -9,6 +9,7 @@
 //   practice 1 0
 //   heard 1 0 0 0 0 0 0 0 0 0
 //   answer 3 a book
+//   quiz 1 2 0 3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0
 //   end
 //
 // The file comes from outside and is never trusted: its size is bounded, every line must be
@@ -21,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "behaviour/learner_record.h"
 #include "course_facts.h"
 #include "stage/symbol.h"
 
@@ -45,6 +47,9 @@ struct Place {
     bool loop = false;
     std::array<bool, kLessons> heard{};  // lessons heard to their end
     std::array<std::string, kQuizQuestions> answers;  // by field number - 1; no control characters
+    // The quiz's marks, by question frame - 1 (0 unjudged, 1 right, 2 wrong, 3 shown); a place
+    // kept before the quiz had marks has none.
+    std::array<behaviour::QuizMark, kQuizQuestions> quiz{};
 
     bool operator==(const Place&) const = default;
 };

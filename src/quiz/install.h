@@ -2,6 +2,8 @@
 // own exit control, and the twenty questions of `levelqiz`, judged, revealed and stepped.
 #pragma once
 
+#include <memory>
+
 #include "behaviour/services.h"
 #include "content/contract.h"
 #include "quiz/answers.h"
@@ -15,8 +17,9 @@ void installQuiz(stage::ScriptBook& scripts, const behaviour::Services& services
 content::Contract quizContract(const content::Package& package);
 
 // The parts, each in its own file. The answers are read once from the package.
-void installPanel(stage::ScriptBook& scripts, const behaviour::Services& services);
-void installQuestions(stage::ScriptBook& scripts, const Answers& answers);
+class Marks;
+void installPanel(stage::ScriptBook& scripts, const behaviour::Services& services, const std::shared_ptr<Marks>& marks);
+void installQuestions(stage::ScriptBook& scripts, const Answers& answers, const std::shared_ptr<Marks>& marks);
 // From the first opening on, Enter checks the question shown while the panel is open.
 void checkOnEnter(stage::Stage& stage);
 

@@ -58,6 +58,30 @@ inline std::string answerField(int question) { return "input_txt" + std::to_stri
 inline std::string revealField(int question) { return "c" + std::to_string(question); }
 inline std::string inQuestions(std::string_view part) { return std::string(kQuestionsPath) + "/" + std::string(part); }
 
+// What the panel shows of the learner's marks, beside the questions: the score in the header,
+// the hint under a wrong verdict, and on the last question's page a summary with a control
+// that goes back to the questions missed, one after another. Texts and a button on the panel.
+inline constexpr std::string_view kScorePath = "quizehome/quizscore";
+inline constexpr std::string_view kHintPath = "quizehome/quizhint";
+inline constexpr std::string_view kSummaryPath = "quizehome/quizsummary";
+inline constexpr std::string_view kMissedName = "missedq";
+inline constexpr std::string_view kMissedPath = "quizehome/missedq";
+inline constexpr int kLastQuestion = kQuestionFrames;
+inline constexpr int kQuestionCount = kQuestionFrames - 1;  // every frame but the half-way page
+
+namespace say {
+// Why an answer that is right but for its capitals or its blanks is judged wrong.
+inline constexpr std::string_view kCheckCapitals = "Check the capital letters.";
+inline constexpr std::string_view kCheckSpaces = "Check the spaces.";
+inline std::string score(int right) { return std::to_string(right) + " of " + std::to_string(kQuestionCount) + " right"; }
+inline std::string allRight() { return "All " + std::to_string(kQuestionCount) + " right. Well done!"; }
+inline std::string summary(int right) {
+    const int missed = kQuestionCount - right;
+    return std::to_string(right) + " of " + std::to_string(kQuestionCount) + " right. Tap Next missed to go back to " +
+           (missed == 1 ? std::string("the one") : "the " + std::to_string(missed)) + " missed.";
+}
+}  // namespace say
+
 // The quiz table: each question's frame and its expected answer, matched exactly.
 namespace table {
 inline constexpr std::string_view kTable = "quiz";

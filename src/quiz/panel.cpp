@@ -3,12 +3,13 @@
 // nothing: the conversation waits for the learner's transport controls.
 #include "behaviour/panels.h"
 #include "quiz/install.h"
+#include "quiz/marks.h"
 #include "quiz/names.h"
 #include "stage/stage.h"
 
 namespace quiz {
 
-void installPanel(stage::ScriptBook& scripts, const behaviour::Services& services) {
+void installPanel(stage::ScriptBook& scripts, const behaviour::Services& services, const std::shared_ptr<Marks>& marks) {
     behaviour::SimplePanel panel;
     panel.name = names::kPanel;
     panel.opener = names::kOpener;
@@ -20,7 +21,15 @@ void installPanel(stage::ScriptBook& scripts, const behaviour::Services& service
     // from anywhere else the rest frame's action stops it there at once.
     panel.opens = [](stage::Stage& stage) { stage.at(names::kPanel).playFrom(names::kPanelRest); };
     panel.closes = [](stage::Stage& stage) { stage.at(names::kPanel).playFrom(names::kPanelClosing); };
-    panel.whenOpen = [](stage::ClipRef self) { checkOnEnter(self.stage()); };
+    panel.whenOpen = [marks](stage::ClipRef self) {
+        checkOnEnter(self.stage());
+        marks->opened(self.stage());
+        stage::ClipRef missed = self.child(names::kMissedName);
+        missed.setHandCursor(true);
+        missed.on(stage::EventType::Click, "missedq.next", [marks](const stage::Event& e) {
+            marks->toNextMissed(e.current.stage());
+        });
+    };
     behaviour::makePanel(scripts, services.controls, services.notices, services.panels, panel);
     // The exit's pulse runs from its resting frame once round and back to it.
     scripts.script(names::kExitSymbol).frame(1, [](stage::ClipRef self) { self.stop(); });

@@ -113,16 +113,17 @@ void ItemPainter::text(Painter& painter, const DrawItem& item, const ColorChain&
     }
     painter.newPath();
     const double left = def.x + laid.offsetX;
+    const double top = def.y + laid.offsetY;
     const TextLayout& layout = *laid.layout;
-    if (!item.wordMarks.empty()) paintWordMarks(painter, layout, left, def.y, item.wordMarks);
-    if (!item.highlight.empty()) paintTextHighlight(painter, layout, left, def.y, item.highlight);
+    if (!item.wordMarks.empty()) paintWordMarks(painter, layout, left, top, item.wordMarks);
+    if (!item.highlight.empty()) paintTextHighlight(painter, layout, left, top, item.highlight);
     setSource(painter, def.color, chain);
-    painter.drawText(layout, left, def.y);
+    painter.drawText(layout, left, top);
     if (item.caret >= 0) {
         const TextBox strong = layout.caret(static_cast<std::size_t>(item.caret));
         const double width = std::max(1.0, def.size / 14);
         const double x = std::clamp(left + strong.x, def.x, def.x + def.w - width);
-        painter.rectangle(x, def.y + strong.y, width, strong.h);
+        painter.rectangle(x, top + strong.y, width, strong.h);
         painter.fill();
         painter.newPath();
     }

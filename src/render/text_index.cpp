@@ -19,7 +19,7 @@ std::optional<std::size_t> textIndexAt(stage::Stage& stage, stage::ClipId text, 
         const stage::TextDef& def = item.symbol->text;
         TextLayouts layouts(engine);
         const LaidText& laid = layouts.layoutFor(text, def, stage.get(text)->text);
-        return laid.layout->indexAt(x - def.x - laid.offsetX, y - def.y);
+        return laid.layout->indexAt(x - def.x - laid.offsetX, y - def.y - laid.offsetY);
     }
     return std::nullopt;
 }

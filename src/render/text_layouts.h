@@ -20,12 +20,14 @@ struct LaidText {
     std::unique_ptr<TextLayout> layout;
     std::uint64_t look = 0;  // differs whenever the laid-out text differs
     double offsetX = 0;      // where the layout starts inside the box, for unwrapped alignment
+    double offsetY = 0;      // how far down: a field the learner types one line into centres it
     bool overflows = false;  // some ink falls outside the box, so drawing must clip to it
     bool used = false;
 };
 
-// Places a fresh layout of `def` in its box: the offset of unwrapped aligned text, and whether
-// its ink leaves the box.
+// Places a fresh layout of `def` in its box: the offset of unwrapped aligned text, the line of
+// a one-line input field centred in its height (a finger's tall field, a line of text), and
+// whether its ink leaves the box.
 void placeInBox(LaidText& entry);
 
 class TextLayouts {

@@ -13,8 +13,10 @@
 #include "scratch_name.h"
 #include "behaviour/root_frames.h"
 #include "course/course_run.h"
+#include "course/expected_quiz.h"
 #include "practice/names.h"
 #include "practice/profile.h"
+#include "quiz/names.h"
 
 namespace course::testing {
 namespace {
@@ -220,6 +222,36 @@ TEST_F(KeepPlace, TheQuizAnswersTypedAreKeptAndComeBackWhenTheQuizOpens) {
     again.at(other).setText("two books");
     again.stage().deactivate();
     EXPECT_EQ(kept()->answers[1], "two books");
+}
+
+// The quiz's marks come back with the place: the score, and the last page's way back to the
+// questions missed. A place kept before the quiz had marks starts with none.
+TEST_F(KeepPlace, TheQuizScoreIsKeptAcrossARestart) {
+    namespace qn = quiz::names;
+    auto openQuiz = [](CourseRun& run) {
+        run.toMainScreen();
+        run.click(qn::kOpener);
+        run.ticks(20);
+    };
+    {
+        CourseRun run(coursePackage(), folder);
+        openQuiz(run);
+        run.at(qn::inQuestions(qn::answerField(1))).setText(kExpectedQuestions[0].answer);
+        ASSERT_TRUE(run.click(qn::inQuestions(qn::checkButton(1))));
+        ASSERT_EQ(run.at(qn::kScorePath).text(), "1 of 20 right");
+        ASSERT_TRUE(kept());
+        EXPECT_EQ(kept()->quiz[0], behaviour::QuizMark::Right);
+        ASSERT_TRUE(run.click(qn::inQuestions(qn::kNext)));
+        ASSERT_TRUE(run.click(qn::inQuestions(qn::revealButton(2))));
+        EXPECT_EQ(kept()->quiz[1], behaviour::QuizMark::Revealed);
+    }
+    CourseRun again(coursePackage(), folder);
+    openQuiz(again);
+    EXPECT_EQ(again.at(qn::kScorePath).text(), "1 of 20 right");
+    write("course-place 1\nsentence 5\nend\n");
+    CourseRun older(coursePackage(), folder);
+    openQuiz(older);
+    EXPECT_EQ(older.at(qn::kScorePath).text(), "0 of 20 right");
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ TEST(PlaceFile, APlaceReadsBackAsItWasWritten) {
     place.answers[0] = "study ";
     place.answers[4] = "  two  blanks";
     place.answers[20] = "Café";
+    place.quiz[0] = behaviour::QuizMark::Right;
+    place.quiz[1] = behaviour::QuizMark::Wrong;
+    place.quiz[20] = behaviour::QuizMark::Revealed;
     EXPECT_EQ(readPlace(formatPlace(place), {}), place);
     // An answer that cannot be kept whole is left out, never cut.
     Place broken;
@@ -67,6 +70,9 @@ TEST(PlaceFile, AnythingButAWholeValidPlaceIsRefused) {
         {"answer twice", h + "answer 3 a\nanswer 3 b\n"},
         {"answer with a control character", h + "answer 3 a\tb\n"},
         {"answer too long", h + "answer 3 " + std::string(kLongestAnswer + 1, 'x') + "\n"},
+        {"quiz marks for twenty frames", h + "quiz 1 1 1 1 1 1 1 1 1 1 0 1 1 1 1 1 1 1 1 1\n"},
+        {"a quiz mark that is none", h + "quiz 4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"},
+        {"a mark on the half-way page", h + "quiz 0 0 0 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0 0 0\n"},
     };
     for (const auto& [why, text] : cases) EXPECT_FALSE(readPlace(text + "end\n", {})) << why;
     // A file cut short anywhere is refused, even where the cut leaves a valid-looking number.
