@@ -52,6 +52,12 @@ content::Contract quizContract(const content::Package& package) {
     c.symbol(names::kPanel, names::kPanel).frames(names::kPanel, names::kPanelClosing);
     c.child(names::kExitPath).onFrames(names::kPanelOpen, names::kPanelOpen);
     c.symbol(names::kExitPath, names::kExitSymbol);
+    // The marks beside the questions: texts the behaviour writes, and the way back to the missed.
+    for (const std::string_view text : {names::kScorePath, names::kHintPath, names::kSummaryPath}) {
+        c.child(text).onFrames(names::kPanelOpen, names::kPanelOpen);
+        c.kind(text, SymbolKind::Text);
+    }
+    c.child(names::kMissedPath).onFrames(names::kPanelOpen, names::kPanelOpen);
 
     const std::string questions(names::kQuestionsPath);
     c.child(questions).onFrames(names::kPanelOpen, names::kPanelOpen);

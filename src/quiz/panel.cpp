@@ -1,6 +1,7 @@
 // The quiz panel: opened from rest by the root's `quizee`, while the conversation waits;
 // closed by its exit control, which pulses as the pointer comes and goes. Closing resumes
-// nothing: the conversation waits for the learner's transport controls.
+// nothing: the conversation waits for the learner's transport controls. Open, it shows the
+// learner's marks and offers the way back through the questions missed.
 #include "behaviour/panels.h"
 #include "quiz/install.h"
 #include "quiz/marks.h"
