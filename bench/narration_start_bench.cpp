@@ -7,6 +7,7 @@
 
 #include <chrono>
 
+#include "behaviour/root_controls.h"
 #include "course/course.h"
 #include "audio/audio_engine.h"
 #include "audio/narration_index.h"
@@ -35,10 +36,10 @@ void BM_TapPlayToFirstSound(benchmark::State& state) {
         }
         course.launch();
         while (course.stage().at("").currentFrame() < 201) course.tick();
-        course.stage().click(course.stage().at("puseb"));
+        course.stage().click(course.stage().at(course::root::kPause));
         state.ResumeTiming();
 
-        course.stage().click(course.stage().at("playb"));
+        course.stage().click(course.stage().at(course::root::kPlay));
         course.stage().soundingClips(sounding);
         engine.syncTimeline(sounding);
         std::size_t frames = 0;

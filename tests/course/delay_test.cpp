@@ -2,6 +2,7 @@
 // holding still from start-up, the clock button, and the setting read at each stop point.
 #include <gtest/gtest.h>
 
+#include "course/content_paths.h"
 #include "course/course_run.h"
 
 namespace course::testing {
@@ -9,10 +10,10 @@ namespace {
 
 // Ticks from the moment the narration of the current sentence stops until the next sentence.
 int pauseTicks(CourseRun& run) {
-    const int sentence = run.frame("txtcon");
-    while (run.playing("mysound")) run.ticks(1);
+    const int sentence = run.frame(conversation::names::kConversation);
+    while (run.playing(conversation::names::kFirstHalfTrack)) run.ticks(1);
     int ticks = 0;
-    while (run.frame("txtcon") == sentence && ticks < 1000) {
+    while (run.frame(conversation::names::kConversation) == sentence && ticks < 1000) {
         run.ticks(1);
         ++ticks;
     }
@@ -29,9 +30,9 @@ TEST(Delay, EachSettingPausesForItsLength) {
         SCOPED_TRACE(k.setting);
         CourseRun run;
         run.toMainScreen();
-        run.click("clock");
-        for (int i = 1; i < k.selectorFrame; ++i) run.click("movieClip_5");
-        EXPECT_EQ(run.label("timerr"), k.setting);
+        run.click(root::kDelayToggle);
+        for (int i = 1; i < k.selectorFrame; ++i) run.click(root::kDelayNextSetting);
+        EXPECT_EQ(run.label(root::kDelaySelector), k.setting);
         EXPECT_EQ(pauseTicks(run), k.ticks);
     }
 }
@@ -39,40 +40,40 @@ TEST(Delay, EachSettingPausesForItsLength) {
 TEST(Delay, TheUnlabelledSettingLeavesTheConversationWaiting) {
     CourseRun run;
     run.toMainScreen();
-    run.click("clock");
-    for (int i = 0; i < 10; ++i) run.click("movieClip_5");
-    EXPECT_EQ(run.label("timerr"), "");
+    run.click(root::kDelayToggle);
+    for (int i = 0; i < 10; ++i) run.click(root::kDelayNextSetting);
+    EXPECT_EQ(run.label(root::kDelaySelector), "");
     run.ticks(3000);
-    EXPECT_EQ(run.frame("txtcon"), 1);
-    EXPECT_FALSE(run.playing("mysound"));
+    EXPECT_EQ(run.frame(conversation::names::kConversation), 1);
+    EXPECT_FALSE(run.playing(conversation::names::kFirstHalfTrack));
 }
 
 TEST(Delay, TheSelectorHoldsItsFirstSettingFromStartUp) {
     CourseRun run;
     run.ticks(500);
-    EXPECT_EQ(run.frame("timerr"), 1);
-    EXPECT_EQ(run.label("timerr"), "t1");
+    EXPECT_EQ(run.frame(root::kDelaySelector), 1);
+    EXPECT_EQ(run.label(root::kDelaySelector), "t1");
 }
 
 TEST(Delay, TheClockShowsAndHidesTheSelectorWithItsArrowsAndTheDelayRunsOn) {
     CourseRun run;
     run.toMainScreen();
-    run.click("clock");
-    for (const char* clip : {"timerr", "movieClip_5", "movieClip_6"}) EXPECT_TRUE(run.visible(clip));
-    while (!run.playing("timerr/delaytime")) run.ticks(1);
-    run.click("clock");
-    for (const char* clip : {"timerr", "movieClip_5", "movieClip_6"}) EXPECT_FALSE(run.visible(clip));
+    run.click(root::kDelayToggle);
+    for (std::string_view clip : {root::kDelaySelector, root::kDelayNextSetting, root::kDelayPreviousSetting}) EXPECT_TRUE(run.visible(clip));
+    while (!run.playing(conversation::names::kDelayTimer)) run.ticks(1);
+    run.click(root::kDelayToggle);
+    for (std::string_view clip : {root::kDelaySelector, root::kDelayNextSetting, root::kDelayPreviousSetting}) EXPECT_FALSE(run.visible(clip));
     run.ticks(30);
-    EXPECT_EQ(run.frame("txtcon"), 2) << "a hidden timer runs, ends and resumes the conversation";
+    EXPECT_EQ(run.frame(conversation::names::kConversation), 2) << "a hidden timer runs, ends and resumes the conversation";
 }
 
 TEST(Delay, ASettingChangedDuringTheNarrationAppliesToThatSentencesPause) {
     CourseRun run;
     run.toMainScreen();
-    run.click("clock");
+    run.click(root::kDelayToggle);
     run.ticks(5);
-    run.click("movieClip_5");
-    run.click("movieClip_5");  // "t3"
+    run.click(root::kDelayNextSetting);
+    run.click(root::kDelayNextSetting);  // "t3"
     EXPECT_EQ(pauseTicks(run), 118);
 }
 

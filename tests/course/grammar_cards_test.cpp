@@ -3,6 +3,7 @@
 // the hover clips of the faces and close controls, and which topic is in view.
 #include <gtest/gtest.h>
 
+#include "course/content_paths.h"
 #include "course/grammar_run.h"
 
 namespace course::testing {
@@ -144,10 +145,10 @@ TEST(GrammarCards, HoverClipsPlayFromTheirLabels) {
 
 TEST(GrammarCards, TheHighestOpenTopicLiesUppermost) {
     GrammarRun run;
-    const stage::ClipRef holder = run.at("grammar/grammer/stageg");
+    const stage::ClipRef holder = run.at(grammar::names::boardChild(grammar::names::kStageHolder));
     std::vector<std::string> order;
     for (int topic = 1; topic <= 6; ++topic) {
-        const std::string name = "stageg" + std::to_string(topic);
+        const std::string name(grammar::names::kTopics[topic - 1].stage);
         ASSERT_TRUE(holder.findChild(name).has_value()) << name;
         order.push_back(name);
     }

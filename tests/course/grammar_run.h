@@ -5,8 +5,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "course/content_paths.h"
 #include "course/course_run.h"
 
 namespace course::testing {
@@ -15,35 +17,33 @@ namespace course::testing {
 inline int topicOfCard(int card) { return 7 - card; }
 inline int cardOfTopic(int topic) { return 7 - topic; }
 
-inline std::string cardPath(int card) { return "grammar/grammer/movieClip_" + std::to_string(card); }
-inline std::string stagePath(int topic) { return "grammar/grammer/stageg/stageg" + std::to_string(topic); }
-inline std::string pagesPath(int topic) { return stagePath(topic) + "/gramar" + std::to_string(topic); }
-inline std::string narrationPath(const std::string& clip) { return "grammar/Gsoundg/" + clip; }
-inline std::string startPath(int topic) { return pagesPath(topic) + "/startg"; }
-inline std::string nextPath(int topic) { return pagesPath(topic) + "/nextgarmar6"; }
-inline std::string previousPath(int topic) { return pagesPath(topic) + "/Prevgarmar6"; }
+namespace board = grammar::names;
 
+inline std::string cardPath(int card) { return board::cardPath(board::kCards[card - 1]); }
+inline std::string stagePath(int topic) { return board::stagePath(board::kTopics[topic - 1]); }
+inline std::string pagesPath(int topic) { return board::pagesPath(board::kTopics[topic - 1]); }
+inline std::string narrationPath(std::string_view clip) { return childPath(board::kNarrationHolder, clip); }
+inline std::string startPath(int topic) { return childPath(pagesPath(topic), board::kStart); }
+inline std::string nextPath(int topic) { return childPath(pagesPath(topic), board::kNext); }
+inline std::string previousPath(int topic) { return childPath(pagesPath(topic), board::kPrevious); }
+
+// The names inside card k, and the frame that ends its closing.
 struct CardFacts {
-    std::string face, button, hover, enter, leave, close;
+    std::string_view face, button, hover, enter, leave, close;
     int returnFrame;
 };
 
 inline CardFacts cardFacts(int card) {
-    static const CardFacts facts[] = {
-        {"but5", "button_1", "b1", "b51", "b52", "movieClip_13", 161},
-        {"but4", "button_2", "b4", "b41", "b42", "movieClip_12", 160},
-        {"but3", "button_3", "bu3", "b51", "b52", "movieClip_11", 160},
-        {"but6", "button_6", "bu6", "b41", "b42", "movieClip_10", 160},
-        {"but1", "button_5", "bu1", "b51", "b52", "movieClip_9", 160},
-        {"but6", "button_6", "bu6", "b41", "b42", "movieClip_7", 160},
-    };
-    return facts[card - 1];
+    static const int returnFrames[] = {161, 160, 160, 160, 160, 160};
+    const board::Card& names = board::kCards[card - 1];
+    return {names.face,       names.button,       names.hover,          names.enterLabel,
+            names.leaveLabel, names.closeControl, returnFrames[card - 1]};
 }
 
-inline std::string closePath(int card) { return cardPath(card) + "/" + cardFacts(card).close; }
-inline std::string facePath(int card) { return cardPath(card) + "/" + cardFacts(card).face; }
-inline std::string buttonPath(int card) { return facePath(card) + "/" + cardFacts(card).button; }
-inline std::string hoverPath(int card) { return facePath(card) + "/" + cardFacts(card).hover; }
+inline std::string closePath(int card) { return childPath(cardPath(card), cardFacts(card).close); }
+inline std::string facePath(int card) { return childPath(cardPath(card), cardFacts(card).face); }
+inline std::string buttonPath(int card) { return childPath(facePath(card), cardFacts(card).button); }
+inline std::string hoverPath(int card) { return childPath(facePath(card), cardFacts(card).hover); }
 
 struct ClipFacts {
     std::string name;
@@ -52,16 +52,18 @@ struct ClipFacts {
     int end;
 };
 
+// The clips' names are the section's own, in the order it lists its narration clips.
 inline const std::vector<ClipFacts>& narrationClips() {
+    const auto name = [](int clip) { return std::string(board::kNarrationClips[clip].name); };
     static const std::vector<ClipFacts> clips = {
-        {"l1", 1, 1, 3, {419, 2985}, 6049},
-        {"l2", 2, 1, 7, {1437, 3844, 6617, 7880, 10754, 14387}, 17040},
-        {"l3", 3, 1, 5, {2396, 5536, 7939, 13314}, 16692},
-        {"l4p1", 4, 1, 11, {1073, 1961, 2455, 3001, 3456, 4641, 6000, 7187, 8450, 10008, 11176}, 11694},
-        {"l4p2", 4, 12, 17, {1892, 3459, 5343, 7941, 8520, 9415}, 9530},
-        {"l4p3", 4, 18, 30, {859, 1753, 2735, 3963, 5329, 6821, 8528, 9893, 11836, 13442, 15356, 15890}, 17913},
-        {"l5", 5, 1, 6, {2056, 4524, 6598, 8481, 9605}, 12872},
-        {"l6", 6, 1, 10, {723, 2036, 2785, 4210, 6240, 7202, 7896, 8782, 9602}, 11195},
+        {name(0), 1, 1, 3, {419, 2985}, 6049},
+        {name(1), 2, 1, 7, {1437, 3844, 6617, 7880, 10754, 14387}, 17040},
+        {name(2), 3, 1, 5, {2396, 5536, 7939, 13314}, 16692},
+        {name(3), 4, 1, 11, {1073, 1961, 2455, 3001, 3456, 4641, 6000, 7187, 8450, 10008, 11176}, 11694},
+        {name(4), 4, 12, 17, {1892, 3459, 5343, 7941, 8520, 9415}, 9530},
+        {name(5), 4, 18, 30, {859, 1753, 2735, 3963, 5329, 6821, 8528, 9893, 11836, 13442, 15356, 15890}, 17913},
+        {name(6), 5, 1, 6, {2056, 4524, 6598, 8481, 9605}, 12872},
+        {name(7), 6, 1, 10, {723, 2036, 2785, 4210, 6240, 7202, 7896, 8782, 9602}, 11195},
     };
     return clips;
 }
@@ -82,13 +84,15 @@ inline const ClipFacts& clipOf(int topic, int page) {
         if (clip.topic == topic && page >= clip.firstPage && page <= clip.lastPage) return clip;
     throw std::logic_error("no narration for that page");
 }
+// The narration clip that tells a topic's page.
+inline std::string narrationOf(int topic, int page) { return narrationPath(clipOf(topic, page).name); }
 
 // A course on its main screen with the grammar board opened and every card resting, ready.
 class GrammarRun : public CourseRun {
 public:
     GrammarRun() {
         toMainScreen();
-        click("a1");
+        click(course::root::kGrammarOpener);
         waitForCards();
     }
 

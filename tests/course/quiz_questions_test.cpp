@@ -7,34 +7,35 @@
 #include <cctype>
 #include <vector>
 
+#include "course/content_paths.h"
 #include "course/course_run.h"
 #include "course/expected_quiz.h"
 
 namespace course::testing {
 namespace {
 
-const char* const kQuestions = "quizehome/levelqiz";
-const char* const kVerdict = "quizehome/levelqiz/ansewer";
+const std::string_view kQuestions = quiz::names::kQuestionsPath;
+const std::string_view kVerdict = quiz::names::kVerdict;
 
 struct QuizQuestions : ::testing::Test {
     CourseRun run;
     void SetUp() override {
         run.toMainScreen();
-        run.click("quizee");
-        while (run.playing("quizehome")) run.ticks(1);
-        ASSERT_EQ(run.frame("quizehome"), 15);
+        run.click(root::kQuizOpener);
+        while (run.playing(quiz::names::kPanel)) run.ticks(1);
+        ASSERT_EQ(run.frame(quiz::names::kPanel), 15);
     }
 
     // Steps with the learner's buttons to `frame`.
     void stepTo(int frame) {
-        while (run.frame(kQuestions) < frame) ASSERT_TRUE(run.click(std::string(kQuestions) + "/nextp"));
-        while (run.frame(kQuestions) > frame) ASSERT_TRUE(run.click(std::string(kQuestions) + "/prevp"));
+        while (run.frame(kQuestions) < frame) ASSERT_TRUE(run.click(quiz::names::inQuestions(quiz::names::kNext)));
+        while (run.frame(kQuestions) > frame) ASSERT_TRUE(run.click(quiz::names::inQuestions(quiz::names::kPrevious)));
     }
-    void type(int question, const std::string& text) { run.at(questionPart("input_txt", question)).setText(text); }
-    std::string typed(int question) { return run.at(questionPart("input_txt", question)).text(); }
-    std::string revealed(int question) { return run.at(questionPart("c", question)).text(); }
+    void type(int question, const std::string& text) { run.at(questionPart(quiz::names::answerField, question)).setText(text); }
+    std::string typed(int question) { return run.at(questionPart(quiz::names::answerField, question)).text(); }
+    std::string revealed(int question) { return run.at(questionPart(quiz::names::revealField, question)).text(); }
     std::string check(int question) {
-        EXPECT_TRUE(run.click(questionPart("s", question)));
+        EXPECT_TRUE(run.click(questionPart(quiz::names::checkButton, question)));
         return run.label(kVerdict);
     }
 };
@@ -99,7 +100,7 @@ TEST_F(QuizQuestions, EachCheckGivesAFreshVerdictOnTheTextAsItStandsNow) {
 }
 
 TEST_F(QuizQuestions, TextInAnyScriptIsJudgedAndALongPasteIsCutAtTheFieldsLimit) {
-    const std::size_t limit = run.at(questionPart("input_txt", 1)).symbol().text.limit;
+    const std::size_t limit = run.at(questionPart(quiz::names::answerField, 1)).symbol().text.limit;
     ASSERT_GE(limit, std::string("drives Ravy and Dara").size()) << "every answer fits its field";
     for (const std::string& text : {std::string("\xe5\xad\xa6\xe3\x81\xb6"), std::string("\xd1\x83\xd1\x87\xd0\xb8\xd1\x82\xd1\x8c"),
                                    std::string("\xf0\x9f\x93\x9a study"), std::string("\xff\xfe"), std::string(5000, 'a')}) {
@@ -127,10 +128,10 @@ TEST_F(QuizQuestions, EnterChecksTheQuestionShownWhileThePanelIsOpen) {
     EXPECT_EQ(run.label(kVerdict), "n") << "the half-way page has nothing to check";
 
     stepTo(5);
-    run.click("quizehome/exitt3");
+    run.click(quiz::names::kExitPath);
     run.course().keyDown("return");
     EXPECT_EQ(run.label(kVerdict), "n") << "a closing panel checks nothing";
-    while (run.playing("quizehome")) run.ticks(1);
+    while (run.playing(quiz::names::kPanel)) run.ticks(1);
     run.course().keyDown("return");
     EXPECT_EQ(run.label(kVerdict), "n") << "a panel at rest checks nothing";
 }
@@ -142,7 +143,7 @@ TEST_F(QuizQuestions, TheRevealWritesOnlyItsOwnFieldAndTheCheckStillJudgesTheTyp
     ASSERT_EQ(check(q.frame), "w");
     for (int reveal = 1; reveal <= 2; ++reveal) {
         SCOPED_TRACE("reveal " + std::to_string(reveal));
-        ASSERT_TRUE(run.click(questionPart("ca", q.frame)));
+        ASSERT_TRUE(run.click(questionPart(quiz::names::revealButton, q.frame)));
         EXPECT_EQ(revealed(q.frame), q.answer);
         EXPECT_EQ(typed(q.frame), "do you") << "the answer field keeps the learner's text";
         EXPECT_EQ(run.label(kVerdict), "w") << "the verdict stays as it was";
@@ -162,14 +163,14 @@ TEST_F(QuizQuestions, EveryEntryIntoAFrameClearsTheVerdict) {
     EXPECT_EQ(run.label(kVerdict), "n") << "on its first appearance";
     struct Step {
         const char* name;
-        const char* control;  // under the question clip
+        std::string_view control;  // under the question clip
         int from;
         int to;
     };
     const Step steps[] = {
-        {"forward to the next question", "nextp", 1, 2}, {"back to the previous question", "prevp", 2, 1},
-        {"forward onto the half-way page", "nextp", 10, 11}, {"back onto the half-way page", "prevp", 12, 11},
-        {"forward from the half-way page", "nextp", 11, 12}, {"back from the half-way page", "prevp", 11, 10},
+        {"forward to the next question", quiz::names::kNext, 1, 2}, {"back to the previous question", quiz::names::kPrevious, 2, 1},
+        {"forward onto the half-way page", quiz::names::kNext, 10, 11}, {"back onto the half-way page", quiz::names::kPrevious, 12, 11},
+        {"forward from the half-way page", quiz::names::kNext, 11, 12}, {"back from the half-way page", quiz::names::kPrevious, 11, 10},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
@@ -180,7 +181,7 @@ TEST_F(QuizQuestions, EveryEntryIntoAFrameClearsTheVerdict) {
         } else {
             run.at(kVerdict).stopAt("c");  // whatever the indicator showed before
         }
-        ASSERT_TRUE(run.click(std::string(kQuestions) + "/" + s.control));
+        ASSERT_TRUE(run.click(quiz::names::inQuestions(s.control)));
         EXPECT_EQ(run.frame(kQuestions), s.to);
         EXPECT_EQ(run.label(kVerdict), "n");
         EXPECT_FALSE(run.playing(kVerdict));
@@ -194,8 +195,8 @@ TEST_F(QuizQuestions, EveryEntryIntoAFrameClearsTheVerdict) {
 }
 
 TEST_F(QuizQuestions, TheStepsWalkEveryFrameOneAtATimeAndStopAtBothEnds) {
-    const std::string next = std::string(kQuestions) + "/nextp";
-    const std::string previous = std::string(kQuestions) + "/prevp";
+    const std::string next = quiz::names::inQuestions(quiz::names::kNext);
+    const std::string previous = quiz::names::inQuestions(quiz::names::kPrevious);
     EXPECT_FALSE(run.exists(previous)) << "the first question has no previous step";
     const stage::ClipId nextControl = run.at(next).id();
     std::optional<stage::ClipId> previousControl;
@@ -209,8 +210,9 @@ TEST_F(QuizQuestions, TheStepsWalkEveryFrameOneAtATimeAndStopAtBothEnds) {
             EXPECT_TRUE(run.at(previous).id() == *previousControl) << "the previous step is one control from frame 2 on";
         }
         const bool question = frame != kHalfwayFrame;
-        for (const char* part : {"s", "ca", "input_txt", "c"})
-            EXPECT_EQ(run.exists(questionPart(part, frame)), question) << part;
+        for (std::string (*part)(int) : {quiz::names::checkButton, quiz::names::revealButton,
+                                         quiz::names::answerField, quiz::names::revealField})
+            EXPECT_EQ(run.exists(questionPart(part, frame)), question) << part(frame);
         run.click(next);
     }
     EXPECT_EQ(run.frame(kQuestions), kQuestionClipFrames) << "next on the last frame stays there";
@@ -230,7 +232,7 @@ TEST_F(QuizQuestions, TheStepsWalkEveryFrameOneAtATimeAndStopAtBothEnds) {
 TEST_F(QuizQuestions, TypedAndRevealedTextsStayWhileTheLearnerStepsAboutAndClosesThePanel) {
     stepTo(3);
     type(3, "do you do");
-    run.click(questionPart("ca", 3));
+    run.click(questionPart(quiz::names::revealButton, 3));
     stepTo(14);
     type(14, "drives Ravy");
     stepTo(2);
@@ -240,12 +242,12 @@ TEST_F(QuizQuestions, TypedAndRevealedTextsStayWhileTheLearnerStepsAboutAndClose
     EXPECT_EQ(check(3), "c");
 
     stepTo(14);
-    run.click("quizehome/exitt3");
-    while (run.playing("quizehome")) run.ticks(1);
-    ASSERT_EQ(run.frame("quizehome"), 2);
-    run.click("quizee");
-    while (run.playing("quizehome")) run.ticks(1);
-    ASSERT_EQ(run.frame("quizehome"), 15);
+    run.click(quiz::names::kExitPath);
+    while (run.playing(quiz::names::kPanel)) run.ticks(1);
+    ASSERT_EQ(run.frame(quiz::names::kPanel), 2);
+    run.click(root::kQuizOpener);
+    while (run.playing(quiz::names::kPanel)) run.ticks(1);
+    ASSERT_EQ(run.frame(quiz::names::kPanel), 15);
     EXPECT_EQ(run.frame(kQuestions), 14) << "the panel opens again on the question it closed on";
     EXPECT_EQ(typed(14), "drives Ravy");
     EXPECT_EQ(typed(3), "do you do");
