@@ -43,8 +43,9 @@ int main(int argc, char** argv) {
     const std::string recorderHour[] = {
         "mic granted", click(course::root::kRecorderOpener), "tick 30", inRecorder(recorder::names::kRecordToggle),
         "micblock 4096 0.1 0.00001", "micblock 4096 0.1 0.00001", "micblock 4096 0.1 0.00001",
-        inRecorder(recorder::names::kRecordToggle), inRecorder(recorder::names::kPlayToggle), "output", "output", "output",
-        "tick 48", inRecorder(recorder::names::kExit), "tick 30", click(course::root::kPlay),
+        inRecorder(recorder::names::kRecordToggle), inRecorder(recorder::names::kPlayToggle),
+        "output", "output", "output", "tick 48", inRecorder(recorder::names::kExit), "tick 30",
+        click(course::root::kPlay),
     };
     std::printf("hour\tsentence\trecorder frame\tresident kB\n0\t1\t1\t%ld\n", residentKilobytes());
     const long first = residentKilobytes();

@@ -90,7 +90,8 @@ int main() {
     const double before = residentMb();
     run.show(217);
     const Clock::time_point loadStart = Clock::now();
-    run.sim.run(course::testing::command("click", practice::names::kSayItPath));  // starts reading the recogniser on the worker
+    // The tap starts reading the recogniser on the worker.
+    run.sim.run(course::testing::command("click", practice::names::kSayItPath));
     run.sim.platform().finishBackgroundWork();
     const double loadMs = millisecondsSince(loadStart);
     const double after = residentMb();

@@ -59,12 +59,15 @@ TEST(Delay, TheClockShowsAndHidesTheSelectorWithItsArrowsAndTheDelayRunsOn) {
     CourseRun run;
     run.toMainScreen();
     run.click(root::kDelayToggle);
-    for (std::string_view clip : {root::kDelaySelector, root::kDelayNextSetting, root::kDelayPreviousSetting}) EXPECT_TRUE(run.visible(clip));
+    for (std::string_view clip : {root::kDelaySelector, root::kDelayNextSetting, root::kDelayPreviousSetting})
+        EXPECT_TRUE(run.visible(clip));
     while (!run.playing(conversation::names::kDelayTimer)) run.ticks(1);
     run.click(root::kDelayToggle);
-    for (std::string_view clip : {root::kDelaySelector, root::kDelayNextSetting, root::kDelayPreviousSetting}) EXPECT_FALSE(run.visible(clip));
+    for (std::string_view clip : {root::kDelaySelector, root::kDelayNextSetting, root::kDelayPreviousSetting})
+        EXPECT_FALSE(run.visible(clip));
     run.ticks(30);
-    EXPECT_EQ(run.frame(conversation::names::kConversation), 2) << "a hidden timer runs, ends and resumes the conversation";
+    EXPECT_EQ(run.frame(conversation::names::kConversation), 2)
+        << "a hidden timer runs, ends and resumes the conversation";
 }
 
 TEST(Delay, ASettingChangedDuringTheNarrationAppliesToThatSentencesPause) {

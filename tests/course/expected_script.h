@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "conversation/names.h"
+
 namespace course::testing {
 
 struct ExpectedLesson {

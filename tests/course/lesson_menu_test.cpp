@@ -14,7 +14,9 @@ namespace course::testing {
 namespace {
 
 std::string item(int lesson) { return lessons::names::itemPath(lesson); }
-std::string_view otherTrack(int lesson) { return lesson <= 5 ? conversation::names::kSecondHalfTrack : conversation::names::kFirstHalfTrack; }
+std::string_view otherTrack(int lesson) {
+    return lesson <= 5 ? conversation::names::kSecondHalfTrack : conversation::names::kFirstHalfTrack;
+}
 int firstSentence(int lesson) { return kExpectedLessons[lesson - 1].first; }
 bool delayPending(CourseRun& run) { return run.playing(conversation::names::kDelayTimer); }
 
@@ -30,7 +32,8 @@ void everythingRunning(CourseRun& run) {
     run.at(conversation::names::kSecondHalfTrack).playFrom("s200");
     run.at(conversation::names::kDelayTimer).playFrom("t3");
     run.ticks(3);
-    ASSERT_TRUE(run.playing(conversation::names::kFirstHalfTrack) && run.playing(conversation::names::kSecondHalfTrack) && delayPending(run));
+    ASSERT_TRUE(run.playing(conversation::names::kFirstHalfTrack) &&
+                run.playing(conversation::names::kSecondHalfTrack) && delayPending(run));
 }
 
 TEST(LessonMenu, AChoiceStartsTheLessonEndsThePauseSilencesTheOtherHalfAndSetsTheVocabulary) {
@@ -80,7 +83,8 @@ TEST_F(LessonMenuRun, ChoosingTheLessonShownDuringThePauseAfterItEndsThePauseAnd
     run.at(vocabulary::names::kPanel).stopAt("textls2");
     run.click(item(8));
     EXPECT_FALSE(delayPending(run));
-    EXPECT_EQ(run.frame(conversation::names::kSecondHalfTrack), stopPoint) << "the finished narration is not started again";
+    EXPECT_EQ(run.frame(conversation::names::kSecondHalfTrack), stopPoint)
+        << "the finished narration is not started again";
     EXPECT_FALSE(run.playing(conversation::names::kSecondHalfTrack));
     expectClosedOn(run, 8);
     run.ticks(600);

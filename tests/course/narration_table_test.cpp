@@ -24,7 +24,8 @@ TEST(NarrationTable, EachTrackHasItsStopPointsWithinTheirBoundsAndDistances) {
         std::size_t count;
         int first, last, shortest, longest;
     };
-    for (const Case k : {Case{conversation::names::kFirstHalfTrack, 190, 95, 19081, 54, 344}, Case{conversation::names::kSecondHalfTrack, 112, 79, 12646, 67, 430}}) {
+    for (const Case k : {Case{conversation::names::kFirstHalfTrack, 190, 95, 19081, 54, 344},
+                         Case{conversation::names::kSecondHalfTrack, 112, 79, 12646, 67, 430}}) {
         SCOPED_TRACE(k.track);
         const std::vector<int> stops = table().stopPoints(k.track);
         ASSERT_EQ(stops.size(), k.count);

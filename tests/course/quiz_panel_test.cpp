@@ -126,7 +126,8 @@ TEST_F(QuizPanel, OpeningHaltsTheNarrationAndEndsAPauseAndClosingResumesNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string track(c.sentence <= 190 ? conversation::names::kFirstHalfTrack : conversation::names::kSecondHalfTrack);
+        const std::string track(c.sentence <= 190 ? conversation::names::kFirstHalfTrack
+                                                  : conversation::names::kSecondHalfTrack);
         run.at(conversation::names::kConversation).stopAt(c.sentence);
         run.ticks(10);
         while (c.duringPause && run.playing(track)) run.ticks(1);
@@ -144,7 +145,8 @@ TEST_F(QuizPanel, OpeningHaltsTheNarrationAndEndsAPauseAndClosingResumesNothing)
         run.click(quiz::names::kExitPath);
         ticksUntilStill();
         run.ticks(400);  // longer than any pause
-        EXPECT_EQ(run.frame(conversation::names::kConversation), c.sentence) << "the conversation waits on its sentence";
+        EXPECT_EQ(run.frame(conversation::names::kConversation), c.sentence)
+            << "the conversation waits on its sentence";
         EXPECT_FALSE(run.playing(track));
         EXPECT_EQ(run.frame(track), trackFrame) << "the narration stays halted where it stood";
         EXPECT_FALSE(run.playing(conversation::names::kDelayTimer));

@@ -31,7 +31,9 @@ struct QuizQuestions : ::testing::Test {
         while (run.frame(kQuestions) < frame) ASSERT_TRUE(run.click(quiz::names::inQuestions(quiz::names::kNext)));
         while (run.frame(kQuestions) > frame) ASSERT_TRUE(run.click(quiz::names::inQuestions(quiz::names::kPrevious)));
     }
-    void type(int question, const std::string& text) { run.at(questionPart(quiz::names::answerField, question)).setText(text); }
+    void type(int question, const std::string& text) {
+        run.at(questionPart(quiz::names::answerField, question)).setText(text);
+    }
     std::string typed(int question) { return run.at(questionPart(quiz::names::answerField, question)).text(); }
     std::string revealed(int question) { return run.at(questionPart(quiz::names::revealField, question)).text(); }
     std::string check(int question) {
@@ -168,9 +170,12 @@ TEST_F(QuizQuestions, EveryEntryIntoAFrameClearsTheVerdict) {
         int to;
     };
     const Step steps[] = {
-        {"forward to the next question", quiz::names::kNext, 1, 2}, {"back to the previous question", quiz::names::kPrevious, 2, 1},
-        {"forward onto the half-way page", quiz::names::kNext, 10, 11}, {"back onto the half-way page", quiz::names::kPrevious, 12, 11},
-        {"forward from the half-way page", quiz::names::kNext, 11, 12}, {"back from the half-way page", quiz::names::kPrevious, 11, 10},
+        {"forward to the next question", quiz::names::kNext, 1, 2},
+        {"back to the previous question", quiz::names::kPrevious, 2, 1},
+        {"forward onto the half-way page", quiz::names::kNext, 10, 11},
+        {"back onto the half-way page", quiz::names::kPrevious, 12, 11},
+        {"forward from the half-way page", quiz::names::kNext, 11, 12},
+        {"back from the half-way page", quiz::names::kPrevious, 11, 10},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
@@ -210,8 +215,8 @@ TEST_F(QuizQuestions, TheStepsWalkEveryFrameOneAtATimeAndStopAtBothEnds) {
             EXPECT_TRUE(run.at(previous).id() == *previousControl) << "the previous step is one control from frame 2 on";
         }
         const bool question = frame != kHalfwayFrame;
-        for (std::string (*part)(int) : {quiz::names::checkButton, quiz::names::revealButton,
-                                         quiz::names::answerField, quiz::names::revealField})
+        for (std::string (*part)(int) :
+             {quiz::names::checkButton, quiz::names::revealButton, quiz::names::answerField, quiz::names::revealField})
             EXPECT_EQ(run.exists(questionPart(part, frame)), question) << part(frame);
         run.click(next);
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "conversation/names.h"
 #include "course/course_run.h"
 #include "course/expected_script.h"
 

@@ -38,8 +38,11 @@ TEST(Sentences, AutoAdvanceRunsThroughAllSentencesAndBackToTheFirst) {
         expectSentenceJustEntered(run, next);
         if (::testing::Test::HasFailure()) return;
     }
-    const auto lastStop = conversation::NarrationTable::fromPackage(coursePackage()).stopPoints(conversation::names::kSecondHalfTrack).back();
-    EXPECT_EQ(run.frame(conversation::names::kSecondHalfTrack), lastStop) << "the second half's track stays finished on its last stop point";
+    const auto lastStop = conversation::NarrationTable::fromPackage(coursePackage())
+                              .stopPoints(conversation::names::kSecondHalfTrack)
+                              .back();
+    EXPECT_EQ(run.frame(conversation::names::kSecondHalfTrack), lastStop)
+        << "the second half's track stays finished on its last stop point";
     EXPECT_FALSE(run.playing(conversation::names::kSecondHalfTrack));
 }
 
@@ -89,8 +92,8 @@ TEST(Sentences, StepsAcrossLessonEdgesShowTheRightTitle) {
         std::string_view button;
         int lesson;
     };
-    for (const Case k : {Case{44, root::kPrevious, 1}, Case{43, root::kNext, 2}, Case{191, root::kPrevious, 5}, Case{190, root::kNext, 6},
-                         Case{285, root::kNext, 10}}) {
+    for (const Case k : {Case{44, root::kPrevious, 1}, Case{43, root::kNext, 2}, Case{191, root::kPrevious, 5},
+                         Case{190, root::kNext, 6}, Case{285, root::kNext, 10}}) {
         SCOPED_TRACE(std::to_string(k.from) + " " + std::string(k.button));
         CourseRun run;
         run.toMainScreen();

@@ -35,11 +35,13 @@ TEST_F(Shell, TheAboutPanelOpensAndClosesWithoutTouchingTheConversation) {
     run.ticks(30);
     EXPECT_EQ(run.frame(app::names::kAboutPanel), 17);
     EXPECT_FALSE(run.playing(app::names::kAboutPanel));
-    EXPECT_TRUE(run.playing(conversation::names::kFirstHalfTrack) || run.playing(conversation::names::kDelayTimer)) << "narration or its pause runs on";
+    EXPECT_TRUE(run.playing(conversation::names::kFirstHalfTrack) || run.playing(conversation::names::kDelayTimer))
+        << "narration or its pause runs on";
     EXPECT_TRUE(run.at(aboutExitPath()).handCursor());
     run.click(aboutExitPath());
     run.ticks(1);
-    EXPECT_EQ(run.frame(app::names::kAboutPanel), 18) << "the go-to aims at the open frame: the panel plays on into its closing";
+    EXPECT_EQ(run.frame(app::names::kAboutPanel), 18)
+        << "the go-to aims at the open frame: the panel plays on into its closing";
     run.ticks(200);
     EXPECT_EQ(run.frame(app::names::kAboutPanel), 1);
     EXPECT_FALSE(run.playing(app::names::kAboutPanel));

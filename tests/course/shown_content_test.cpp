@@ -71,7 +71,8 @@ TEST(ShownContent, EachOpenSectionShowsItsLessonsTitleWordsAndExamplesOnly) {
         }
         EXPECT_GE(words, 8u) << "a section lists the lesson's words";
         for (const int closed : {section.rest, section.back})
-            EXPECT_TRUE(textsOn(vocabulary::names::kPanel, closed).empty()) << "frame " << closed << " shows the panel closed";
+            EXPECT_TRUE(textsOn(vocabulary::names::kPanel, closed).empty())
+                << "frame " << closed << " shows the panel closed";
     }
 }
 

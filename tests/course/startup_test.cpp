@@ -14,7 +14,8 @@ TEST(StartUp, SetsTheDisplayInOrderAndPlaysOnThroughTheIntro) {
               "{\"call\":\"keepAwake\"} {\"call\":\"align\",\"value\":\"topLeft\"} "
               "{\"call\":\"scale\",\"value\":\"exactFit\"} {\"call\":\"fullScreen\",\"interactive\":true}");
     EXPECT_TRUE(run.playing(""));
-    for (std::string_view hidden : {root::kDelayNextSetting, root::kDelayPreviousSetting, root::kDelaySelector, root::kOrangeSwatch, root::kWhiteSwatch, root::kBlueSwatch})
+    for (std::string_view hidden : {root::kDelayNextSetting, root::kDelayPreviousSetting, root::kDelaySelector,
+                                    root::kOrangeSwatch, root::kWhiteSwatch, root::kBlueSwatch})
         EXPECT_FALSE(run.visible(hidden)) << hidden;
     EXPECT_TRUE(run.at(root::kGrammarOpener).handCursor());
     run.ticks(100);

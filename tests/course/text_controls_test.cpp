@@ -43,9 +43,11 @@ TEST_F(TextDisplay, ThePaletteButtonShowsAndHidesTheThreeSwatches) {
     run.click(root::kOrangeSwatch);
     EXPECT_EQ(color(), stage::ColorTransform{}) << "a hidden swatch takes no tap";
     run.click(root::kPaletteToggle);
-    for (std::string_view swatch : {root::kOrangeSwatch, root::kWhiteSwatch, root::kBlueSwatch}) EXPECT_TRUE(run.visible(swatch));
+    for (std::string_view swatch : {root::kOrangeSwatch, root::kWhiteSwatch, root::kBlueSwatch})
+        EXPECT_TRUE(run.visible(swatch));
     run.click(root::kPaletteToggle);
-    for (std::string_view swatch : {root::kOrangeSwatch, root::kWhiteSwatch, root::kBlueSwatch}) EXPECT_FALSE(run.visible(swatch));
+    for (std::string_view swatch : {root::kOrangeSwatch, root::kWhiteSwatch, root::kBlueSwatch})
+        EXPECT_FALSE(run.visible(swatch));
 }
 
 TEST_F(TextDisplay, AColourChosenInOneLessonStillAppliesInAnother) {

@@ -64,7 +64,8 @@ TEST_F(Transport, AfterAPauseTheConversationMovesOnlyAsFarAsTheButton) {
         std::string_view button;
         int sentence;  // where the conversation stands afterwards, for good
     };
-    for (const Case k : {Case{root::kPause, 20}, Case{root::kStop, 20}, Case{root::kNext, 21}, Case{root::kPrevious, 19}}) {
+    for (const Case k :
+         {Case{root::kPause, 20}, Case{root::kStop, 20}, Case{root::kNext, 21}, Case{root::kPrevious, 19}}) {
         SCOPED_TRACE(k.button);
         pauseAfter(20);
         run.click(k.button);
@@ -105,7 +106,9 @@ TEST_F(Transport, PlayNarratesTheSentenceShownOnItsOwnTrack) {
         narrate(k.sentence);
         k.before(*this);
         const ExpectedSentence row = rowOf(k.sentence);
-        const std::string other(row.track == conversation::names::kFirstHalfTrack ? conversation::names::kSecondHalfTrack : conversation::names::kFirstHalfTrack);
+        const std::string other(row.track == conversation::names::kFirstHalfTrack
+                                    ? conversation::names::kSecondHalfTrack
+                                    : conversation::names::kFirstHalfTrack);
         const int otherFrame = run.frame(other);
         const bool otherPlaying = run.playing(other);
         const int standing = run.frame(row.track);

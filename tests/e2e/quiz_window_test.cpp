@@ -37,7 +37,8 @@ TEST(QuizInTheWindow, AnAnswerTypedOnTheKeyboardAndCheckedIsJudgedOnTheScreen) {
     const auto opener = reference.centresOf({std::string(course::root::kQuizOpener)})[0];
     const Screenshot mainScreen = reference.draw();
     reference.openQuiz();
-    const auto parts = reference.centresOf({quiz::names::inQuestions(quiz::names::answerField(1)), quiz::names::inQuestions(quiz::names::checkButton(1))});
+    const auto parts = reference.centresOf(
+        {quiz::names::inQuestions(quiz::names::answerField(1)), quiz::names::inQuestions(quiz::names::checkButton(1))});
     const auto field = parts[0];
     const auto check = parts[1];
     const Screenshot open = reference.draw();

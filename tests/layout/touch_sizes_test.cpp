@@ -255,14 +255,18 @@ struct Screen {
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> all = {
         {"the main screen", "", [](CourseRun&) {},
-         paths({root::kPlay, root::kStop, root::kPause, root::kNext, root::kPrevious, root::kTextToggle, root::kPaletteToggle, root::kDelayToggle, root::kVocabularyOpener, root::kGrammarOpener, root::kQuizOpener, root::kRecorderOpener,
-          root::kAbout, root::kWebsite, root::kFacebook, root::kExit, root::kLessonMoviePrevious, root::kLessonMovieNext, volumeSliderPath(), lessons::names::itemPath(1), lessons::names::itemPath(10)})},
+         paths({root::kPlay, root::kStop, root::kPause, root::kNext, root::kPrevious, root::kTextToggle,
+                root::kPaletteToggle, root::kDelayToggle, root::kVocabularyOpener, root::kGrammarOpener,
+                root::kQuizOpener, root::kRecorderOpener, root::kAbout, root::kWebsite, root::kFacebook, root::kExit,
+                root::kLessonMoviePrevious, root::kLessonMovieNext, volumeSliderPath(), lessons::names::itemPath(1),
+                lessons::names::itemPath(10)})},
         {"the main screen with the palette and the pause selector open", "",
          [](CourseRun& run) {
              run.click(root::kPaletteToggle);
              run.click(root::kDelayToggle);
          },
-         paths({root::kOrangeSwatch, root::kBlueSwatch, root::kWhiteSwatch, root::kDelayNextSetting, root::kDelayPreviousSetting})},
+         paths({root::kOrangeSwatch, root::kBlueSwatch, root::kWhiteSwatch, root::kDelayNextSetting,
+                root::kDelayPreviousSetting})},
         {"the about panel", app::names::kAboutPanel,
          [](CourseRun& run) {
              run.click(root::kAbout);

@@ -63,11 +63,9 @@ std::vector<StillFrames> stillFrames() {
     for (int frame = 1; frame <= quiz::names::kQuestionFrames; ++frame) questions.frames.push_back(frame);
     all.push_back(questions);
     for (const auto& card : grammar::names::kCards)
-        all.push_back({grammar::names::cardPath(card),
-                       {grammar::names::kCardRest, grammar::names::kCardOpen}});
+        all.push_back({grammar::names::cardPath(card), {grammar::names::kCardRest, grammar::names::kCardOpen}});
     for (int lesson = 1; lesson <= lessons::names::kLessonCount; ++lesson)
-        all.push_back({lessons::names::itemPath(lesson),
-                       {lessons::names::kItemRest, lessons::names::kItemHovered}});
+        all.push_back({lessons::names::itemPath(lesson), {lessons::names::kItemRest, lessons::names::kItemHovered}});
     return all;
 }
 

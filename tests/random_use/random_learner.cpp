@@ -84,7 +84,8 @@ std::string RandomLearner::aMainControl() {
     static const std::string_view controls[] = {
         root::kNext,  root::kNext,  root::kNext,  root::kNext,  root::kNext,  root::kNext,  root::kPrevious,
         root::kPlay,  root::kPause, root::kStop,  root::kDelayNextSetting,  root::kDelayPreviousSetting,
-        root::kVocabularyOpener,    vocabulary::names::kExit,  practice::names::kSayItPath,  practice::names::kSayItPath};
+        root::kVocabularyOpener,    vocabulary::names::kExit,    practice::names::kSayItPath,
+        practice::names::kSayItPath};
     if (pick(0, 19) == 0) return lessons::names::itemPath(pick(1, 10));
     return std::string(controls[pick(0, int(std::size(controls)) - 1)]);
 }
