@@ -23,10 +23,12 @@ int pauseTicks(CourseRun& run) {
 TEST(Delay, EachSettingPausesForItsLength) {
     struct Case {
         int selectorFrame;
-        const char* setting;
+        std::string_view setting;
         int ticks;  // at 24 per second: about 1, 3, 5 and 7 seconds, then the step into the sentence
     };
-    for (const Case k : {Case{1, "t1", 24}, Case{2, "t2", 72}, Case{3, "t3", 118}, Case{4, "t4", 169}}) {
+    for (const Case k :
+         {Case{1, conversation::names::kDelaySettings[0], 24}, Case{2, conversation::names::kDelaySettings[1], 72},
+          Case{3, conversation::names::kDelaySettings[2], 118}, Case{4, conversation::names::kDelaySettings[3], 169}}) {
         SCOPED_TRACE(k.setting);
         CourseRun run;
         run.toMainScreen();
@@ -52,7 +54,7 @@ TEST(Delay, TheSelectorHoldsItsFirstSettingFromStartUp) {
     CourseRun run;
     run.ticks(500);
     EXPECT_EQ(run.frame(root::kDelaySelector), 1);
-    EXPECT_EQ(run.label(root::kDelaySelector), "t1");
+    EXPECT_EQ(run.label(root::kDelaySelector), conversation::names::kDelaySettings[0]);
 }
 
 TEST(Delay, TheClockShowsAndHidesTheSelectorWithItsArrowsAndTheDelayRunsOn) {
@@ -76,7 +78,7 @@ TEST(Delay, ASettingChangedDuringTheNarrationAppliesToThatSentencesPause) {
     run.click(root::kDelayToggle);
     run.ticks(5);
     run.click(root::kDelayNextSetting);
-    run.click(root::kDelayNextSetting);  // "t3"
+    run.click(root::kDelayNextSetting);  // the third setting
     EXPECT_EQ(pauseTicks(run), 118);
 }
 

@@ -100,7 +100,7 @@ TEST(GrammarPages, SteppingForwardStartsThePagesNarrationAtOnce) {
     run.ticks(100);
     run.click(nextPath(3));
     expectNarrating(run, 3, 4);
-    EXPECT_EQ(run.label(narrationOf(3, 1)), "l3");
+    EXPECT_EQ(run.label(narrationOf(3, 1)), pageLabel(clipOf(3, 4), 4));
     int before = 0;
     while (run.page(3) == 4) {
         before = run.frame(narrationOf(3, 1));

@@ -97,11 +97,11 @@ public:
     }
 
     void waitForCards() {
-        for (int i = 0; i < 400 && label(cardPath(1)) != "g1"; ++i) ticks(1);
+        for (int i = 0; i < 400 && label(cardPath(1)) != grammar::names::kCardRestLabel; ++i) ticks(1);
     }
     // Long enough for every card and stage to finish opening or closing.
     void settle() { ticks(30); }
-    bool cardOpen(int card) { return label(cardPath(card)) == "g2"; }
+    bool cardOpen(int card) { return label(cardPath(card)) == grammar::names::kCardOpenLabel; }
     bool stageOpen(int topic) { return frame(stagePath(topic)) == 11; }
     // The topics whose cards and stages stand open, in rising order.
     std::vector<int> openTopics() {

@@ -132,7 +132,7 @@ TEST(GrammarSection, TheNextVisitStartsAfresh) {
     run.click(root::kGrammarOpener);
     for (int card = 1; card <= 6; ++card) EXPECT_LE(run.frame(cardPath(card)), 2) << "card " << card << " enters again";
     run.waitForCards();
-    for (int card = 1; card <= 6; ++card) EXPECT_EQ(run.label(cardPath(card)), "g1") << card;
+    for (int card = 1; card <= 6; ++card) EXPECT_EQ(run.label(cardPath(card)), grammar::names::kCardRestLabel) << card;
     for (int topic = 1; topic <= 6; ++topic) {
         EXPECT_EQ(run.frame(stagePath(topic)), 1) << "stage " << topic << " at rest";
         EXPECT_EQ(run.frame(pagesPath(topic)), 1) << "topic " << topic << " on its title page";
@@ -149,7 +149,7 @@ TEST(GrammarSection, ACardStillInItsEntranceIgnoresClicks) {
     run.click(cardPath(6));
     run.click(buttonPath(1));
     run.ticks(120);
-    for (int card = 1; card <= 6; ++card) EXPECT_EQ(run.label(cardPath(card)), "g1") << card;
+    for (int card = 1; card <= 6; ++card) EXPECT_EQ(run.label(cardPath(card)), grammar::names::kCardRestLabel) << card;
     for (int topic = 1; topic <= 6; ++topic) EXPECT_EQ(run.frame(stagePath(topic)), 1) << topic;
 }
 

@@ -28,9 +28,9 @@ void expectClosedOn(CourseRun& run, int lesson) {
 
 // Both tracks narrating and a pause pending, all at once: what every step of a choice acts on.
 void everythingRunning(CourseRun& run) {
-    run.at(conversation::names::kFirstHalfTrack).playFrom("s20");
-    run.at(conversation::names::kSecondHalfTrack).playFrom("s200");
-    run.at(conversation::names::kDelayTimer).playFrom("t3");
+    run.at(conversation::names::kFirstHalfTrack).playFrom(conversation::names::cueLabel(20));
+    run.at(conversation::names::kSecondHalfTrack).playFrom(conversation::names::cueLabel(200));
+    run.at(conversation::names::kDelayTimer).playFrom(conversation::names::kDelaySettings[2]);
     run.ticks(3);
     ASSERT_TRUE(run.playing(conversation::names::kFirstHalfTrack) &&
                 run.playing(conversation::names::kSecondHalfTrack) && delayPending(run));
@@ -66,7 +66,7 @@ TEST_F(LessonMenuRun, ChoosingTheLessonShownWhileItIsNarratedLetsItsNarrationPla
     run.click(item(3));
     run.ticks(10);
     const int at = run.frame(conversation::names::kFirstHalfTrack);
-    run.at(conversation::names::kSecondHalfTrack).playFrom("s200");
+    run.at(conversation::names::kSecondHalfTrack).playFrom(conversation::names::cueLabel(200));
     run.click(item(3));
     EXPECT_TRUE(run.playing(conversation::names::kFirstHalfTrack)) << "not stopped";
     EXPECT_EQ(run.frame(conversation::names::kFirstHalfTrack), at) << "not restarted at its cue";
@@ -80,7 +80,7 @@ TEST_F(LessonMenuRun, ChoosingTheLessonShownDuringThePauseAfterItEndsThePauseAnd
     while (run.playing(conversation::names::kSecondHalfTrack)) run.ticks(1);
     ASSERT_TRUE(delayPending(run));
     const int stopPoint = run.frame(conversation::names::kSecondHalfTrack);
-    run.at(vocabulary::names::kPanel).stopAt("textls2");
+    run.at(vocabulary::names::kPanel).stopAt(vocabulary::names::sectionLabel(2));
     run.click(item(8));
     EXPECT_FALSE(delayPending(run));
     EXPECT_EQ(run.frame(conversation::names::kSecondHalfTrack), stopPoint)

@@ -49,7 +49,7 @@ TEST_F(QuizPanel, RestsShowingNothingUntilOpenedThenOpensAndClosesBackToRest) {
     EXPECT_EQ(run.frame(quiz::names::kPanel), kOpen);
     EXPECT_TRUE(run.at(quiz::names::kExitPath).handCursor());
     EXPECT_EQ(run.frame(quiz::names::kQuestionsPath), 1);
-    EXPECT_EQ(run.label(quiz::names::kVerdict), "n");
+    EXPECT_EQ(run.label(quiz::names::kVerdict), quiz::names::kNoVerdict);
 
     ASSERT_TRUE(run.click(quiz::names::kExitPath));
     EXPECT_EQ(run.frame(quiz::names::kPanel), kClosing);

@@ -57,23 +57,25 @@ TEST_F(QuizQuestions, EveryQuestionIsRightOnItsExactAnswerAndWrongOnEveryNearMis
         struct Variant {
             const char* name;
             std::string text;
-            const char* verdict;
+            std::string_view verdict;
         };
         std::vector<Variant> variants = {
-            {"the exact answer", answer, "c"},
-            {"the empty text", "", "w"},
-            {"a trailing blank", answer + " ", "w"},
-            {"a leading blank", " " + answer, "w"},
-            {"a changed capital", withCapitalChanged(answer), "w"},
+            {"the exact answer", answer, quiz::names::kRight},
+            {"the empty text", "", quiz::names::kWrong},
+            {"a trailing blank", answer + " ", quiz::names::kWrong},
+            {"a leading blank", " " + answer, quiz::names::kWrong},
+            {"a changed capital", withCapitalChanged(answer), quiz::names::kWrong},
             {"every letter capital", [&] {
                  std::string upper = answer;
                  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
                  return upper;
-             }(), "w"},
-            {"a letter short", answer.substr(0, answer.size() - 1), "w"},
-            {"the exact answer again", answer, "c"},
+             }(), quiz::names::kWrong},
+            {"a letter short", answer.substr(0, answer.size() - 1), quiz::names::kWrong},
+            {"the exact answer again", answer, quiz::names::kRight},
         };
-        if (blank != std::string::npos) variants.push_back({"a doubled blank", answer.substr(0, blank) + " " + answer.substr(blank), "w"});
+        if (blank != std::string::npos)
+            variants.push_back(
+                {"a doubled blank", answer.substr(0, blank) + " " + answer.substr(blank), quiz::names::kWrong});
         for (const Variant& v : variants) {
             SCOPED_TRACE(std::string(v.name) + ": \"" + v.text + "\"");
             type(q.frame, v.text);
@@ -91,9 +93,11 @@ TEST_F(QuizQuestions, EachCheckGivesAFreshVerdictOnTheTextAsItStandsNow) {
     const std::string answer = q.answer;
     const struct {
         std::string text;
-        const char* verdict;
-    } edits[] = {{answer, "c"}, {answer + "s", "w"}, {answer, "c"}, {answer, "c"}, {"drives Ravy and dara", "w"},
-                 {"", "w"}, {answer, "c"}};
+        std::string_view verdict;
+    } edits[] = {
+        {answer, quiz::names::kRight}, {answer + "s", quiz::names::kWrong},           {answer, quiz::names::kRight},
+        {answer, quiz::names::kRight}, {"drives Ravy and dara", quiz::names::kWrong}, {"", quiz::names::kWrong},
+        {answer, quiz::names::kRight}};
     for (const auto& edit : edits) {
         SCOPED_TRACE(edit.text);
         type(q.frame, edit.text);
@@ -109,7 +113,7 @@ TEST_F(QuizQuestions, TextInAnyScriptIsJudgedAndALongPasteIsCutAtTheFieldsLimit)
         SCOPED_TRACE(text.substr(0, 20));
         type(1, text);
         EXPECT_LE(typed(1).size(), text.size());
-        EXPECT_EQ(check(1), "w");
+        EXPECT_EQ(check(1), quiz::names::kWrong);
     }
     EXPECT_EQ(typed(1), std::string(limit, 'a'));
 }
@@ -118,37 +122,37 @@ TEST_F(QuizQuestions, EnterChecksTheQuestionShownWhileThePanelIsOpen) {
     stepTo(5);
     type(5, "get up");
     run.course().keyDown("a");
-    EXPECT_EQ(run.label(kVerdict), "n") << "other keys check nothing";
+    EXPECT_EQ(run.label(kVerdict), quiz::names::kNoVerdict) << "other keys check nothing";
     run.course().keyDown("return");
-    EXPECT_EQ(run.label(kVerdict), "c");
+    EXPECT_EQ(run.label(kVerdict), quiz::names::kRight);
     type(5, "get up ");
     run.course().keyDown("keypad enter");
-    EXPECT_EQ(run.label(kVerdict), "w");
+    EXPECT_EQ(run.label(kVerdict), quiz::names::kWrong);
 
     stepTo(kHalfwayFrame);
     run.course().keyDown("return");
-    EXPECT_EQ(run.label(kVerdict), "n") << "the half-way page has nothing to check";
+    EXPECT_EQ(run.label(kVerdict), quiz::names::kNoVerdict) << "the half-way page has nothing to check";
 
     stepTo(5);
     run.click(quiz::names::kExitPath);
     run.course().keyDown("return");
-    EXPECT_EQ(run.label(kVerdict), "n") << "a closing panel checks nothing";
+    EXPECT_EQ(run.label(kVerdict), quiz::names::kNoVerdict) << "a closing panel checks nothing";
     while (run.playing(quiz::names::kPanel)) run.ticks(1);
     run.course().keyDown("return");
-    EXPECT_EQ(run.label(kVerdict), "n") << "a panel at rest checks nothing";
+    EXPECT_EQ(run.label(kVerdict), quiz::names::kNoVerdict) << "a panel at rest checks nothing";
 }
 
 TEST_F(QuizQuestions, TheRevealWritesOnlyItsOwnFieldAndTheCheckStillJudgesTheTypedText) {
     const ExpectedQuestion& q = kExpectedQuestions[2];  // "do you do"
     stepTo(q.frame);
     type(q.frame, "do you");
-    ASSERT_EQ(check(q.frame), "w");
+    ASSERT_EQ(check(q.frame), quiz::names::kWrong);
     for (int reveal = 1; reveal <= 2; ++reveal) {
         SCOPED_TRACE("reveal " + std::to_string(reveal));
         ASSERT_TRUE(run.click(questionPart(quiz::names::revealButton, q.frame)));
         EXPECT_EQ(revealed(q.frame), q.answer);
         EXPECT_EQ(typed(q.frame), "do you") << "the answer field keeps the learner's text";
-        EXPECT_EQ(run.label(kVerdict), "w") << "the verdict stays as it was";
+        EXPECT_EQ(run.label(kVerdict), quiz::names::kWrong) << "the verdict stays as it was";
         EXPECT_EQ(run.frame(kQuestions), q.frame);
     }
     for (const ExpectedQuestion& other : kExpectedQuestions) {
@@ -156,13 +160,13 @@ TEST_F(QuizQuestions, TheRevealWritesOnlyItsOwnFieldAndTheCheckStillJudgesTheTyp
         EXPECT_EQ(revealed(other.frame), "") << "question " << other.frame;
         EXPECT_EQ(typed(other.frame), "") << "question " << other.frame;
     }
-    EXPECT_EQ(check(q.frame), "w") << "the check judges the typed text, not the revealed one";
+    EXPECT_EQ(check(q.frame), quiz::names::kWrong) << "the check judges the typed text, not the revealed one";
     type(q.frame, q.answer);
-    EXPECT_EQ(check(q.frame), "c");
+    EXPECT_EQ(check(q.frame), quiz::names::kRight);
 }
 
 TEST_F(QuizQuestions, EveryEntryIntoAFrameClearsTheVerdict) {
-    EXPECT_EQ(run.label(kVerdict), "n") << "on its first appearance";
+    EXPECT_EQ(run.label(kVerdict), quiz::names::kNoVerdict) << "on its first appearance";
     struct Step {
         const char* name;
         std::string_view control;  // under the question clip
@@ -182,21 +186,22 @@ TEST_F(QuizQuestions, EveryEntryIntoAFrameClearsTheVerdict) {
         stepTo(s.from);
         if (s.from != kHalfwayFrame) {
             type(s.from, "a wrong answer");
-            ASSERT_EQ(check(s.from), "w");
+            ASSERT_EQ(check(s.from), quiz::names::kWrong);
         } else {
-            run.at(kVerdict).stopAt("c");  // whatever the indicator showed before
+            run.at(kVerdict).stopAt(quiz::names::kRight);  // whatever the indicator showed before
         }
         ASSERT_TRUE(run.click(quiz::names::inQuestions(s.control)));
         EXPECT_EQ(run.frame(kQuestions), s.to);
-        EXPECT_EQ(run.label(kVerdict), "n");
+        EXPECT_EQ(run.label(kVerdict), quiz::names::kNoVerdict);
         EXPECT_FALSE(run.playing(kVerdict));
     }
     stepTo(5);
     type(5, "get up");
-    ASSERT_EQ(check(5), "c");
+    ASSERT_EQ(check(5), quiz::names::kRight);
     stepTo(6);
     stepTo(5);
-    EXPECT_EQ(run.label(kVerdict), "n") << "stepping away and back shows no verdict, whatever it showed";
+    EXPECT_EQ(run.label(kVerdict), quiz::names::kNoVerdict)
+        << "stepping away and back shows no verdict, whatever it showed";
 }
 
 TEST_F(QuizQuestions, TheStepsWalkEveryFrameOneAtATimeAndStopAtBothEnds) {
@@ -231,7 +236,7 @@ TEST_F(QuizQuestions, TheStepsWalkEveryFrameOneAtATimeAndStopAtBothEnds) {
     EXPECT_FALSE(run.exists(previous));
     run.at(kQuestions).prevFrame();  // a step back on the first frame
     EXPECT_EQ(run.frame(kQuestions), 1);
-    EXPECT_EQ(run.label(kVerdict), "n");
+    EXPECT_EQ(run.label(kVerdict), quiz::names::kNoVerdict);
 }
 
 TEST_F(QuizQuestions, TypedAndRevealedTextsStayWhileTheLearnerStepsAboutAndClosesThePanel) {
@@ -244,7 +249,7 @@ TEST_F(QuizQuestions, TypedAndRevealedTextsStayWhileTheLearnerStepsAboutAndClose
     stepTo(3);
     EXPECT_EQ(typed(3), "do you do");
     EXPECT_EQ(revealed(3), "do you do");
-    EXPECT_EQ(check(3), "c");
+    EXPECT_EQ(check(3), quiz::names::kRight);
 
     stepTo(14);
     run.click(quiz::names::kExitPath);

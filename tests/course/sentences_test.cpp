@@ -31,7 +31,8 @@ TEST(Sentences, TheFirstSentenceIsNarratedWithoutATap) {
 TEST(Sentences, AutoAdvanceRunsThroughAllSentencesAndBackToTheFirst) {
     CourseRun run;
     run.toMainScreen();
-    ASSERT_EQ(run.label(root::kDelaySelector), "t1") << "the selector starts on a setting that advances";
+    ASSERT_EQ(run.label(root::kDelaySelector), conversation::names::kDelaySettings[0])
+        << "the selector starts on a setting that advances";
     for (int sentence = 1; sentence <= 302; ++sentence) {
         ASSERT_TRUE(tickUntilTheConversationMoves(run, sentence, 600)) << "stuck on sentence " << sentence;
         const int next = sentence == 302 ? 1 : sentence + 1;

@@ -32,7 +32,7 @@ struct VocabularyPanel : ::testing::Test {
 
 TEST_F(VocabularyPanel, AtStartItRestsClosedOnLessonOne) {
     EXPECT_EQ(run.frame(vocabulary::names::kPanel), 1);
-    EXPECT_EQ(run.label(vocabulary::names::kPanel), "textls1");
+    EXPECT_EQ(run.label(vocabulary::names::kPanel), vocabulary::names::sectionLabel(1));
     EXPECT_FALSE(run.playing(vocabulary::names::kPanel));
     run.click(root::kStop);
     run.click(root::kVocabularyOpener);
@@ -124,9 +124,9 @@ TEST_F(VocabularyPanel, EveryClickOnTheButtonHaltsBothTracksAndEndsThePause) {
             fresh.click(root::kVocabularyOpener);
             fresh.ticks(ticksBefore);
         }
-        fresh.at(conversation::names::kFirstHalfTrack).playFrom("s20");
-        fresh.at(conversation::names::kSecondHalfTrack).playFrom("s200");
-        fresh.at(conversation::names::kDelayTimer).playFrom("t4");
+        fresh.at(conversation::names::kFirstHalfTrack).playFrom(conversation::names::cueLabel(20));
+        fresh.at(conversation::names::kSecondHalfTrack).playFrom(conversation::names::cueLabel(200));
+        fresh.at(conversation::names::kDelayTimer).playFrom(conversation::names::kDelaySettings[3]);
         fresh.ticks(2);
         const int first = fresh.frame(conversation::names::kFirstHalfTrack);
         const int second = fresh.frame(conversation::names::kSecondHalfTrack);
