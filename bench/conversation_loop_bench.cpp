@@ -19,7 +19,7 @@ void BM_AutoAdvanceLoop(benchmark::State& state) {
         course::Course course(package, platform);
         course.launch();
         while (course.stage().at("").currentFrame() < 201) course.tick();
-        stage::ClipRef txtcon = course.stage().at(conversation::names::kConversation);
+        stage::ClipRef conversationClip = course.stage().at(conversation::names::kConversation);
         state.ResumeTiming();
 
         ticks = 0;
@@ -28,7 +28,7 @@ void BM_AutoAdvanceLoop(benchmark::State& state) {
         while (!wrapped) {
             course.tick();
             ++ticks;
-            const int now = txtcon.currentFrame();
+            const int now = conversationClip.currentFrame();
             wrapped = now == 1 && sentence == 302;
             sentence = now;
         }

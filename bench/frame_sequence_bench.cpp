@@ -175,16 +175,17 @@ public:
     // the narration leaves it waiting for the play button.
     void sentences(Stretch& stretch) {
         stage::Stage& stage = course_.stage();
-        const stage::ClipRef txtcon = stage.at(conversation::names::kConversation);
-        const bool waiting = !txtcon.isPlaying() && !stage.at(conversation::names::kFirstHalfTrack).isPlaying() &&
+        const stage::ClipRef conversationClip = stage.at(conversation::names::kConversation);
+        const bool waiting = !conversationClip.isPlaying() &&
+                             !stage.at(conversation::names::kFirstHalfTrack).isPlaying() &&
                              !stage.at(conversation::names::kSecondHalfTrack).isPlaying() &&
                              !stage.at(conversation::names::kDelayTimer).isPlaying();
         if (waiting) tap(stage.at(course::root::kPlay), stretch);
-        int sentence = txtcon.currentFrame(), changes = 0;
+        int sentence = conversationClip.currentFrame(), changes = 0;
         for (int ticks = 0; changes < kSentences && ticks < kMostConversationTicks; ++ticks) {
             frame(stretch);
-            if (txtcon.currentFrame() != sentence) ++changes;
-            sentence = txtcon.currentFrame();
+            if (conversationClip.currentFrame() != sentence) ++changes;
+            sentence = conversationClip.currentFrame();
         }
         if (changes < kSentences) std::printf("  the conversation moved only %d sentences\n", changes);
     }

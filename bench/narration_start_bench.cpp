@@ -1,4 +1,4 @@
-// From a tap on `playb` to the first audible sample leaving the mixer, headless, with the built
+// From a tap on the play button to the first audible sample leaving the mixer, headless, with the built
 // narration: the tap's handler, the sync of the timeline sound (which opens and decodes the
 // sentence's segment) and the mixer's blocks until one carries sound. The window's loop syncs
 // right after input, so the only wait not counted here is the device asking for its next block

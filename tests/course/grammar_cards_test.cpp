@@ -161,7 +161,7 @@ TEST(GrammarCards, TheHighestOpenTopicLiesUppermost) {
         const auto found = std::find_if(all.begin(), all.end(), [&](const stage::Placement& p) { return p.instanceName == name; });
         placements.push_back(static_cast<int>(found - all.begin()));
     }
-    EXPECT_TRUE(std::is_sorted(placements.begin(), placements.end())) << "stageg1 lowest, stageg6 uppermost";
+    EXPECT_TRUE(std::is_sorted(placements.begin(), placements.end())) << "topic 1's stage lowest, topic 6's uppermost";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The quiz panel: its rest, its opening from rest by `quizee`, its closing by `exitt3`, a
-// click on `quizee` at every stage of its life, the exit's hover pulse, and what opening and
+// The quiz panel: its rest, its opening from rest by its opener, its closing by its exit, a
+// click on the opener at every stage of its life, the exit's hover pulse, and what opening and
 // closing do to the conversation.
 #include <gtest/gtest.h>
 

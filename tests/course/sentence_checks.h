@@ -1,4 +1,4 @@
-// Checks that the screen follows the sentence `txtcon` stands on: its speaker, its lesson's
+// Checks that the screen follows the sentence the conversation clip stands on: its speaker, its lesson's
 // title and heading, and its narration started at its cue on its own track.
 #pragma once
 
@@ -17,7 +17,7 @@ inline int cueFrame(CourseRun& run, int sentence) {
     return *run.at(row.track).symbol().frameOfLabel(row.cue);
 }
 
-// Right after `txtcon` entered `sentence`: nothing has ticked since.
+// Right after the conversation clip entered `sentence`: nothing has ticked since.
 inline void expectSentenceJustEntered(CourseRun& run, int sentence) {
     const ExpectedSentence row = rowOf(sentence);
     SCOPED_TRACE("sentence " + std::to_string(sentence));

@@ -13,7 +13,7 @@
 namespace course::testing {
 namespace {
 
-// Ticks until `txtcon` leaves `sentence`; false if it has not moved after `limit` ticks.
+// Ticks until the conversation clip leaves `sentence`; false if it has not moved after `limit` ticks.
 bool tickUntilTheConversationMoves(CourseRun& run, int sentence, int limit) {
     for (int i = 0; i < limit; ++i) {
         run.ticks(1);

@@ -84,10 +84,10 @@ TEST_F(VocabularyPanel, ClicksWhileItOpensOrClosesChangeNothing) {
         std::string_view control;
         bool closing;
     };
-    for (const Case k : {Case{"vocabulary while opening", root::kVocabularyOpener, false},
-                         Case{"exitt while opening", vocabulary::names::kExit, false},
-                         Case{"vocabulary while closing", root::kVocabularyOpener, true},
-                         Case{"exitt while closing", vocabulary::names::kExit, true}}) {
+    for (const Case k : {Case{"the opener while opening", root::kVocabularyOpener, false},
+                         Case{"the exit while opening", vocabulary::names::kExit, false},
+                         Case{"the opener while closing", root::kVocabularyOpener, true},
+                         Case{"the exit while closing", vocabulary::names::kExit, true}}) {
         SCOPED_TRACE(k.name);
         CourseRun fresh;
         fresh.toMainScreen();
