@@ -2,6 +2,7 @@
 // sentences, their narration and the shortest pause, back to sentence 1.
 #include <benchmark/benchmark.h>
 
+#include "conversation/names.h"
 #include "course/course.h"
 #include "content/load_package.h"
 #include "platform/headless/headless_platform.h"
@@ -18,7 +19,7 @@ void BM_AutoAdvanceLoop(benchmark::State& state) {
         course::Course course(package, platform);
         course.launch();
         while (course.stage().at("").currentFrame() < 201) course.tick();
-        stage::ClipRef txtcon = course.stage().at("txtcon");
+        stage::ClipRef conversationClip = course.stage().at(conversation::names::kConversation);
         state.ResumeTiming();
 
         ticks = 0;
@@ -27,7 +28,7 @@ void BM_AutoAdvanceLoop(benchmark::State& state) {
         while (!wrapped) {
             course.tick();
             ++ticks;
-            const int now = txtcon.currentFrame();
+            const int now = conversationClip.currentFrame();
             wrapped = now == 1 && sentence == 302;
             sentence = now;
         }

@@ -29,10 +29,17 @@
 
 #include <cairo.h>
 
+#include "app/names.h"
+#include "behaviour/root_controls.h"
 #include "content/load_package.h"
+#include "conversation/names.h"
 #include "course/course.h"
+#include "grammar/names.h"
 #include "platform/headless/headless_platform.h"
+#include "quiz/names.h"
+#include "recorder/names.h"
 #include "render/cairo/renderer.h"
+#include "vocabulary/names.h"
 
 namespace {
 
@@ -53,13 +60,16 @@ constexpr double kMarginMilliseconds = 4;
 // the instance name of the control inside it that closes it (which may lie in a clip no path
 // names, as the grammar's exit does).
 struct Panel {
-    const char* clip;
-    const char* opener;
-    const char* exit;
+    std::string_view clip;
+    std::string_view opener;
+    std::string_view exit;
 };
 constexpr Panel kPanels[] = {
-    {"aboutt", "about", "exitt3"},        {"voc", "vocabulary", "exitt"},   {"quizehome", "quizee", "exitt3"},
-    {"Recordd", "record", "exitt2"},      {"grammar/grammer", "a1", "exitg"},
+    {app::names::kAboutPanel, behaviour::root::kAbout, app::names::kAboutExit},
+    {vocabulary::names::kPanel, behaviour::root::kVocabularyOpener, vocabulary::names::kExitName},
+    {quiz::names::kPanel, behaviour::root::kQuizOpener, quiz::names::kExit},
+    {recorder::names::kPanel, behaviour::root::kRecorderOpener, recorder::names::kExit},
+    {grammar::names::kBoard, behaviour::root::kGrammarOpener, grammar::names::kExit},
 };
 
 // The first clip named `name` inside the clip `from`, depth first in display order.
@@ -142,7 +152,9 @@ public:
         const std::optional<stage::ClipRef> clip = stage.find(panel.clip);
         const std::optional<stage::ClipRef> opener = stage.find(panel.opener);
         if (!clip || !opener) {
-            std::printf("  panel %s skipped: the package has no %s\n", panel.clip, clip ? panel.opener : panel.clip);
+            const std::string_view missing = clip ? panel.opener : panel.clip;
+            std::printf("  panel %.*s skipped: the package has no %.*s\n", int(panel.clip.size()), panel.clip.data(),
+                        int(missing.size()), missing.data());
             return;
         }
         Stretch& opening = stretches.emplace_back(Stretch{std::string(panel.clip) + " opening"});
@@ -150,8 +162,8 @@ public:
         settle(*clip, opening);
         const std::optional<stage::ClipRef> exit = descendantNamed(stage, clip->id(), panel.exit);
         if (!exit) {
-            std::printf("  panel %s left open: no %s on its open frame %d\n", panel.clip, panel.exit,
-                        clip->currentFrame());
+            std::printf("  panel %.*s left open: no %.*s on its open frame %d\n", int(panel.clip.size()),
+                        panel.clip.data(), int(panel.exit.size()), panel.exit.data(), clip->currentFrame());
             return;
         }
         Stretch& closing = stretches.emplace_back(Stretch{std::string(panel.clip) + " closing"});
@@ -163,15 +175,17 @@ public:
     // the narration leaves it waiting for the play button.
     void sentences(Stretch& stretch) {
         stage::Stage& stage = course_.stage();
-        const stage::ClipRef txtcon = stage.at("txtcon");
-        const bool waiting = !txtcon.isPlaying() && !stage.at("mysound").isPlaying() &&
-                             !stage.at("mysound2").isPlaying() && !stage.at("timerr/delaytime").isPlaying();
-        if (waiting) tap(stage.at("playb"), stretch);
-        int sentence = txtcon.currentFrame(), changes = 0;
+        const stage::ClipRef conversationClip = stage.at(conversation::names::kConversation);
+        const bool waiting = !conversationClip.isPlaying() &&
+                             !stage.at(conversation::names::kFirstHalfTrack).isPlaying() &&
+                             !stage.at(conversation::names::kSecondHalfTrack).isPlaying() &&
+                             !stage.at(conversation::names::kDelayTimer).isPlaying();
+        if (waiting) tap(stage.at(behaviour::root::kPlay), stretch);
+        int sentence = conversationClip.currentFrame(), changes = 0;
         for (int ticks = 0; changes < kSentences && ticks < kMostConversationTicks; ++ticks) {
             frame(stretch);
-            if (txtcon.currentFrame() != sentence) ++changes;
-            sentence = txtcon.currentFrame();
+            if (conversationClip.currentFrame() != sentence) ++changes;
+            sentence = conversationClip.currentFrame();
         }
         if (changes < kSentences) std::printf("  the conversation moved only %d sentences\n", changes);
     }

@@ -7,9 +7,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
+#include "behaviour/root_controls.h"
 #include "content/load_package.h"
+#include "conversation/names.h"
+#include "recorder/names.h"
 #include "simulator.h"
 #include "stage/stage.h"
 
@@ -32,21 +36,28 @@ int main(int argc, char** argv) {
     std::ostringstream answers;
     sim::Simulator simulator(package, answers);
     simulator.launch();
-    const char* recorderHour[] = {
-        "mic granted", "click record", "tick 30", "click Recordd/rec_btn", "micblock 4096 0.1 0.00001",
-        "micblock 4096 0.1 0.00001", "micblock 4096 0.1 0.00001", "click Recordd/rec_btn", "click Recordd/play_btn",
-        "output", "output", "output", "tick 48", "click Recordd/exitt2", "tick 30", "click playb",
+    const auto click = [](std::string_view path) { return "click " + std::string(path); };
+    const auto inRecorder = [&](std::string_view child) {
+        return click(std::string(recorder::names::kPanel) + "/" + std::string(child));
+    };
+    const std::string recorderHour[] = {
+        "mic granted", click(behaviour::root::kRecorderOpener), "tick 30", inRecorder(recorder::names::kRecordToggle),
+        "micblock 4096 0.1 0.00001", "micblock 4096 0.1 0.00001", "micblock 4096 0.1 0.00001",
+        inRecorder(recorder::names::kRecordToggle), inRecorder(recorder::names::kPlayToggle),
+        "output", "output", "output", "tick 48", inRecorder(recorder::names::kExit), "tick 30",
+        click(behaviour::root::kPlay),
     };
     std::printf("hour\tsentence\trecorder frame\tresident kB\n0\t1\t1\t%ld\n", residentKilobytes());
     const long first = residentKilobytes();
     long last = first;
     for (int hour = 1; hour <= hours; ++hour) {
-        for (const char* line : recorderHour) simulator.run(line);
+        for (const std::string& line : recorderHour) simulator.run(line);
         simulator.run("tick " + std::to_string(kTicksPerHour));
         answers.str("");
         last = residentKilobytes();
         stage::Stage& stage = simulator.course().stage();
-        std::printf("%d\t%d\t%d\t%ld\n", hour, stage.at("txtcon").currentFrame(), stage.at("Recordd").currentFrame(), last);
+        std::printf("%d\t%d\t%d\t%ld\n", hour, stage.at(conversation::names::kConversation).currentFrame(),
+                    stage.at(recorder::names::kPanel).currentFrame(), last);
     }
     std::printf("growth over %d hours: %ld kB\n", hours, last - first);
     return 0;

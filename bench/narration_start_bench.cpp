@@ -1,4 +1,4 @@
-// From a tap on `playb` to the first audible sample leaving the mixer, headless, with the built
+// From a tap on the play button to the first audible sample leaving the mixer, headless, with the built
 // narration: the tap's handler, the sync of the timeline sound (which opens and decodes the
 // sentence's segment) and the mixer's blocks until one carries sound. The window's loop syncs
 // right after input, so the only wait not counted here is the device asking for its next block
@@ -7,6 +7,7 @@
 
 #include <chrono>
 
+#include "behaviour/root_controls.h"
 #include "course/course.h"
 #include "audio/audio_engine.h"
 #include "audio/narration_index.h"
@@ -35,10 +36,10 @@ void BM_TapPlayToFirstSound(benchmark::State& state) {
         }
         course.launch();
         while (course.stage().at("").currentFrame() < 201) course.tick();
-        course.stage().click(course.stage().at("puseb"));
+        course.stage().click(course.stage().at(behaviour::root::kPause));
         state.ResumeTiming();
 
-        course.stage().click(course.stage().at("playb"));
+        course.stage().click(course.stage().at(behaviour::root::kPlay));
         course.stage().soundingClips(sounding);
         engine.syncTimeline(sounding);
         std::size_t frames = 0;

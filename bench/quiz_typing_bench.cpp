@@ -10,10 +10,12 @@
 
 #include <cairo.h>
 
+#include "behaviour/root_controls.h"
 #include "course/course.h"
 #include "content/load_package.h"
 #include "input/input_router.h"
 #include "platform/headless/headless_platform.h"
+#include "quiz/names.h"
 #include "render/hit_test.h"
 #include "render/cairo/renderer.h"
 
@@ -31,9 +33,9 @@ struct OpenQuiz {
     OpenQuiz() {
         course.launch();
         while (course.stage().at("").currentFrame() < 201) course.tick();
-        course.stage().click(course.stage().at("quizee"));
-        while (course.stage().at("quizehome").isPlaying()) course.tick();
-        tapOn("quizehome/levelqiz/input_txt1");
+        course.stage().click(course.stage().at(behaviour::root::kQuizOpener));
+        while (course.stage().at(quiz::names::kPanel).isPlaying()) course.tick();
+        tapOn(quiz::names::inQuestions(quiz::names::answerField(1)));
     }
 
     void tapOn(const std::string& path) {

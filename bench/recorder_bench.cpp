@@ -3,15 +3,24 @@
 // counted by this program's own operator new.
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "behaviour/root_controls.h"
 #include "content/load_package.h"
 #include "course/course.h"
 #include "recorder/counted_allocations.h"
 #include "recorder/device_stand_in.h"
+#include "recorder/names.h"
 #include "stage/stage.h"
 
 namespace {
+
+// A control inside the recorder's panel, by its path from the root.
+std::string recorderPath(std::string_view child) {
+    return std::string(recorder::names::kPanel) + "/" + std::string(child);
+}
 
 constexpr std::size_t kRate = 44100;
 constexpr std::size_t kMicBlock = 1024;  // what SDL's capture hands over at a time
@@ -21,7 +30,7 @@ struct OpenRecorder {
     explicit OpenRecorder(const content::Package& package) : course(package, device) {
         course.launch();
         while (course.stage().at("").currentFrame() < 201) course.tick();
-        click("record");
+        click(behaviour::root::kRecorderOpener);
         for (int i = 0; i < 17; ++i) course.tick();
     }
     void click(std::string_view path) { course.stage().click(course.stage().at(path)); }
@@ -43,10 +52,10 @@ const content::Package& package() {
 void BM_AnswerOneOutputRequest(benchmark::State& state) {
     OpenRecorder run(package());
     const std::vector<float> block(kMicBlock, 0.25f);
-    run.click("Recordd/rec_btn");
+    run.click(recorderPath(recorder::names::kRecordToggle));
     run.say(60, block);
-    run.click("Recordd/rec_btn");
-    run.click("Recordd/play_btn");
+    run.click(recorderPath(recorder::names::kRecordToggle));
+    run.click(recorderPath(recorder::names::kPlayToggle));
 
     // The output's side, as the mixer's feeding does it: frames appended to a block it reuses.
     std::vector<float> answer;
@@ -66,7 +75,7 @@ void BM_AnswerOneOutputRequest(benchmark::State& state) {
             // The take has run out: its end rewinds it, and the next playback starts over.
             state.PauseTiming();
             run.device.done_();
-            run.click("Recordd/play_btn");
+            run.click(recorderPath(recorder::names::kPlayToggle));
             state.ResumeTiming();
         }
         benchmark::DoNotOptimize(answer.data());
@@ -85,17 +94,17 @@ void BM_MemoryHeldByARecording(benchmark::State& state) {
     for (auto _ : state) {
         OpenRecorder run(package());
         const std::vector<float> block(kMicBlock, 0.25f);
-        run.click("Recordd/rec_btn");
+        run.click(recorderPath(recorder::names::kRecordToggle));
         const long long before = bench::liveBytes();
         run.say(seconds, block);
         samples = static_cast<std::size_t>(seconds * kRate / kMicBlock) * kMicBlock;
         whileRecording = bench::liveBytes() - before;
         bench::resetPeak();
         const long long beforeStop = bench::liveBytes();
-        run.click("Recordd/rec_btn");
+        run.click(recorderPath(recorder::names::kRecordToggle));
         atStop = bench::peakBytes() - beforeStop;
         afterStop = bench::liveBytes() - before;
-        run.click("Recordd/exitt2");
+        run.click(recorderPath(recorder::names::kExit));
         afterClosing = bench::liveBytes() - before;
     }
     state.counters["bytes_per_second"] = static_cast<double>(whileRecording) / seconds;

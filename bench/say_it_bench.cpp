@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "content/load_package.h"
+#include "course/content_paths.h"
 #include "say_it/spoken_take.h"
 #include "simulator.h"
 
@@ -41,13 +42,13 @@ struct Run {
         sim.launch();
         for (int i = 0; i < 400 && sim.course().stage().root().currentFrame() != 201; ++i) sim.run("tick");
     }
-    std::string message() { return sim.course().stage().at("practice/saymessage").text(); }
+    std::string message() { return sim.course().stage().at(practice::names::kSayItMessagePath).text(); }
     void show(int sentence) {
-        sim.course().stage().at("txtcon").stopAt(sentence);
-        sim.run("click puseb");
+        sim.course().stage().at(conversation::names::kConversation).stopAt(sentence);
+        sim.run(course::testing::command("click", behaviour::root::kPause));
     }
     void speak(const std::vector<float>& take) {
-        sim.run("click practice/sayit");
+        sim.run(course::testing::command("click", practice::names::kSayItPath));
         for (std::size_t i = 0; i < take.size(); i += 1024)
             sim.platform().deliverMicBlock(
                 std::vector<float>(take.begin() + static_cast<long>(i),
@@ -56,7 +57,7 @@ struct Run {
     // Stop, and the time until the verdict is shown.
     double stopAndJudge() {
         const Clock::time_point start = Clock::now();
-        sim.run("click practice/sayit");
+        sim.run(course::testing::command("click", practice::names::kSayItPath));
         sim.run("tick 0");
         return millisecondsSince(start);
     }
@@ -64,8 +65,8 @@ struct Run {
 
 std::string sentenceText(const content::Package& package, int sentence) {
     Run run(package);
-    return run.sim.course().stage().find("txtcon")
-               ? (run.show(sentence), run.sim.course().stage().at("txtcon/sentence").text())
+    return run.sim.course().stage().find(conversation::names::kConversation)
+               ? (run.show(sentence), run.sim.course().stage().at(practice::names::kSentenceTextPath).text())
                : "";
 }
 
@@ -89,11 +90,12 @@ int main() {
     const double before = residentMb();
     run.show(217);
     const Clock::time_point loadStart = Clock::now();
-    run.sim.run("click practice/sayit");  // starts reading the recogniser on the worker
+    // The tap starts reading the recogniser on the worker.
+    run.sim.run(course::testing::command("click", practice::names::kSayItPath));
     run.sim.platform().finishBackgroundWork();
     const double loadMs = millisecondsSince(loadStart);
     const double after = residentMb();
-    run.sim.run("click practice/sayit");
+    run.sim.run(course::testing::command("click", practice::names::kSayItPath));
     run.sim.run("tick 0");
     std::printf("loading: %.0f ms, resident %.1f MB before, %.1f MB after (+%.1f MB)\n", loadMs, before, after,
                 after - before);

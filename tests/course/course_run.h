@@ -7,11 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "behaviour/root_controls.h"
 #include "course/course.h"
 #include "content/load_package.h"
 #include "platform/headless/headless_platform.h"
 
 namespace course::testing {
+
+// The root's controls by the names the behaviour gives them, as the tests tap them.
+namespace root = behaviour::root;
 
 // The course package of the repository, loaded once for the whole test program.
 const content::Package& coursePackage();

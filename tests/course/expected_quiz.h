@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "quiz/names.h"
+
 namespace course::testing {
 
 struct ExpectedQuestion {
@@ -22,8 +24,9 @@ inline constexpr ExpectedQuestion kExpectedQuestions[] = {
 inline constexpr int kHalfwayFrame = 11;
 inline constexpr int kQuestionClipFrames = 21;
 
-inline std::string questionPart(const char* part, int question) {
-    return "quizehome/levelqiz/" + std::string(part) + std::to_string(question);
+// The path of a part of question N, named by the quiz's own naming of it (quiz::names::answerField, say).
+inline std::string questionPart(std::string (*part)(int), int question) {
+    return quiz::names::inQuestions(part(question));
 }
 
 }  // namespace course::testing

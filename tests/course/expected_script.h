@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "conversation/names.h"
+
 namespace course::testing {
 
 struct ExpectedLesson {
@@ -53,7 +55,7 @@ inline ExpectedSentence expectedSentence(int sentence) {
         e.sentence = sentence;
         e.lesson = lesson.lesson;
         e.lessonFirst = lesson.first;
-        e.track = sentence <= 190 ? "mysound" : "mysound2";
+        e.track = sentence <= 190 ? conversation::names::kFirstHalfTrack : conversation::names::kSecondHalfTrack;
         e.cue = sentence == 44 ? "s449" : "s" + std::to_string(sentence);
         const auto listed = std::find_if(lesson.listed.begin(), lesson.listed.end(),
                                          [sentence](const auto& entry) { return entry.first == sentence; });

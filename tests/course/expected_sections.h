@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "vocabulary/names.h"
+
 namespace course::testing {
 
 struct ExpectedSection {
     int lesson, rest, open, back;
-    std::string label() const { return "textls" + std::to_string(lesson); }
+    std::string label() const { return vocabulary::names::sectionLabel(lesson); }
 };
 
 inline const ExpectedSection kExpectedSections[] = {

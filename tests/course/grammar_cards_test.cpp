@@ -3,6 +3,7 @@
 // the hover clips of the faces and close controls, and which topic is in view.
 #include <gtest/gtest.h>
 
+#include "course/content_paths.h"
 #include "course/grammar_run.h"
 
 namespace course::testing {
@@ -39,7 +40,8 @@ TEST(GrammarCards, OpenAndCloseRules) {
         for (int topic = 1; topic <= 6; ++topic) {
             const bool open = std::find(k.open.begin(), k.open.end(), topic) != k.open.end();
             if (open) continue;
-            EXPECT_EQ(run.label(cardPath(cardOfTopic(topic))), "g1") << "topic " << topic << "'s card rests";
+            EXPECT_EQ(run.label(cardPath(cardOfTopic(topic))), grammar::names::kCardRestLabel)
+                << "topic " << topic << "'s card rests";
             EXPECT_EQ(run.frame(stagePath(topic)), 1) << "topic " << topic << "'s stage rests";
             EXPECT_FALSE(run.playing(stagePath(topic)));
         }
@@ -53,7 +55,8 @@ TEST(GrammarCards, OpenCardsStayOpenWithoutReplayingTheirOpening) {
     for (int tick = 0; tick < 30; ++tick) {
         run.ticks(1);
         for (int topic = 1; topic <= 3; ++topic) {
-            ASSERT_EQ(run.label(cardPath(cardOfTopic(topic))), "g2") << "topic " << topic << " at tick " << tick;
+            ASSERT_EQ(run.label(cardPath(cardOfTopic(topic))), grammar::names::kCardOpenLabel)
+                << "topic " << topic << " at tick " << tick;
             ASSERT_EQ(run.frame(stagePath(topic)), 11) << "topic " << topic << " at tick " << tick;
         }
     }
@@ -67,7 +70,7 @@ TEST(GrammarCards, AnOpenCardToldToPlayComesStraightBack) {
     for (const int card : {5, 6}) EXPECT_TRUE(run.playing(cardPath(card))) << card;
     run.ticks(1);
     for (const int card : {5, 6}) {
-        EXPECT_EQ(run.label(cardPath(card)), "g2") << card;
+        EXPECT_EQ(run.label(cardPath(card)), grammar::names::kCardOpenLabel) << card;
         EXPECT_FALSE(run.playing(cardPath(card))) << card;
     }
 }
@@ -82,7 +85,7 @@ TEST(GrammarCards, ACardStillOpeningIsNotClosedByTheCloseRule) {
     run.click(closePath(5));  // topic 2's close looks at topics 3 and 4 while they open
     run.settle();
     EXPECT_EQ(run.openTopics(), (Topics{1, 3, 4}));
-    EXPECT_EQ(run.label(cardPath(5)), "g1");
+    EXPECT_EQ(run.label(cardPath(5)), grammar::names::kCardRestLabel);
 }
 
 TEST(GrammarCards, ATapDuringAnAnimationLetsItFinish) {
@@ -99,7 +102,7 @@ TEST(GrammarCards, ATapDuringAnAnimationLetsItFinish) {
         run.click(k.tap);  // topic 1's card is closing
         EXPECT_GT(run.frame(cardPath(6)), 152);
         run.settle();
-        EXPECT_EQ(run.label(cardPath(6)), "g1") << "the closing ran to its end";
+        EXPECT_EQ(run.label(cardPath(6)), grammar::names::kCardRestLabel) << "the closing ran to its end";
     }
 }
 
@@ -144,10 +147,10 @@ TEST(GrammarCards, HoverClipsPlayFromTheirLabels) {
 
 TEST(GrammarCards, TheHighestOpenTopicLiesUppermost) {
     GrammarRun run;
-    const stage::ClipRef holder = run.at("grammar/grammer/stageg");
+    const stage::ClipRef holder = run.at(grammar::names::boardChild(grammar::names::kStageHolder));
     std::vector<std::string> order;
     for (int topic = 1; topic <= 6; ++topic) {
-        const std::string name = "stageg" + std::to_string(topic);
+        const std::string name(grammar::names::kTopics[topic - 1].stage);
         ASSERT_TRUE(holder.findChild(name).has_value()) << name;
         order.push_back(name);
     }
@@ -158,7 +161,7 @@ TEST(GrammarCards, TheHighestOpenTopicLiesUppermost) {
         const auto found = std::find_if(all.begin(), all.end(), [&](const stage::Placement& p) { return p.instanceName == name; });
         placements.push_back(static_cast<int>(found - all.begin()));
     }
-    EXPECT_TRUE(std::is_sorted(placements.begin(), placements.end())) << "stageg1 lowest, stageg6 uppermost";
+    EXPECT_TRUE(std::is_sorted(placements.begin(), placements.end())) << "topic 1's stage lowest, topic 6's uppermost";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // seams between its narration clips, topic 6's extra wiring, and the stages silencing it all.
 #include <gtest/gtest.h>
 
+#include "course/content_paths.h"
 #include "course/grammar_run.h"
 
 namespace course::testing {
@@ -54,9 +55,9 @@ TEST(GrammarPages, LeftAloneTopic2TurnsAtItsTurningFramesAndFallsSilentAtItsEnd)
     const ClipFacts& l2 = narrationClips()[1];
     start(run, 2);
     std::vector<int> turns;
-    int before = run.frame(narrationPath("l2"));
+    int before = run.frame(narrationOf(2, 1));
     int page = run.page(2);
-    for (int tick = 0; tick < 18000 && run.playing(narrationPath("l2")); ++tick) {
+    for (int tick = 0; tick < 18000 && run.playing(narrationOf(2, 1)); ++tick) {
         run.ticks(1);
         if (run.page(2) != page) {
             turns.push_back(before + 1);
@@ -64,12 +65,12 @@ TEST(GrammarPages, LeftAloneTopic2TurnsAtItsTurningFramesAndFallsSilentAtItsEnd)
             page = run.page(2);
             expectNarrating(run, 2, page);
         }
-        before = run.frame(narrationPath("l2"));
+        before = run.frame(narrationOf(2, 1));
     }
     EXPECT_EQ(turns, l2.turns);
     EXPECT_EQ(run.page(2), 7);
-    EXPECT_EQ(run.frame(narrationPath("l2")), l2.end);
-    EXPECT_FALSE(run.playing(narrationPath("l2")));
+    EXPECT_EQ(run.frame(narrationOf(2, 1)), l2.end);
+    EXPECT_FALSE(run.playing(narrationOf(2, 1)));
     run.ticks(100);
     EXPECT_EQ(run.page(2), 7);
 }
@@ -99,10 +100,10 @@ TEST(GrammarPages, SteppingForwardStartsThePagesNarrationAtOnce) {
     run.ticks(100);
     run.click(nextPath(3));
     expectNarrating(run, 3, 4);
-    EXPECT_EQ(run.label(narrationPath("l3")), "l3");
+    EXPECT_EQ(run.label(narrationOf(3, 1)), pageLabel(clipOf(3, 4), 4));
     int before = 0;
     while (run.page(3) == 4) {
-        before = run.frame(narrationPath("l3"));
+        before = run.frame(narrationOf(3, 1));
         run.ticks(1);
     }
     EXPECT_EQ(before + 1, 13314) << "the turn to page 5 comes at its turning frame";
@@ -127,13 +128,13 @@ TEST(GrammarPages, NextOnTheLastPageChangesNothing) {
     GrammarRun run;
     reach(run, 1, 3);
     run.ticks(30);
-    const int standing = run.frame(narrationPath("l1"));
+    const int standing = run.frame(narrationOf(1, 1));
     run.click(nextPath(1));
     EXPECT_EQ(run.page(1), 3);
-    EXPECT_EQ(run.frame(narrationPath("l1")), standing);
-    EXPECT_TRUE(run.playing(narrationPath("l1")));
-    while (run.playing(narrationPath("l1"))) run.ticks(1);
-    EXPECT_EQ(run.frame(narrationPath("l1")), 6049) << "it plays on to its end frame";
+    EXPECT_EQ(run.frame(narrationOf(1, 1)), standing);
+    EXPECT_TRUE(run.playing(narrationOf(1, 1)));
+    while (run.playing(narrationOf(1, 1))) run.ticks(1);
+    EXPECT_EQ(run.frame(narrationOf(1, 1)), 6049) << "it plays on to its end frame";
 }
 
 TEST(GrammarPages, PreviousOnPage1KeepsThePage) {
@@ -147,8 +148,8 @@ TEST(GrammarPages, PreviousOnPage1KeepsThePage) {
 TEST(GrammarPages, AfterTheEndFrameAStepBackNarratesAgainAndTurnsBackByItself) {
     GrammarRun run;
     reach(run, 5, 6);
-    while (run.playing(narrationPath("l5"))) run.ticks(1);
-    ASSERT_EQ(run.frame(narrationPath("l5")), 12872);
+    while (run.playing(narrationOf(5, 1))) run.ticks(1);
+    ASSERT_EQ(run.frame(narrationOf(5, 1)), 12872);
     run.click(previousPath(5));
     expectNarrating(run, 5, 5);
     while (run.page(5) == 5) run.ticks(1);
@@ -165,16 +166,16 @@ TEST(GrammarPages, Topic4HandsOverBetweenItsClipsBothWays) {
         bool byHand;
         bool forward;
         int to;
-        const char* playing;
-        const char* silenced;
+        std::string playing;  // the clip of page `to`
+        std::string silenced;  // the clip of page `from`
     };
     const Case cases[] = {
-        {"turning from 11 to 12", 11, false, true, 12, "l4p2", "l4p1"},
-        {"stepping from 11 to 12", 11, true, true, 12, "l4p2", "l4p1"},
-        {"stepping back from 12 to 11", 12, true, false, 11, "l4p1", "l4p2"},
-        {"turning from 17 to 18", 17, false, true, 18, "l4p3", "l4p2"},
-        {"stepping from 17 to 18", 17, true, true, 18, "l4p3", "l4p2"},
-        {"stepping back from 18 to 17", 18, true, false, 17, "l4p2", "l4p3"},
+        {"turning from 11 to 12", 11, false, true, 12, clipOf(4, 12).name, clipOf(4, 11).name},
+        {"stepping from 11 to 12", 11, true, true, 12, clipOf(4, 12).name, clipOf(4, 11).name},
+        {"stepping back from 12 to 11", 12, true, false, 11, clipOf(4, 11).name, clipOf(4, 12).name},
+        {"turning from 17 to 18", 17, false, true, 18, clipOf(4, 18).name, clipOf(4, 12).name},
+        {"stepping from 17 to 18", 17, true, true, 18, clipOf(4, 18).name, clipOf(4, 12).name},
+        {"stepping back from 18 to 17", 18, true, false, 17, clipOf(4, 12).name, clipOf(4, 18).name},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -219,7 +220,7 @@ TEST(GrammarPages, OpeningAnotherTopicSilencesTheOneBeneathWhichKeepsItsPage) {
     GrammarRun run;
     reach(run, 1, 2);
     run.ticks(40);
-    ASSERT_TRUE(run.playing(narrationPath("l1")));
+    ASSERT_TRUE(run.playing(narrationOf(1, 1)));
     run.click(cardPath(cardOfTopic(2)));
     run.ticks(1);
     EXPECT_TRUE(run.narrationSilent()) << "the opening stage silences the narration";

@@ -6,8 +6,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "course/content_paths.h"
 #include "course/course_run.h"
 #include "grammar/names.h"
 
@@ -17,35 +19,33 @@ namespace course::testing {
 inline int topicOfCard(int card) { return 7 - card; }
 inline int cardOfTopic(int topic) { return 7 - topic; }
 
-inline std::string cardPath(int card) { return "grammar/grammer/movieClip_" + std::to_string(card); }
-inline std::string stagePath(int topic) { return "grammar/grammer/stageg/stageg" + std::to_string(topic); }
-inline std::string pagesPath(int topic) { return stagePath(topic) + "/gramar" + std::to_string(topic); }
-inline std::string narrationPath(const std::string& clip) { return "grammar/Gsoundg/" + clip; }
-inline std::string startPath(int topic) { return pagesPath(topic) + "/startg"; }
-inline std::string nextPath(int topic) { return pagesPath(topic) + "/nextgarmar6"; }
-inline std::string previousPath(int topic) { return pagesPath(topic) + "/Prevgarmar6"; }
+namespace board = grammar::names;
 
+inline std::string cardPath(int card) { return board::cardPath(board::kCards[card - 1]); }
+inline std::string stagePath(int topic) { return board::stagePath(board::kTopics[topic - 1]); }
+inline std::string pagesPath(int topic) { return board::pagesPath(board::kTopics[topic - 1]); }
+inline std::string narrationPath(std::string_view clip) { return childPath(board::kNarrationHolder, clip); }
+inline std::string startPath(int topic) { return childPath(pagesPath(topic), board::kStart); }
+inline std::string nextPath(int topic) { return childPath(pagesPath(topic), board::kNext); }
+inline std::string previousPath(int topic) { return childPath(pagesPath(topic), board::kPrevious); }
+
+// The names inside card k, and the frame that ends its closing.
 struct CardFacts {
-    std::string face, button, hover, enter, leave, close;
+    std::string_view face, button, hover, enter, leave, close;
     int returnFrame;
 };
 
 inline CardFacts cardFacts(int card) {
-    static const CardFacts facts[] = {
-        {"but5", "button_1", "b1", "b51", "b52", "movieClip_13", 161},
-        {"but4", "button_2", "b4", "b41", "b42", "movieClip_12", 160},
-        {"but3", "button_3", "bu3", "b51", "b52", "movieClip_11", 160},
-        {"but6", "button_6", "bu6", "b41", "b42", "movieClip_10", 160},
-        {"but1", "button_5", "bu1", "b51", "b52", "movieClip_9", 160},
-        {"but6", "button_6", "bu6", "b41", "b42", "movieClip_7", 160},
-    };
-    return facts[card - 1];
+    static const int returnFrames[] = {161, 160, 160, 160, 160, 160};
+    const board::Card& names = board::kCards[card - 1];
+    return {names.face,       names.button,       names.hover,          names.enterLabel,
+            names.leaveLabel, names.closeControl, returnFrames[card - 1]};
 }
 
-inline std::string closePath(int card) { return cardPath(card) + "/" + cardFacts(card).close; }
-inline std::string facePath(int card) { return cardPath(card) + "/" + cardFacts(card).face; }
-inline std::string buttonPath(int card) { return facePath(card) + "/" + cardFacts(card).button; }
-inline std::string hoverPath(int card) { return facePath(card) + "/" + cardFacts(card).hover; }
+inline std::string closePath(int card) { return childPath(cardPath(card), cardFacts(card).close); }
+inline std::string facePath(int card) { return childPath(cardPath(card), cardFacts(card).face); }
+inline std::string buttonPath(int card) { return childPath(facePath(card), cardFacts(card).button); }
+inline std::string hoverPath(int card) { return childPath(facePath(card), cardFacts(card).hover); }
 
 struct ClipFacts {
     std::string name;
@@ -84,22 +84,24 @@ inline const ClipFacts& clipOf(int topic, int page) {
         if (clip.topic == topic && page >= clip.firstPage && page <= clip.lastPage) return clip;
     throw std::logic_error("no narration for that page");
 }
+// The narration clip that tells a topic's page.
+inline std::string narrationOf(int topic, int page) { return narrationPath(clipOf(topic, page).name); }
 
 // A course on its main screen with the grammar board opened and every card resting, ready.
 class GrammarRun : public CourseRun {
 public:
     GrammarRun() {
         toMainScreen();
-        click("a1");
+        click(behaviour::root::kGrammarOpener);
         waitForCards();
     }
 
     void waitForCards() {
-        for (int i = 0; i < 400 && label(cardPath(1)) != "g1"; ++i) ticks(1);
+        for (int i = 0; i < 400 && label(cardPath(1)) != grammar::names::kCardRestLabel; ++i) ticks(1);
     }
     // Long enough for every card and stage to finish opening or closing.
     void settle() { ticks(30); }
-    bool cardOpen(int card) { return label(cardPath(card)) == "g2"; }
+    bool cardOpen(int card) { return label(cardPath(card)) == grammar::names::kCardOpenLabel; }
     bool stageOpen(int topic) { return frame(stagePath(topic)) == 11; }
     // The topics whose cards and stages stand open, in rising order.
     std::vector<int> openTopics() {

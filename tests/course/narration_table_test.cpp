@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "conversation/narration.h"
+#include "course/content_paths.h"
 #include "course/sentence_checks.h"
 #include "stage/stage.h"
 
@@ -19,11 +20,12 @@ const conversation::NarrationTable& table() {
 
 TEST(NarrationTable, EachTrackHasItsStopPointsWithinTheirBoundsAndDistances) {
     struct Case {
-        const char* track;
+        std::string_view track;
         std::size_t count;
         int first, last, shortest, longest;
     };
-    for (const Case k : {Case{"mysound", 190, 95, 19081, 54, 344}, Case{"mysound2", 112, 79, 12646, 67, 430}}) {
+    for (const Case k : {Case{conversation::names::kFirstHalfTrack, 190, 95, 19081, 54, 344},
+                         Case{conversation::names::kSecondHalfTrack, 112, 79, 12646, 67, 430}}) {
         SCOPED_TRACE(k.track);
         const std::vector<int> stops = table().stopPoints(k.track);
         ASSERT_EQ(stops.size(), k.count);

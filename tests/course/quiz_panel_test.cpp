@@ -1,10 +1,11 @@
-// The quiz panel: its rest, its opening from rest by `quizee`, its closing by `exitt3`, a
-// click on `quizee` at every stage of its life, the exit's hover pulse, and what opening and
+// The quiz panel: its rest, its opening from rest by its opener, its closing by its exit, a
+// click on the opener at every stage of its life, the exit's hover pulse, and what opening and
 // closing do to the conversation.
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "course/content_paths.h"
 #include "course/course_run.h"
 
 namespace course::testing {
@@ -22,41 +23,41 @@ struct QuizPanel : ::testing::Test {
     // Ticks until the panel stops, at most `limit` ticks; returns how many it took.
     int ticksUntilStill(int limit = 100) {
         int ticks = 0;
-        while (run.playing("quizehome") && ticks < limit) {
+        while (run.playing(quiz::names::kPanel) && ticks < limit) {
             run.ticks(1);
             ++ticks;
         }
         return ticks;
     }
     void open() {
-        run.click("quizee");
+        run.click(root::kQuizOpener);
         ticksUntilStill();
     }
 };
 
 TEST_F(QuizPanel, RestsShowingNothingUntilOpenedThenOpensAndClosesBackToRest) {
-    EXPECT_EQ(run.frame("quizehome"), kRest);
-    EXPECT_FALSE(run.playing("quizehome"));
-    EXPECT_FALSE(run.exists("quizehome/exitt3"));
+    EXPECT_EQ(run.frame(quiz::names::kPanel), kRest);
+    EXPECT_FALSE(run.playing(quiz::names::kPanel));
+    EXPECT_FALSE(run.exists(quiz::names::kExitPath));
 
-    run.click("quizee");
-    EXPECT_EQ(run.frame("quizehome"), kRest) << "the go-to aims at the frame it stands on";
-    EXPECT_TRUE(run.playing("quizehome")) << "its rest frame's action must not stop it again";
+    run.click(root::kQuizOpener);
+    EXPECT_EQ(run.frame(quiz::names::kPanel), kRest) << "the go-to aims at the frame it stands on";
+    EXPECT_TRUE(run.playing(quiz::names::kPanel)) << "its rest frame's action must not stop it again";
     run.ticks(1);
-    EXPECT_EQ(run.frame("quizehome"), kRest + 1);
+    EXPECT_EQ(run.frame(quiz::names::kPanel), kRest + 1);
     EXPECT_EQ(ticksUntilStill(), kOpen - kRest - 1);
-    EXPECT_EQ(run.frame("quizehome"), kOpen);
-    EXPECT_TRUE(run.at("quizehome/exitt3").handCursor());
-    EXPECT_EQ(run.frame("quizehome/levelqiz"), 1);
-    EXPECT_EQ(run.label("quizehome/levelqiz/ansewer"), "n");
+    EXPECT_EQ(run.frame(quiz::names::kPanel), kOpen);
+    EXPECT_TRUE(run.at(quiz::names::kExitPath).handCursor());
+    EXPECT_EQ(run.frame(quiz::names::kQuestionsPath), 1);
+    EXPECT_EQ(run.label(quiz::names::kVerdict), quiz::names::kNoVerdict);
 
-    ASSERT_TRUE(run.click("quizehome/exitt3"));
-    EXPECT_EQ(run.frame("quizehome"), kClosing);
-    EXPECT_TRUE(run.playing("quizehome"));
-    const int last = run.at("quizehome").totalFrames();
+    ASSERT_TRUE(run.click(quiz::names::kExitPath));
+    EXPECT_EQ(run.frame(quiz::names::kPanel), kClosing);
+    EXPECT_TRUE(run.playing(quiz::names::kPanel));
+    const int last = run.at(quiz::names::kPanel).totalFrames();
     EXPECT_EQ(ticksUntilStill(), last - kClosing + kRest) << "it runs to its last frame, wraps and rests";
-    EXPECT_EQ(run.frame("quizehome"), kRest);
-    EXPECT_FALSE(run.exists("quizehome/exitt3"));
+    EXPECT_EQ(run.frame(quiz::names::kPanel), kRest);
+    EXPECT_FALSE(run.exists(quiz::names::kExitPath));
 }
 
 TEST_F(QuizPanel, QuizeeWhileOpeningOpenOrClosingSendsItStraightBackToRest) {
@@ -66,37 +67,37 @@ TEST_F(QuizPanel, QuizeeWhileOpeningOpenOrClosingSendsItStraightBackToRest) {
     };
     const Case cases[] = {
         {"opening", [&] {
-             run.click("quizee");
+             run.click(root::kQuizOpener);
              run.ticks(5);
          }},
         {"open", [&] { open(); }},
         {"closing", [&] {
              open();
-             run.click("quizehome/exitt3");
+             run.click(quiz::names::kExitPath);
              run.ticks(3);
          }},
         {"just sent to its closing", [&] {
              open();
-             run.click("quizehome/exitt3");
+             run.click(quiz::names::kExitPath);
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        run.at("quizehome").stopAt(kRest);
+        run.at(quiz::names::kPanel).stopAt(kRest);
         c.before();
-        ASSERT_NE(run.frame("quizehome"), kRest);
-        run.click("quizee");
-        EXPECT_EQ(run.frame("quizehome"), kRest);
-        EXPECT_FALSE(run.playing("quizehome")) << "the rest frame's action stops it, with no closing animation";
+        ASSERT_NE(run.frame(quiz::names::kPanel), kRest);
+        run.click(root::kQuizOpener);
+        EXPECT_EQ(run.frame(quiz::names::kPanel), kRest);
+        EXPECT_FALSE(run.playing(quiz::names::kPanel)) << "the rest frame's action stops it, with no closing animation";
         run.ticks(30);
-        EXPECT_EQ(run.frame("quizehome"), kRest);
-        EXPECT_FALSE(run.exists("quizehome/exitt3"));
+        EXPECT_EQ(run.frame(quiz::names::kPanel), kRest);
+        EXPECT_FALSE(run.exists(quiz::names::kExitPath));
     }
 }
 
 TEST_F(QuizPanel, TheExitPulsesOnceWhenThePointerComesAndOnceWhenItGoes) {
     open();
-    const std::string exit = "quizehome/exitt3";
+    const std::string exit(quiz::names::kExitPath);
     EXPECT_EQ(run.frame(exit), 1);
     EXPECT_FALSE(run.playing(exit)) << "the exit holds still until the pointer comes";
     for (const bool entering : {true, false}) {
@@ -109,7 +110,7 @@ TEST_F(QuizPanel, TheExitPulsesOnceWhenThePointerComesAndOnceWhenItGoes) {
         EXPECT_EQ(run.frame(exit), 1) << "the pulse ends on the resting frame";
         EXPECT_FALSE(run.playing(exit));
     }
-    EXPECT_EQ(run.frame("quizehome"), kOpen) << "hovering does not close the panel";
+    EXPECT_EQ(run.frame(quiz::names::kPanel), kOpen) << "hovering does not close the panel";
 }
 
 TEST_F(QuizPanel, OpeningHaltsTheNarrationAndEndsAPauseAndClosingResumesNothing) {
@@ -125,28 +126,30 @@ TEST_F(QuizPanel, OpeningHaltsTheNarrationAndEndsAPauseAndClosingResumesNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string track = c.sentence <= 190 ? "mysound" : "mysound2";
-        run.at("txtcon").stopAt(c.sentence);
+        const std::string track(c.sentence <= 190 ? conversation::names::kFirstHalfTrack
+                                                  : conversation::names::kSecondHalfTrack);
+        run.at(conversation::names::kConversation).stopAt(c.sentence);
         run.ticks(10);
         while (c.duringPause && run.playing(track)) run.ticks(1);
         ASSERT_EQ(run.playing(track), !c.duringPause);
-        ASSERT_EQ(run.playing("timerr/delaytime"), c.duringPause) << "the delay selector runs a pause";
+        ASSERT_EQ(run.playing(conversation::names::kDelayTimer), c.duringPause) << "the delay selector runs a pause";
 
-        run.click("quizee");
-        EXPECT_FALSE(run.playing("mysound"));
-        EXPECT_FALSE(run.playing("mysound2"));
-        EXPECT_EQ(run.frame("timerr/delaytime"), 1);
-        EXPECT_FALSE(run.playing("timerr/delaytime"));
+        run.click(root::kQuizOpener);
+        EXPECT_FALSE(run.playing(conversation::names::kFirstHalfTrack));
+        EXPECT_FALSE(run.playing(conversation::names::kSecondHalfTrack));
+        EXPECT_EQ(run.frame(conversation::names::kDelayTimer), 1);
+        EXPECT_FALSE(run.playing(conversation::names::kDelayTimer));
         const int trackFrame = run.frame(track);
 
         ticksUntilStill();
-        run.click("quizehome/exitt3");
+        run.click(quiz::names::kExitPath);
         ticksUntilStill();
         run.ticks(400);  // longer than any pause
-        EXPECT_EQ(run.frame("txtcon"), c.sentence) << "the conversation waits on its sentence";
+        EXPECT_EQ(run.frame(conversation::names::kConversation), c.sentence)
+            << "the conversation waits on its sentence";
         EXPECT_FALSE(run.playing(track));
         EXPECT_EQ(run.frame(track), trackFrame) << "the narration stays halted where it stood";
-        EXPECT_FALSE(run.playing("timerr/delaytime"));
+        EXPECT_FALSE(run.playing(conversation::names::kDelayTimer));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "course/content_paths.h"
 #include "course/course_run.h"
 #include "course/expected_sections.h"
 
@@ -55,7 +56,7 @@ TEST(ShownContent, EachOpenSectionShowsItsLessonsTitleWordsAndExamplesOnly) {
     ASSERT_EQ(lessons.size(), 10u);
     for (const ExpectedSection& section : kExpectedSections) {
         SCOPED_TRACE("lesson " + std::to_string(section.lesson));
-        const std::multiset<std::string> shown = textsOn("voc", section.open);
+        const std::multiset<std::string> shown = textsOn(vocabulary::names::kPanel, section.open);
         EXPECT_EQ(shown.count(lessons[section.lesson - 1][1]), 1u) << "its title";
         std::size_t words = 0;
         for (const auto& row : vocabulary) {
@@ -70,7 +71,8 @@ TEST(ShownContent, EachOpenSectionShowsItsLessonsTitleWordsAndExamplesOnly) {
         }
         EXPECT_GE(words, 8u) << "a section lists the lesson's words";
         for (const int closed : {section.rest, section.back})
-            EXPECT_TRUE(textsOn("voc", closed).empty()) << "frame " << closed << " shows the panel closed";
+            EXPECT_TRUE(textsOn(vocabulary::names::kPanel, closed).empty())
+                << "frame " << closed << " shows the panel closed";
     }
 }
 

@@ -2,6 +2,7 @@
 // frames, the stop on the main screen, the back key, the lifecycle notices and the exit.
 #include <gtest/gtest.h>
 
+#include "course/content_paths.h"
 #include "course/course_run.h"
 
 namespace course::testing {
@@ -13,9 +14,10 @@ TEST(StartUp, SetsTheDisplayInOrderAndPlaysOnThroughTheIntro) {
               "{\"call\":\"keepAwake\"} {\"call\":\"align\",\"value\":\"topLeft\"} "
               "{\"call\":\"scale\",\"value\":\"exactFit\"} {\"call\":\"fullScreen\",\"interactive\":true}");
     EXPECT_TRUE(run.playing(""));
-    for (const char* hidden : {"movieClip_5", "movieClip_6", "timerr", "orangecolor", "witecolor", "bluecolor"})
+    for (std::string_view hidden : {root::kDelayNextSetting, root::kDelayPreviousSetting, root::kDelaySelector,
+                                    root::kOrangeSwatch, root::kWhiteSwatch, root::kBlueSwatch})
         EXPECT_FALSE(run.visible(hidden)) << hidden;
-    EXPECT_TRUE(run.at("a1").handCursor());
+    EXPECT_TRUE(run.at(root::kGrammarOpener).handCursor());
     run.ticks(100);
     EXPECT_EQ(run.frame(""), 101);
 }
@@ -32,29 +34,29 @@ TEST(StartUp, TheRootStopsOnTheMainScreenForGood) {
 TEST(StartUp, FacebookAnswersFromTheStartAndWebsiteOnlyOnTheMainScreen) {
     CourseRun run;
     run.calls();
-    run.click("facebook");
+    run.click(root::kFacebook);
     EXPECT_NE(run.calls().find("openURL"), std::string::npos) << "facebook is wired on frame 1";
     run.ticks(199);
     ASSERT_EQ(run.frame(""), 200);
-    run.click("website");
+    run.click(root::kWebsite);
     EXPECT_EQ(run.calls(), "") << "website is not wired before frame 201";
     run.ticks(1);
-    run.click("website");
+    run.click(root::kWebsite);
     EXPECT_NE(run.calls().find("openURL"), std::string::npos);
 }
 
 TEST(StartUp, TheSelectorArrowsAnswerFromFrame81) {
     CourseRun run;
     run.ticks(79);  // frame 80
-    run.click("clock");
-    ASSERT_TRUE(run.visible("movieClip_5"));
-    run.click("movieClip_5");
-    EXPECT_EQ(run.frame("timerr"), 1);
+    run.click(root::kDelayToggle);
+    ASSERT_TRUE(run.visible(root::kDelayNextSetting));
+    run.click(root::kDelayNextSetting);
+    EXPECT_EQ(run.frame(root::kDelaySelector), 1);
     run.ticks(1);  // frame 81 wires them
-    run.click("movieClip_5");
-    EXPECT_EQ(run.frame("timerr"), 2);
-    run.click("movieClip_6");
-    EXPECT_EQ(run.frame("timerr"), 1);
+    run.click(root::kDelayNextSetting);
+    EXPECT_EQ(run.frame(root::kDelaySelector), 2);
+    run.click(root::kDelayPreviousSetting);
+    EXPECT_EQ(run.frame(root::kDelaySelector), 1);
 }
 
 TEST(StartUp, TheBackKeyIsSwallowedAndChangesNothing) {
@@ -62,20 +64,20 @@ TEST(StartUp, TheBackKeyIsSwallowedAndChangesNothing) {
     run.toMainScreen();
     run.ticks(30);
     run.calls();
-    const int sentence = run.frame("txtcon");
-    const int narration = run.frame("mysound");
+    const int sentence = run.frame(conversation::names::kConversation);
+    const int narration = run.frame(conversation::names::kFirstHalfTrack);
     run.course().keyDown("back");
     EXPECT_EQ(run.calls(), "{\"call\":\"keyCancelled\",\"key\":\"back\"}");
     EXPECT_FALSE(run.platform().exitCode());
-    EXPECT_EQ(run.frame("txtcon"), sentence);
-    EXPECT_EQ(run.frame("mysound"), narration);
+    EXPECT_EQ(run.frame(conversation::names::kConversation), sentence);
+    EXPECT_EQ(run.frame(conversation::names::kFirstHalfTrack), narration);
     run.course().keyDown("a");
     EXPECT_EQ(run.calls(), "") << "other keys pass unchanged";
 }
 
 TEST(StartUp, TheExitButtonEndsTheCourseWithCodeZero) {
     CourseRun run;
-    run.click("exitb");
+    run.click(root::kExit);
     EXPECT_EQ(run.platform().exitCode(), 0);
 }
 
@@ -83,13 +85,13 @@ TEST(StartUp, LosingTheForegroundPausesTheBackgroundClipsAndRegainingItPlaysThem
     CourseRun run;
     run.toMainScreen();
     run.stage().deactivate();
-    EXPECT_FALSE(run.playing("soundbackground/soundown"));
-    EXPECT_FALSE(run.playing("soundbackground/soundup"));
-    const bool narrating = run.playing("mysound");
+    EXPECT_FALSE(run.playing(childPath(app::names::kSoundBackground, app::names::kBackgroundSounds[0])));
+    EXPECT_FALSE(run.playing(childPath(app::names::kSoundBackground, app::names::kBackgroundSounds[1])));
+    const bool narrating = run.playing(conversation::names::kFirstHalfTrack);
     EXPECT_TRUE(narrating) << "the narration is not touched";
     run.stage().activate();
-    EXPECT_TRUE(run.playing("soundbackground/soundown"));
-    EXPECT_TRUE(run.playing("soundbackground/soundup"));
+    EXPECT_TRUE(run.playing(childPath(app::names::kSoundBackground, app::names::kBackgroundSounds[0])));
+    EXPECT_TRUE(run.playing(childPath(app::names::kSoundBackground, app::names::kBackgroundSounds[1])));
 }
 
 }  // namespace

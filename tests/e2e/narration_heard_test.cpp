@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "audio/sound_file.h"
+#include "course/content_paths.h"
 #include "e2e/x_server.h"
 #include "narration/built_narration.h"
 
@@ -93,7 +94,7 @@ TEST(NarrationHeard, TheCourseSpeaksSentenceOneInAWomansVoiceAndMovesOnByItself)
     ASSERT_GE(heard.size(), 3u) << "fewer than three sentences heard";
 
     for (int sentence = 1; sentence <= 3; ++sentence) {
-        const auto built = audio::readSoundFile(narration::testing::kBuilt / "mysound" /
+        const auto built = audio::readSoundFile(narration::testing::kBuilt / conversation::names::kFirstHalfTrack /
                                                 ("s" + std::to_string(sentence) + ".ogg"));
         const double length = static_cast<double>(built.frames()) / kRate;
         // The stretch runs from the first loud window to the last: a soft first or last sound

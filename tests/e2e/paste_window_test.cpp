@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "course/content_paths.h"
 #include "e2e/course_reference.h"
 #include "e2e/within.h"
 #include "e2e/x_server.h"
@@ -20,8 +21,9 @@
 namespace e2e {
 namespace {
 
-constexpr std::string_view kField = "quizehome/levelqiz/input_txt1";
-constexpr std::string_view kNote = "quizehome/pastenote";
+const std::string kField = quiz::names::inQuestions(quiz::names::answerField(1));
+// The window names its note under the quiz panel.
+const std::string kNote = course::testing::childPath(quiz::names::kPanel, "pastenote");
 constexpr std::size_t kFieldLimit = 32;  // the answer field's `input limit`
 constexpr StageBox kFieldBox{64, 266, 704, 354};
 constexpr StageBox kNoteBox{64, 490, 1216, 550};
@@ -57,10 +59,10 @@ struct Pasting : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(server.ready()) << "no X server could be started";
-        opener = reference.centresOf({"quizee"})[0];
+        opener = reference.centresOf({std::string(behaviour::root::kQuizOpener)})[0];
         mainScreen = reference.draw();
-        reference.click("quizee");
-        while (reference.course.stage().at("quizehome").isPlaying()) reference.course.tick();
+        reference.click(behaviour::root::kQuizOpener);
+        while (reference.course.stage().at(quiz::names::kPanel).isPlaying()) reference.course.tick();
         field = reference.centreOf(kField);
         open = reference.draw();
         ASSERT_GE(opener.first, 0);

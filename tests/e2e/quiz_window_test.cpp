@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "course/content_paths.h"
 #include "e2e/course_reference.h"
 #include "e2e/x_server.h"
 #include "e2e/within.h"
@@ -19,8 +20,8 @@ namespace {
 // The course headless, for where things are and what the window should show.
 struct Reference : CourseReference {
     void openQuiz() {
-        click("quizee");
-        while (course.stage().at("quizehome").isPlaying()) course.tick();
+        click(behaviour::root::kQuizOpener);
+        while (course.stage().at(quiz::names::kPanel).isPlaying()) course.tick();
     }
 };
 
@@ -33,15 +34,16 @@ TEST(QuizInTheWindow, AnAnswerTypedOnTheKeyboardAndCheckedIsJudgedOnTheScreen) {
     XServer server(kScreenWidth, kScreenHeight);
     ASSERT_TRUE(server.ready()) << "no X server could be started";
     Reference reference;
-    const auto opener = reference.centresOf({"quizee"})[0];
+    const auto opener = reference.centresOf({std::string(behaviour::root::kQuizOpener)})[0];
     const Screenshot mainScreen = reference.draw();
     reference.openQuiz();
-    const auto parts = reference.centresOf({"quizehome/levelqiz/input_txt1", "quizehome/levelqiz/s1"});
+    const auto parts = reference.centresOf(
+        {quiz::names::inQuestions(quiz::names::answerField(1)), quiz::names::inQuestions(quiz::names::checkButton(1))});
     const auto field = parts[0];
     const auto check = parts[1];
     const Screenshot open = reference.draw();
-    reference.course.stage().at("quizehome/levelqiz/input_txt1").setText("study");
-    reference.course.stage().click(reference.course.stage().at("quizehome/levelqiz/s1"));
+    reference.course.stage().at(quiz::names::inQuestions(quiz::names::answerField(1))).setText("study");
+    reference.course.stage().click(reference.course.stage().at(quiz::names::inQuestions(quiz::names::checkButton(1))));
     const Screenshot right = reference.draw();
     ASSERT_GE(opener.first, 0);
     ASSERT_GE(field.first, 0);

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "course/content_paths.h"
 #include "e2e/course_reference.h"
 #include "e2e/x_server.h"
 #include "e2e/within.h"
@@ -58,15 +59,15 @@ TEST_F(RecorderWindow, ASignalRecordedThroughThePanelPlaysBackSampleForSample) {
 
     // Where to tap, and what the screen shows at each step, from the course run headless.
     Reference reference;
-    const auto recordButton = reference.centreOf("record");
+    const auto recordButton = reference.centreOf(behaviour::root::kRecorderOpener);
     const Screenshot mainScreen = reference.draw();
-    reference.click("record");
+    reference.click(behaviour::root::kRecorderOpener);
     for (int i = 0; i < 17; ++i) reference.course.tick();
-    const auto recordToggle = reference.centreOf("Recordd/rec_btn");
+    const auto recordToggle = reference.centreOf(course::testing::recorderPath(recorder::names::kRecordToggle));
     const Screenshot fresh = reference.draw();
-    reference.click("Recordd/rec_btn");
-    reference.click("Recordd/rec_btn");
-    const auto playToggle = reference.centreOf("Recordd/play_btn");
+    reference.click(course::testing::recorderPath(recorder::names::kRecordToggle));
+    reference.click(course::testing::recorderPath(recorder::names::kRecordToggle));
+    const auto playToggle = reference.centreOf(course::testing::recorderPath(recorder::names::kPlayToggle));
     const Screenshot holding = reference.draw();
     for (const auto& at : {recordButton, recordToggle, playToggle}) ASSERT_GE(at.first, 0);
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "course/content_paths.h"
 #include "e2e/course_reference.h"
 #include "e2e/x_server.h"
 #include "e2e/within.h"
@@ -86,7 +87,7 @@ TEST(ResizedWindow, EverySizeInAnyOrderIsDrawnAndTheCourseLivesThroughThem) {
     XServer server(kScreenWidth, kScreenHeight);
     ASSERT_TRUE(server.ready()) << "no X server could be started";
     CourseReference reference;
-    const std::pair<int, int> pause = reference.centreOf("puseb");
+    const std::pair<int, int> pause = reference.centreOf(behaviour::root::kPause);
     ASSERT_GE(pause.first, 0);
     Process course({COURSE_BINARY_DIR "/tools/course/course", "--content", COURSE_SOURCE_DIR "/course"}, server.name());
     const Screenshot sentenceOne = reference.draw();

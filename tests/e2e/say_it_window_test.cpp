@@ -10,6 +10,7 @@
 #include <fstream>
 #include <thread>
 
+#include "course/content_paths.h"
 #include "e2e/course_reference.h"
 #include "e2e/x_server.h"
 #include "e2e/within.h"
@@ -53,18 +54,18 @@ TEST_F(SayItWindow, AKnownTakeIsRecordedAndItsJudgementDrawn) {
 
     // The screens to expect, from the course run headless with the same take.
     CourseReference reference;
-    const auto sayIt = reference.centreOf("practice/sayit");
+    const auto sayIt = reference.centreOf(practice::names::kSayItPath);
     ASSERT_GE(sayIt.first, 0);
     const Screenshot mainScreen = reference.draw();
-    reference.click("practice/sayit");
+    reference.click(practice::names::kSayItPath);
     const Screenshot recording = reference.draw();
     for (std::size_t i = 0; i < take.size(); i += 1024)
         reference.platform.deliverMicBlock(std::vector<float>(
             take.begin() + static_cast<long>(i), take.begin() + static_cast<long>(std::min(take.size(), i + 1024))));
-    reference.click("practice/sayit");
+    reference.click(practice::names::kSayItPath);
     reference.platform.finishBackgroundWork();
     const Screenshot judged = reference.draw();
-    ASSERT_EQ(reference.course.stage().at("practice/saymessage").text(), "Well said! 5 of 5 words heard.");
+    ASSERT_EQ(reference.course.stage().at(practice::names::kSayItMessagePath).text(), "Well said! 5 of 5 words heard.");
     ASSERT_EQ(greenIn(mainScreen, kSentence), 0);
     ASSERT_GT(greenIn(judged, kSentence), 1000) << "the reference marks the heard words";
 

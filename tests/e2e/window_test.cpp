@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "course/content_paths.h"
 #include "e2e/course_reference.h"
 #include "e2e/x_server.h"
 #include "e2e/within.h"
@@ -18,7 +19,7 @@ namespace {
 struct Reference : CourseReference {
     // The screen as the window draws it with `sentence` shown.
     Screenshot drawSentence(int sentence) {
-        course.stage().at("txtcon").stopAt(sentence);
+        course.stage().at(conversation::names::kConversation).stopAt(sentence);
         return draw();
     }
 };
@@ -30,7 +31,8 @@ struct RealWindow : ::testing::Test {
     XServer server{kScreenWidth, kScreenHeight};
     Reference reference;
     // Found before the course starts: the conversation moves on by itself while a test looks.
-    std::vector<std::pair<int, int>> centres = reference.centresOf({"nextb", "puseb", "exitb"});
+    std::vector<std::pair<int, int>> centres = reference.centresOf(
+        {std::string(behaviour::root::kNext), std::string(behaviour::root::kPause), std::string(behaviour::root::kExit)});
     std::pair<int, int> next = centres[0];
     std::pair<int, int> pause = centres[1];
     std::pair<int, int> exit = centres[2];

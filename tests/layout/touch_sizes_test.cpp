@@ -10,12 +10,15 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "course/content_paths.h"
 #include "course/course_run.h"
 #include "render/display_list.h"
 #include "render/hit_test.h"
@@ -235,13 +238,16 @@ std::string joined(const std::vector<std::string>& lines) {
     return all;
 }
 
-void runUntilStill(CourseRun& run, const std::string& path, int limit = 600) {
+void runUntilStill(CourseRun& run, std::string_view path, int limit = 600) {
     for (int i = 0; i < limit && run.playing(path); ++i) run.ticks(1);
 }
 
+// Paths as the screens list them, whether a subsystem names them whole or they are joined here.
+std::vector<std::string> paths(std::initializer_list<std::string_view> all) { return {all.begin(), all.end()}; }
+
 struct Screen {
     const char* name;
-    const char* scope;  // the subtree measured; "" for the whole stage
+    std::string_view scope;  // the subtree measured; "" for the whole stage
     std::function<void(CourseRun&)> open;
     std::vector<std::string> mustShow;  // controls the screen must have measured
 };
@@ -249,54 +255,58 @@ struct Screen {
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> all = {
         {"the main screen", "", [](CourseRun&) {},
-         {"playb", "stopb", "puseb", "nextb", "prevb", "s1a", "color", "clock", "vocabulary", "a1", "quizee", "record",
-          "about", "website", "facebook", "exitb", "pervl", "nextl", "volumc/sc", "lessonmenu/lesson1", "lessonmenu/lesson10"}},
+         paths({root::kPlay, root::kStop, root::kPause, root::kNext, root::kPrevious, root::kTextToggle,
+                root::kPaletteToggle, root::kDelayToggle, root::kVocabularyOpener, root::kGrammarOpener,
+                root::kQuizOpener, root::kRecorderOpener, root::kAbout, root::kWebsite, root::kFacebook, root::kExit,
+                root::kLessonMoviePrevious, root::kLessonMovieNext, volumeSliderPath(), lessons::names::itemPath(1),
+                lessons::names::itemPath(10)})},
         {"the main screen with the palette and the pause selector open", "",
          [](CourseRun& run) {
-             run.click("color");
-             run.click("clock");
+             run.click(root::kPaletteToggle);
+             run.click(root::kDelayToggle);
          },
-         {"orangecolor", "bluecolor", "witecolor", "movieClip_5", "movieClip_6"}},
-        {"the about panel", "aboutt",
+         paths({root::kOrangeSwatch, root::kBlueSwatch, root::kWhiteSwatch, root::kDelayNextSetting,
+                root::kDelayPreviousSetting})},
+        {"the about panel", app::names::kAboutPanel,
          [](CourseRun& run) {
-             run.click("about");
-             runUntilStill(run, "aboutt");
+             run.click(root::kAbout);
+             runUntilStill(run, app::names::kAboutPanel);
          },
-         {"aboutt/exitt3"}},
-        {"the vocabulary panel", "voc",
+         {aboutExitPath()}},
+        {"the vocabulary panel", vocabulary::names::kPanel,
          [](CourseRun& run) {
-             run.click("vocabulary");
-             runUntilStill(run, "voc");
+             run.click(root::kVocabularyOpener);
+             runUntilStill(run, vocabulary::names::kPanel);
          },
-         {"voc/exitt"}},
-        {"the quiz", "quizehome",
+         paths({vocabulary::names::kExit})},
+        {"the quiz", quiz::names::kPanel,
          [](CourseRun& run) {
-             run.click("quizee");
-             runUntilStill(run, "quizehome");
+             run.click(root::kQuizOpener);
+             runUntilStill(run, quiz::names::kPanel);
          },
-         {"quizehome/exitt3"}},
-        {"the recorder", "Recordd",
+         paths({quiz::names::kExitPath})},
+        {"the recorder", recorder::names::kPanel,
          [](CourseRun& run) {
-             run.click("record");
-             runUntilStill(run, "Recordd");
+             run.click(root::kRecorderOpener);
+             runUntilStill(run, recorder::names::kPanel);
          },
-         {"Recordd/exitt2"}},
-        {"a grammar topic, its first page", "grammar",
+         {recorderPath(recorder::names::kExit)}},
+        {"a grammar topic, its first page", grammar::names::kSection,
          [](CourseRun& run) {
-             run.click("a1");
-             runUntilStill(run, "grammar/grammer");
-             run.click("grammar/grammer/movieClip_6");  // topic 1's card
+             run.click(root::kGrammarOpener);
+             runUntilStill(run, grammar::names::kBoard);
+             run.click(grammar::names::cardPath(grammar::names::kCards[5]));  // topic 1's card
              run.ticks(120);
-             run.click("grammar/grammer/stageg/stageg1/gramar1/startg");
+             run.click(childPath(grammar::names::pagesPath(grammar::names::kTopics[0]), grammar::names::kStart));
              run.ticks(60);
          },
-         {"grammar/grammer/exitholder/exitg", "grammar/grammer/stageg/stageg1/gramar1/nextgarmar6"}},
-        {"the grammar board", "grammar",
+         {grammarExitPath(), childPath(grammar::names::pagesPath(grammar::names::kTopics[0]), grammar::names::kNext)}},
+        {"the grammar board", grammar::names::kSection,
          [](CourseRun& run) {
-             run.click("a1");
-             runUntilStill(run, "grammar/grammer");
+             run.click(root::kGrammarOpener);
+             runUntilStill(run, grammar::names::kBoard);
          },
-         {"grammar/grammer/exitholder/exitg", "grammar/grammer/movieClip_1"}},
+         {grammarExitPath(), grammar::names::cardPath(grammar::names::kCards[0])}},
     };
     return all;
 }
@@ -306,9 +316,9 @@ TEST(TouchSizes, EveryScreenMeetsTheTextAndTargetSizesOfAPhone) {
         SCOPED_TRACE(screen.name);
         CourseRun run;
         run.toMainScreen();
-        run.click("stopb");
+        run.click(root::kStop);
         screen.open(run);
-        const Measured m = measure(run.stage(), screen.scope);
+        const Measured m = measure(run.stage(), std::string(screen.scope));
         std::set<std::string> measured;
         for (const Control& c : m.controls) measured.insert(c.path);
         for (const std::string& path : screen.mustShow) EXPECT_TRUE(measured.count(path)) << path << " is not measured on this screen";

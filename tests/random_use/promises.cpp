@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/names.h"
+#include "conversation/names.h"
 #include "course/expected_script.h"
 #include "grammar/names.h"
 #include "lessons/names.h"
@@ -62,11 +63,9 @@ std::vector<StillFrames> stillFrames() {
     for (int frame = 1; frame <= quiz::names::kQuestionFrames; ++frame) questions.frames.push_back(frame);
     all.push_back(questions);
     for (const auto& card : grammar::names::kCards)
-        all.push_back({std::string(grammar::names::kBoard) + "/" + std::string(card.instance),
-                       {grammar::names::kCardRest, grammar::names::kCardOpen}});
+        all.push_back({grammar::names::cardPath(card), {grammar::names::kCardRest, grammar::names::kCardOpen}});
     for (int lesson = 1; lesson <= lessons::names::kLessonCount; ++lesson)
-        all.push_back({std::string(lessons::names::kMenu) + "/lesson" + std::to_string(lesson),
-                       {lessons::names::kItemRest, lessons::names::kItemHovered}});
+        all.push_back({lessons::names::itemPath(lesson), {lessons::names::kItemRest, lessons::names::kItemHovered}});
     return all;
 }
 
@@ -130,26 +129,27 @@ std::string Promises::check(stage::Stage& stage, const platform::HeadlessPlatfor
 }
 
 std::string Promises::conversation(stage::Stage& stage, bool ticked) {
-    const auto txtcon = stage.find("txtcon");
-    if (!txtcon) return "";
-    const bool playing = txtcon->isPlaying();
-    // `txtcon` plays only in the tick after a pause ends: the timer then stands stopped on
+    const auto conversationClip = stage.find(conversation::names::kConversation);
+    if (!conversationClip) return "";
+    const bool playing = conversationClip->isPlaying();
+    // The conversation plays only in the tick after a pause ends: the timer then stands stopped on
     // the end frame of its run, and nothing a learner taps sets the conversation playing.
     if (playing && ticked) {
-        const stage::ClipRef timer = stage.at("timerr/delaytime");
+        const stage::ClipRef timer = stage.at(conversation::names::kDelayTimer);
         const int end = timer.currentFrame();
         if (timer.isPlaying() || (end != 25 && end != 97 && end != 215 && end != 385))
-            return "txtcon plays, but no pause ended in the last tick";
+            return "the conversation plays, but no pause ended in the last tick";
     }
-    if (playing && !ticked && !wasPlaying_) return "a tap set txtcon playing";
+    if (playing && !ticked && !wasPlaying_) return "a tap set the conversation playing";
     wasPlaying_ = playing;
     // Resting on a sentence, the title names that sentence's lesson.
     if (!playing) {
-        const int sentence = txtcon->currentFrame();
+        const int sentence = conversationClip->currentFrame();
         const int lesson = course::testing::expectedSentence(sentence).lesson;
-        if (stage.at("lessontitel").currentFrame() != lesson)
-            return "txtcon rests on sentence " + std::to_string(sentence) + " of lesson " + std::to_string(lesson) +
-                   " under the title of lesson " + std::to_string(stage.at("lessontitel").currentFrame());
+        if (stage.at(conversation::names::kTitle).currentFrame() != lesson)
+            return "the conversation rests on sentence " + std::to_string(sentence) + " of lesson " +
+                   std::to_string(lesson) + " under the title of lesson " +
+                   std::to_string(stage.at(conversation::names::kTitle).currentFrame());
     }
     return "";
 }

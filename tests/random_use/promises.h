@@ -32,7 +32,7 @@ private:
     void saw(const std::string& state) { ++seen_[state]; }
 
     std::map<std::string, long> seen_;
-    bool wasPlaying_ = false;  // txtcon, at the previous check
+    bool wasPlaying_ = false;  // the conversation clip, at the previous check
     // The recorder's take as the device saw it: the samples given to the receiver in the
     // recording now running (and whether it had the microphone), those of the last finished
     // take, and the samples played since the playback last began.

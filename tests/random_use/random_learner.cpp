@@ -7,7 +7,14 @@
 #include <vector>
 
 #include "content/load_package.h"
+#include "course/content_paths.h"
+#include "behaviour/root_controls.h"
+#include "grammar/names.h"
+#include "lessons/names.h"
+#include "practice/names.h"
 #include "quiz/names.h"
+#include "recorder/names.h"
+#include "vocabulary/names.h"
 #include "random_use_package.h"
 
 namespace random_use {
@@ -21,7 +28,7 @@ std::vector<std::string> instanceNames() {
         for (const stage::Placement& placement : symbol.placements)
             if (!placement.instanceName.empty()) names.insert(placement.instanceName);
     // The exit button ends the run; it is tested by itself elsewhere.
-    names.erase("exitb");
+    names.erase(std::string(behaviour::root::kExit));
     return {names.begin(), names.end()};
 }
 
@@ -68,26 +75,33 @@ std::string RandomLearner::nextLine(stage::Stage& stage) {
     if (kind < 90) return "micblock " + std::to_string(pick(0, 9000)) + " " + std::to_string(pick(-1, 1) * 0.5) + " 0.0001";
     if (kind < 91) return "miclost";
     if (kind < 97) return "output";
-    return "drag volumc/sc " + std::to_string(pick(0, 100) / 100.0);
+    return "drag " + course::testing::volumeSliderPath() + " " + std::to_string(pick(0, 100) / 100.0);
 }
 
 // The controls a learner taps most, so that a run goes far through the conversation.
 std::string RandomLearner::aMainControl() {
-    static const char* controls[] = {"nextb", "nextb", "nextb", "nextb", "nextb", "nextb", "prevb",
-                                     "playb", "puseb", "stopb", "movieClip_5", "movieClip_6",
-                                     "vocabulary", "voc/exitt", "practice/sayit", "practice/sayit"};
-    if (pick(0, 19) == 0) return "lessonmenu/lesson" + std::to_string(pick(1, 10));
-    return controls[pick(0, int(std::size(controls)) - 1)];
+    namespace root = behaviour::root;
+    static const std::string_view controls[] = {
+        root::kNext,  root::kNext,  root::kNext,  root::kNext,  root::kNext,  root::kNext,  root::kPrevious,
+        root::kPlay,  root::kPause, root::kStop,  root::kDelayNextSetting,  root::kDelayPreviousSetting,
+        root::kVocabularyOpener,    vocabulary::names::kExit,    practice::names::kSayItPath,
+        practice::names::kSayItPath};
+    if (pick(0, 19) == 0) return lessons::names::itemPath(pick(1, 10));
+    return std::string(controls[pick(0, int(std::size(controls)) - 1)]);
 }
 
 std::string RandomLearner::aPanelControl(stage::Stage& stage) {
     // Openers, and what the recorder, the quiz and the grammar board hold.
-    static const char* names[] = {"record",      "rec_btn",     "rec_btn",     "play_btn",    "play_btn",
-                                  "exitt2",      "quizee",      "nextp",       "prevp",       "exitt3",
-                                  "a1",          "movieClip_1", "movieClip_3", "movieClip_6", "startg",
-                                  "nextgarmar6", "Prevgarmar6", "exitg",       "but1",        "button_1",
-                                  "about"};
-    return pathOf(stage, names[pick(0, int(std::size(names)) - 1)]);
+    namespace board = grammar::names;
+    static const std::string_view names[] = {
+        behaviour::root::kRecorderOpener, recorder::names::kRecordToggle, recorder::names::kRecordToggle,
+        recorder::names::kPlayToggle,  recorder::names::kPlayToggle,   recorder::names::kExit,
+        behaviour::root::kQuizOpener,     quiz::names::kNext,             quiz::names::kPrevious,
+        quiz::names::kExit,            behaviour::root::kGrammarOpener,   board::kCards[0].instance,
+        board::kCards[2].instance,     board::kCards[5].instance,      board::kStart,
+        board::kNext,                  board::kPrevious,               board::kExit,
+        board::kCards[4].face,         board::kCards[0].button,        behaviour::root::kAbout};
+    return pathOf(stage, std::string(names[pick(0, int(std::size(names)) - 1)]));
 }
 
 // Answering the question shown, rightly or wrongly: into its field, emptied first, and checked

@@ -15,10 +15,17 @@
 #include <sstream>
 #include <string>
 
+#include "app/names.h"
+#include "conversation/names.h"
+#include "grammar/names.h"
+#include "lessons/names.h"
 #include "promises.h"
+#include "quiz/names.h"
 #include "random_learner.h"
 #include "random_use_package.h"
+#include "recorder/names.h"
 #include "simulator.h"
+#include "vocabulary/names.h"
 
 namespace {
 
@@ -49,17 +56,21 @@ TEST(RandomUse, EveryCommandKeepsTheCoursesPromises) {
                 promises.check(simulator.course().stage(), simulator.platform(), line, answers.str());
             answers.str("");
             ASSERT_EQ(broken, "") << "seed " << seed << ", step " << step << "; replay with course-sim:\n" << script;
-            if (const auto txtcon = simulator.course().stage().find("txtcon")) sentences.insert(txtcon->currentFrame());
+            if (const auto shown = simulator.course().stage().find(conversation::names::kConversation))
+                sentences.insert(shown->currentFrame());
         }
         for (const auto& [state, commands] : promises.statesSeen()) states[state] += commands;
     }
     // Each panel's promises were checked where they hold: open, and the recorder in each of
     // its states.
-    for (const char* state : {"aboutt off its rest frame", "voc off its rest frame", "quizehome off its rest frame",
-                              "quizehome/levelqiz off its rest frame", "grammar/grammer off its rest frame",
-                              "grammar/grammer/movieClip_1 off its rest frame", "lessonmenu/lesson1 off its rest frame",
-                              "Recordd off its rest frame", "recorder idle", "recording", "playing", "recording and playing",
-                              "verdict c", "verdict w", "verdict n", "saying it"})
+    const auto offRest = [](std::string_view path) { return std::string(path) + " off its rest frame"; };
+    for (const std::string& state :
+         {offRest(app::names::kAboutPanel), offRest(vocabulary::names::kPanel), offRest(quiz::names::kPanel),
+          offRest(quiz::names::kQuestionsPath), offRest(grammar::names::kBoard),
+          offRest(grammar::names::cardPath(grammar::names::kCards[0])), offRest(lessons::names::itemPath(1)),
+          offRest(recorder::names::kPanel), std::string("recorder idle"), std::string("recording"),
+          std::string("playing"), std::string("recording and playing"), std::string("verdict c"),
+          std::string("verdict w"), std::string("verdict n"), std::string("saying it")})
         EXPECT_GT(states[state], 0) << "no command left the course in the state \"" << state << "\"";
     for (const auto& [state, commands] : states) std::cout << "  " << state << ": " << commands << " commands\n";
     // A run that never leaves the first lessons would promise little.

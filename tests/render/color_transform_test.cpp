@@ -150,9 +150,9 @@ TEST(ColorTransform, ColoursTextLikeEveryOtherPixel) {
         def.color = c.authored;
         stage::Symbol& holder = scene.symbol("holder");
         Scene::place(holder, "field", scene.text("field", def));
-        Scene::place(scene.root(), "txtcon", holder);
+        Scene::place(scene.root(), "tinted", holder);
         scene.launch();
-        scene.at("txtcon").setColor(c.color);
+        scene.at("tinted").setColor(c.color);
         const Image image = scene.draw({.background = kBlack});
         stage::Rgba brightest = kBlack;
         bool brighterThanExpected = false;
