@@ -52,11 +52,10 @@ void installSection(stage::ScriptBook& scripts, const behaviour::Services& servi
     controls.provide(names::kOpener, EventType::PointerLeave, [](const Event& e) { e.current.play(); });
     behaviour::provideOpener(controls, services.notices, names::kOpener, openSection,
                              behaviour::OverConversation::Waits);
-    const int rest = names::kBoardRest, open = names::kBoardOpen;
     services.panels.declare({std::string(names::kBoard),
                              names::boardChild(names::kExitHolder) + "/" + std::string(names::kExit),
-                             [rest](int frame) { return frame <= rest; }, [open](int frame) { return frame == open; },
-                             true});
+                             [](int frame) { return frame <= names::kBoardRest; },
+                             [](int frame) { return frame == names::kBoardOpen; }, true});
 
     stage::FrameActions& holder = scripts.script(names::kExitHolderSymbol);
     holder.frame(names::kExitUsable, makeExitUsable);
