@@ -27,6 +27,7 @@ void wireClicks(ClipRef root, const ControlHandlers& controls, std::span<const s
 
 void startUp(ClipRef root, const behaviour::Services& services) {
     stage::Stage& stage = root.stage();
+    services.notices.courseStarting.raise(stage);
     platform::Platform& platform = services.platform;
     stage.on(EventType::Deactivate, "onDeactivate", [&stage](const Event&) { lifecycle(stage, false); });
     stage.on(EventType::Activate, "onActivate", [&stage](const Event&) { lifecycle(stage, true); });

@@ -1,10 +1,12 @@
-// What the learner has shown they know, kept by the subsystem that judges it and kept across
-// runs with the learner's place: for now each quiz question's mark. Whoever changes it raises
-// the notice `recordChanged`.
+// What the learner has done that outlasts a run, kept by the subsystem it belongs to and kept
+// across runs with the learner's place: each quiz question's mark and the answer typed into
+// it. Whoever changes it raises the notice `recordChanged`; the place is read into it as the
+// course starts, before the quiz's fields come.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "course_facts.h"
 
@@ -17,6 +19,8 @@ enum class QuizMark : std::uint8_t { Unjudged = 0, Right = 1, Wrong = 2, Reveale
 struct LearnerRecord {
     // By the question's frame - 1; the half-way page's stays unjudged.
     std::array<QuizMark, course_facts::kQuizFrames> quiz{};
+    // The text typed into each question's answer field, by the question's frame - 1.
+    std::array<std::string, course_facts::kQuizFrames> answers;
 
     bool operator==(const LearnerRecord&) const = default;
 };

@@ -47,6 +47,8 @@ private:
 };
 
 struct Notices {
+    // The course starts: the root's first frame, before anything of the course is shown.
+    Notice<> courseStarting;
     // The text of the sentence has come onto the screen, by whatever way the conversation got there.
     Notice<int> sentenceShown;
     // No sentence is being narrated any more: the tracks stopped where they stood, or both went

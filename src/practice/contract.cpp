@@ -45,9 +45,6 @@ content::Contract practiceContract(const content::Package& package) {
     c.symbol(names::kWaitPath, names::kWaitSymbol).frames(names::kWaitPath, names::kWaitEnd);
     c.frames(conversation::names::kDelaySelector, names::kSelectorOff);
     c.child(names::kSentenceTextPath);
-    for (int question = 1; question <= practice::kQuizQuestions; ++question)
-        if (quiz::names::isQuestion(question))
-            c.symbol(quiz::names::inQuestions(quiz::names::answerField(question)), names::kAnswerFieldSymbol);
     return c;
 }
 

@@ -24,7 +24,7 @@ void installPractice(stage::ScriptBook& scripts, const behaviour::Services& serv
     installRepeat(scripts, state);
     installSayIt(scripts);
     // The kept place first: it hears of a sentence shown before Say it does.
-    const std::shared_ptr<KeptPlace> kept = installKeepPlace(scripts, services, state);
+    const std::shared_ptr<KeptPlace> kept = makeKeptPlace(services, state);
     const std::shared_ptr<SayIt> sayIt = makeSayIt(services, state);
     // Weakly: the kept place holds the state, and the state must not hold it back.
     state->sentenceHeard = [weak = std::weak_ptr<KeptPlace>(kept)](stage::Stage& stage, int sentence) {

@@ -21,8 +21,8 @@ public:
               const PlaceLimits& limits)
         : platform_(platform), record_(record), state_(std::move(state)), limits_(limits) {}
 
-    // Read when first needed (the main screen, or a quiz opened during the intro), not while
-    // the course is put together.
+    // Read as the course starts (or, should it start elsewhere, at the main screen), not while
+    // it is put together; the quiz finds its marks and typed answers in the record.
     void loadOnce() {
         if (std::exchange(loaded_, true)) return;
         const std::filesystem::path folder = platform_.profileFolder();
@@ -38,6 +38,7 @@ public:
             written_ = *place;
             kept_ = true;
             record_.quiz = place->quiz;
+            record_.answers = place->answers;
         } else if (platform_.setAside(file_)) {
             // It was there but could not be used: out of the way, kept for the curious, and
             // the course starts from its defaults.
@@ -88,21 +89,6 @@ public:
         place_.heard[static_cast<std::size_t>(lesson - 1)] = true;
         showHeard(stage);
         save(stage);
-    }
-
-    // An answer field of the quiz has come (the quiz opened): it shows the answer kept for it,
-    // and the taps inside the quiz keep what is typed.
-    void answerFieldArrived(ClipRef field) {
-        loadOnce();
-        if (file_.empty()) return;  // nothing kept: the fields come empty, as ever
-        for (int question = 1; question <= kQuizQuestions; ++question) {
-            if (!quiz::names::isQuestion(question) || field.name() != quiz::names::answerField(question)) continue;
-            const std::string& answer = place_.answers[static_cast<std::size_t>(question - 1)];
-            if (!answer.empty() && field.text().empty()) field.setText(answer);
-        }
-        if (const auto questions = field.parent())
-            questions->on(stage::EventType::Click, "practice.keepAnswers",
-                          [this](const stage::Event& e) { save(e.current.stage()); });
     }
 
 private:
@@ -173,12 +159,10 @@ private:
         if (const auto setting = stage.find(names::kRepeatPausePath))
             now.repeatPause = setting->currentFrame() == names::kSettingOn;
         if (const auto setting = stage.find(names::kLoopPath)) now.loop = setting->currentFrame() == names::kSettingOn;
-        // The answers of the quiz while it is open; a closed quiz keeps those kept before.
-        for (int question = 1; question <= kQuizQuestions; ++question) {
-            if (!quiz::names::isQuestion(question)) continue;
-            if (const auto field = stage.find(quiz::names::inQuestions(quiz::names::answerField(question))))
-                if (answerFits(field->text())) now.answers[static_cast<std::size_t>(question - 1)] = field->text();
-        }
+        // The quiz's typed answers as the quiz keeps them in the record; one that cannot be kept
+        // whole leaves the one kept before.
+        for (std::size_t i = 0; i < now.answers.size(); ++i)
+            if (answerFits(record_.answers[i])) now.answers[i] = record_.answers[i];
         now.quiz = record_.quiz;
         place_ = now;
         if (written_ && *written_ == now) return;
@@ -212,14 +196,14 @@ private:
     std::string note_;
 };
 
-std::shared_ptr<KeptPlace> installKeepPlace(stage::ScriptBook& scripts, const behaviour::Services& services,
-                                            const std::shared_ptr<PracticeState>& state) {
+std::shared_ptr<KeptPlace> makeKeptPlace(const behaviour::Services& services,
+                                         const std::shared_ptr<PracticeState>& state) {
     PlaceLimits limits;
     limits.sentences = state->sentences.empty() ? 1 : state->sentences.rbegin()->first;
     if (const stage::Symbol* selector = services.package.symbol(cn::kDelaySelector))
         limits.delayFrames = selector->frameCount;
     auto kept = std::make_shared<KeptPlace>(services.platform, services.record, state, limits);
-    scripts.script(names::kAnswerFieldSymbol).frame(1, [kept](ClipRef self) { kept->answerFieldArrived(self); });
+    state->notices.courseStarting.listen("practice.keep.load", [kept](Stage&) { kept->loadOnce(); });
     state->notices.sentenceShown.listen("practice.keep.shown",
                                         [kept](Stage& stage, int sentence) { kept->shown(stage, sentence); });
     return kept;

@@ -101,10 +101,6 @@ inline std::string heardPath(int lesson) { return "practice/heard" + std::to_str
 // The volume's slider, which the kept place sets as the learner's own drag does.
 inline constexpr std::string_view kVolumeSliderPath = app::names::kVolumeSliderPath;
 
-// The quiz's answer fields, one symbol for all twenty ("input_txt1" to "input_txt20"), inside
-// the question clip, which every tap inside the quiz reaches on its way out.
-inline constexpr std::string_view kAnswerFieldSymbol = "quiz_answer";
-
 // Keys, by the names the hosts give them (lower case, as the window spells them).
 namespace keys {
 inline constexpr std::string_view kPlayPause = "space";

@@ -74,6 +74,7 @@ content::Contract quizContract(const content::Package& package) {
                                         names::answerField(question), names::revealField(question)})
             c.child(names::inQuestions(part)).onFrames(question, question);
         c.kind(names::inQuestions(names::answerField(question)), SymbolKind::Text);
+        c.symbol(names::inQuestions(names::answerField(question)), names::kAnswerFieldSymbol);
         c.kind(names::inQuestions(names::revealField(question)), SymbolKind::Text);
     }
 

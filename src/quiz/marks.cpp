@@ -41,20 +41,23 @@ std::string_view answerHint(std::string_view typed, std::string_view expected) {
 
 void Marks::checked(stage::Stage& stage, int question, std::string_view typed, std::string_view expected) {
     setText(stage, names::kHintPath, std::string(answerHint(typed, expected)));
+    QuizMark& kept = record_.quiz[static_cast<std::size_t>(question - 1)];
     // A shown answer stays not known, whatever is checked after it.
-    if (record_.quiz[static_cast<std::size_t>(question - 1)] == QuizMark::Revealed) return showScore(stage, question);
-    mark(stage, question, typed == expected ? QuizMark::Right : QuizMark::Wrong);
+    const QuizMark mark = kept == QuizMark::Revealed ? kept : typed == expected ? QuizMark::Right : QuizMark::Wrong;
+    record(stage, question, mark);
 }
 
 void Marks::revealed(stage::Stage& stage, int question) {
     setText(stage, names::kHintPath, "");
-    mark(stage, question, QuizMark::Revealed);
+    record(stage, question, QuizMark::Revealed);
 }
 
-void Marks::mark(stage::Stage& stage, int question, QuizMark mark) {
+// The mark and the answers typed go into the record together: one notice for the tap.
+void Marks::record(stage::Stage& stage, int question, QuizMark mark) {
     QuizMark& kept = record_.quiz[static_cast<std::size_t>(question - 1)];
-    const bool changed = kept != mark;
+    bool changed = kept != mark;
     kept = mark;
+    changed = takeTyped(stage) || changed;
     showScore(stage, question);
     if (changed) notices_.recordChanged.raise(stage);
 }
@@ -87,7 +90,30 @@ void Marks::showScore(stage::Stage& stage, int frame) {
         control->setVisible(count < names::kQuestionCount && (last || goingThroughMissed_));
 }
 
+void Marks::answerFieldArrived(stage::ClipRef field, int question) {
+    const std::string& kept = record_.answers[static_cast<std::size_t>(question - 1)];
+    if (!kept.empty() && field.text().empty()) field.setText(kept);
+}
+
+void Marks::keepTyped(stage::Stage& stage) {
+    if (takeTyped(stage)) notices_.recordChanged.raise(stage);
+}
+
+bool Marks::takeTyped(stage::Stage& stage) {
+    bool changed = false;
+    for (int question = 1; question <= names::kQuestionFrames; ++question) {
+        if (!names::isQuestion(question)) continue;
+        const auto field = stage.find(names::inQuestions(names::answerField(question)));
+        std::string& kept = record_.answers[static_cast<std::size_t>(question - 1)];
+        if (!field || field->text() == kept) continue;
+        kept = field->text();
+        changed = true;
+    }
+    return changed;
+}
+
 void Marks::toNextMissed(stage::Stage& stage) {
+    keepTyped(stage);
     stage::ClipRef questions = stage.at(names::kQuestionsPath);
     const int from = questions.currentFrame();
     for (int step = 1; step <= names::kQuestionFrames; ++step) {

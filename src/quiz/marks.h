@@ -1,5 +1,5 @@
-// The learner's marks on the questions (kept in the learner's record) and what the panel shows
-// of them. The verdict itself stays the exact comparison on the indicator; beside it the panel
+// The learner's marks on the questions and the answers typed (kept in the learner's record),
+// and what the panel shows of the marks. The verdict itself stays the exact comparison on the indicator; beside it the panel
 // says why an answer right but for its capitals or its blanks is wrong, counts the questions
 // judged right ("12 of 20 right", a shown answer counting as not known), and on the last
 // question's page sums up and offers the questions missed, one after another.
@@ -32,11 +32,18 @@ public:
     // The control on the panel: the next question missed after the one shown, from the first
     // after the last.
     void toNextMissed(stage::Stage& stage);
+    // The answer field of `question` has come onto the stage: it shows the answer the record
+    // keeps for it.
+    void answerFieldArrived(stage::ClipRef field, int question);
+    // Every tap inside the quiz, and the course leaving the foreground, keep what is typed.
+    void keepTyped(stage::Stage& stage);
 
     int right() const;
 
 private:
-    void mark(stage::Stage& stage, int question, behaviour::QuizMark mark);
+    void record(stage::Stage& stage, int question, behaviour::QuizMark mark);
+    // The answer fields' texts into the record: whether any changed.
+    bool takeTyped(stage::Stage& stage);
     bool missed(int question) const;
     void showScore(stage::Stage& stage, int frame);
 

@@ -56,6 +56,8 @@ inline std::string checkButton(int question) { return "s" + std::to_string(quest
 inline std::string revealButton(int question) { return "ca" + std::to_string(question); }
 inline std::string answerField(int question) { return "input_txt" + std::to_string(question); }
 inline std::string revealField(int question) { return "c" + std::to_string(question); }
+// The answer fields are each an instance of one symbol, whose arrival the quiz answers.
+inline constexpr std::string_view kAnswerFieldSymbol = "quiz_answer";
 inline std::string inQuestions(std::string_view part) { return std::string(kQuestionsPath) + "/" + std::string(part); }
 
 // What the panel shows of the learner's marks, beside the questions: the score in the header,

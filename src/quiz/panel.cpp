@@ -21,7 +21,10 @@ void installPanel(stage::ScriptBook& scripts, const behaviour::Services& service
     // Sent to its rest frame, where it already stands, the panel plays on into its opening;
     // from anywhere else the rest frame's action stops it there at once.
     panel.opens = [](stage::Stage& stage) { stage.at(names::kPanel).playFrom(names::kPanelRest); };
-    panel.closes = [](stage::Stage& stage) { stage.at(names::kPanel).playFrom(names::kPanelClosing); };
+    panel.closes = [marks](stage::Stage& stage) {
+        marks->keepTyped(stage);
+        stage.at(names::kPanel).playFrom(names::kPanelClosing);
+    };
     panel.whenOpen = [marks](stage::ClipRef self) {
         checkOnEnter(self.stage());
         marks->opened(self.stage());

@@ -34,13 +34,15 @@ void reveal(stage::Stage& stage, int question, const std::string& expected, Mark
     marks.revealed(stage, question);
 }
 
-void wireSteps(ClipRef questions, int frame) {
+void wireSteps(ClipRef questions, int frame, const std::shared_ptr<Marks>& marks) {
     if (frame == names::kNextWiredOn)
-        questions.child(names::kNext).on(EventType::Click, "nextp.step", [](const Event& e) {
+        questions.child(names::kNext).on(EventType::Click, "nextp.step", [marks](const Event& e) {
+            marks->keepTyped(e.current.stage());
             e.current.stage().at(names::kQuestionsPath).nextFrame();
         });
     if (frame == names::kPreviousWiredOn)
-        questions.child(names::kPrevious).on(EventType::Click, "prevp.step", [](const Event& e) {
+        questions.child(names::kPrevious).on(EventType::Click, "prevp.step", [marks](const Event& e) {
+            marks->keepTyped(e.current.stage());
             e.current.stage().at(names::kQuestionsPath).prevFrame();
         });
 }
@@ -58,6 +60,16 @@ void wireQuestion(ClipRef questions, int question, const std::string& expected, 
 }  // namespace
 
 void installQuestions(stage::ScriptBook& scripts, const Answers& answers, const std::shared_ptr<Marks>& marks) {
+    // An answer field arrives with the question clip: it shows what the record keeps. What is
+    // typed is kept at each check, reveal and step, as the panel closes and as the course leaves
+    // the foreground.
+    scripts.script(names::kAnswerFieldSymbol).frame(1, [marks](ClipRef self) {
+        for (int question = 1; question <= names::kQuestionFrames; ++question)
+            if (names::isQuestion(question) && self.name() == names::answerField(question))
+                marks->answerFieldArrived(self, question);
+        stage::Stage& stage = self.stage();
+        stage.on(EventType::Deactivate, "quiz.keepTyped", [marks, &stage](const Event&) { marks->keepTyped(stage); });
+    });
     stage::FrameActions& questions = scripts.script(names::kQuestions);
     // The clip only reaches the half-way page by a step, which leaves it stopped.
     questions.frame(names::kHalfway, [marks](ClipRef self) {
@@ -72,9 +84,9 @@ void installQuestions(stage::ScriptBook& scripts, const Answers& answers, const 
         questions.frame(frame, [frame, expected, marks](ClipRef self) {
             // Frame 1 wires the next step before it stops; frame 2 stops before it wires the
             // previous one. Within the action the order shows only when a part is missing.
-            if (frame == names::kNextWiredOn) wireSteps(self, frame);
+            if (frame == names::kNextWiredOn) wireSteps(self, frame, marks);
             self.stop();
-            if (frame == names::kPreviousWiredOn) wireSteps(self, frame);
+            if (frame == names::kPreviousWiredOn) wireSteps(self, frame, marks);
             clearVerdict(self.stage());
             marks->shown(self.stage(), frame);
             if (expected) wireQuestion(self, frame, *expected, marks);
