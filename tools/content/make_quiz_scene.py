@@ -107,8 +107,8 @@ def names_in(answer):
 
 def quotes_problem(row, parts, said):
     """Why the blanked line, its answer put in and its cue left out, is not its sentence, or None.
-    The question naming two people names them where the sentence says "you", and may leave out
-    the sentences of the line before the one that holds the blank."""
+    The question naming two people names them where the sentence says "you", and may begin at a
+    later sentence of the line (Dad's "Don't worry. I can drive you ..." would not fit its field)."""
     before, _, after = parts
     filled = before + row["answer"] + after
     if filled == said:
