@@ -14,11 +14,11 @@ struct ExpectedQuestion {
 };
 
 inline constexpr ExpectedQuestion kExpectedQuestions[] = {
-    {1, "study"},           {2, "work"},           {3, "do you do"},          {4, "cook dinner"},
-    {5, "get up"},          {6, "walk my dog"},    {7, "am late"},            {8, "need"},
-    {9, "looking for"},     {10, "try it on"},     {12, "go to the beach"},   {13, "take the train"},
-    {14, "drives Ravy and Dara"}, {15, "wash your hands"}, {16, "do your homework"}, {17, "have to read"},
-    {18, "Go straight"},    {19, "turn left"},     {20, "go home"},           {21, "sleep well"},
+    {1, "is small"},        {2, "work"},           {3, "do you do"},          {4, "do you play"},
+    {5, "get up"},          {6, "takes"},          {7, "am late"},            {8, "need"},
+    {9, "looking for"},     {10, "are you"},       {12, "starts"},            {13, "meet him"},
+    {14, "drive Ravy and Dara"}, {15, "are clean"}, {16, "was good"},         {17, "did well"},
+    {18, "Turn left"},      {19, "came here"},     {20, "go home"},           {21, "does it open"},
 };
 
 inline constexpr int kHalfwayFrame = 11;

@@ -88,15 +88,15 @@ TEST_F(QuizQuestions, EveryQuestionIsRightOnItsExactAnswerAndWrongOnEveryNearMis
 }
 
 TEST_F(QuizQuestions, EachCheckGivesAFreshVerdictOnTheTextAsItStandsNow) {
-    const ExpectedQuestion& q = kExpectedQuestions[13];  // "drives Ravy and Dara"
+    const ExpectedQuestion& q = kExpectedQuestions[13];  // "drive Ravy and Dara"
     stepTo(q.frame);
     const std::string answer = q.answer;
     const struct {
         std::string text;
         std::string_view verdict;
     } edits[] = {
-        {answer, quiz::names::kRight}, {answer + "s", quiz::names::kWrong},           {answer, quiz::names::kRight},
-        {answer, quiz::names::kRight}, {"drives Ravy and dara", quiz::names::kWrong}, {"", quiz::names::kWrong},
+        {answer, quiz::names::kRight}, {answer + "s", quiz::names::kWrong},          {answer, quiz::names::kRight},
+        {answer, quiz::names::kRight}, {"drive Ravy and dara", quiz::names::kWrong}, {"", quiz::names::kWrong},
         {answer, quiz::names::kRight}};
     for (const auto& edit : edits) {
         SCOPED_TRACE(edit.text);
@@ -107,7 +107,7 @@ TEST_F(QuizQuestions, EachCheckGivesAFreshVerdictOnTheTextAsItStandsNow) {
 
 TEST_F(QuizQuestions, TextInAnyScriptIsJudgedAndALongPasteIsCutAtTheFieldsLimit) {
     const std::size_t limit = run.at(questionPart(quiz::names::answerField, 1)).symbol().text.limit;
-    ASSERT_GE(limit, std::string("drives Ravy and Dara").size()) << "every answer fits its field";
+    ASSERT_GE(limit, std::string("drive Ravy and Dara").size()) << "every answer fits its field";
     for (const std::string& text : {std::string("\xe5\xad\xa6\xe3\x81\xb6"), std::string("\xd1\x83\xd1\x87\xd0\xb8\xd1\x82\xd1\x8c"),
                                    std::string("\xf0\x9f\x93\x9a study"), std::string("\xff\xfe"), std::string(5000, 'a')}) {
         SCOPED_TRACE(text.substr(0, 20));
@@ -244,7 +244,7 @@ TEST_F(QuizQuestions, TypedAndRevealedTextsStayWhileTheLearnerStepsAboutAndClose
     type(3, "do you do");
     run.click(questionPart(quiz::names::revealButton, 3));
     stepTo(14);
-    type(14, "drives Ravy");
+    type(14, "drive Ravy");
     stepTo(2);
     stepTo(3);
     EXPECT_EQ(typed(3), "do you do");
@@ -259,7 +259,7 @@ TEST_F(QuizQuestions, TypedAndRevealedTextsStayWhileTheLearnerStepsAboutAndClose
     while (run.playing(quiz::names::kPanel)) run.ticks(1);
     ASSERT_EQ(run.frame(quiz::names::kPanel), 15);
     EXPECT_EQ(run.frame(kQuestions), 14) << "the panel opens again on the question it closed on";
-    EXPECT_EQ(typed(14), "drives Ravy");
+    EXPECT_EQ(typed(14), "drive Ravy");
     EXPECT_EQ(typed(3), "do you do");
 }
 

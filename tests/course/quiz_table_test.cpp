@@ -173,9 +173,9 @@ TEST(QuizTable, TheCheckNamesAnAnswerFieldThatCannotHoldItsAnswer) {
         const char* problem;
     };
     const Case cases[] = {
-        {"too short for the longest answer", "  input limit=19",
-         "quiz needs `input_txt14` (symbol `quiz_answer`) to take the 20 characters of \"drives Ravy and Dara\", not "
-         "at most 19"},
+        {"too short for the longest answer", "  input limit=18",
+         "quiz needs `input_txt14` (symbol `quiz_answer`) to take the 19 characters of \"drive Ravy and Dara\", not "
+         "at most 18"},
         {"not typed into", "", "quiz needs `input_txt1` (symbol `quiz_answer`) to be a text field the learner types into"},
     };
     for (const Case& c : cases) {
@@ -186,7 +186,7 @@ TEST(QuizTable, TheCheckNamesAnAnswerFieldThatCannotHoldItsAnswer) {
         for (const std::string& problem : problems) named = named || problem.find(c.problem) != std::string::npos;
         EXPECT_TRUE(named) << problems.front();
     }
-    EXPECT_EQ(checkWithQuizLine("  input limit=32", "  input limit=20"), std::vector<std::string>{})
+    EXPECT_EQ(checkWithQuizLine("  input limit=32", "  input limit=19"), std::vector<std::string>{})
         << "room for the longest answer is enough";
 }
 

@@ -112,10 +112,11 @@ TEST(CourseSim, TheQuizJudgesAnAnswerTypedThroughTapsAndKeys) {
         const char* text;
     };
     const Case cases[] = {
-        {"typed, mended and checked", "tap 300 309\ninput stud\nkey backspace\ninput dy\ntap 800 305\n", "c", "study"},
-        {"a trailing blank", "tap 300 309\ninput study \ntap 800 305\n", "w", "study "},
-        {"Enter checks as the button does", "tap 300 309\ninput study\nkey return\n", "c", "study"},
-        {"typed with no field tapped goes nowhere", "input study\ntap 800 305\n", "w", ""},
+        {"typed, mended and checked", "tap 300 309\ninput is sma\nkey backspace\ninput all\ntap 800 305\n", "c",
+         "is small"},
+        {"a trailing blank", "tap 300 309\ninput is small \ntap 800 305\n", "w", "is small "},
+        {"Enter checks as the button does", "tap 300 309\ninput is small\nkey return\n", "c", "is small"},
+        {"typed with no field tapped goes nowhere", "input is small\ntap 800 305\n", "w", ""},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

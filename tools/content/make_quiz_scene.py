@@ -11,7 +11,10 @@ so what the learner typed is still there when they step back to it. The parts th
 share (buttons, fields, the verdict, the half-way page) are in scene/quiz.scene.
 
 The table is checked first: the twenty questions in frame order, each drawn from a sentence
-of its lesson, each sentence with one blank, each answer of the form the quiz promises."""
+of its lesson that has a line before it; each blanked line with one blank and at most one cue
+in brackets right after it, quoting its sentence once the answer is put in and the cue left
+out; each answer of the form the quiz promises, one of them beginning with a capital and one
+naming two of its lesson's people; and each question's lines narrow enough for their fields."""
 
 import argparse
 import re
@@ -31,6 +34,8 @@ HALFWAY = script.FACTS["quiz_halfway"]
 QUESTION_FRAMES = [frame for frame in range(1, FRAMES + 1) if frame != HALFWAY]
 BLANK = "___"
 SHOWN_BLANK = "________"
+# A cue: words in brackets after the blank and one space, commas between words to put together.
+CUE = re.compile(r" \(([A-Za-z]+(?:,? [A-Za-z]+)*)\)")
 # One to five words of letters, single blanks between them, of the length the quiz promises.
 ANSWER_FORM = re.compile(r"[A-Za-z]+( [A-Za-z]+){0,4}")
 SHORTEST, LONGEST = script.FACTS["quiz_shortest_answer"], script.FACTS["quiz_longest_answer"]
@@ -46,6 +51,24 @@ REVEALED_FIELD = (380, 408)
 REVEALED_FRAME = (364, 390)
 PREVIOUS = (64, 604)
 NEXT = (996, 604)
+# The two lines above the answer, each set in one line across the card: the context (the line
+# before, in quotes) and the sentence with its blank.
+CONTEXT_BOX, CONTEXT_SIZE = (64, 160, 1152, 36), 26
+SENTENCE_BOX, SENTENCE_SIZE = (64, 202, 1152, 52), 38
+
+# How far each character from blank to tilde advances in the course's bold face (DejaVu Sans
+# Bold), in ems, as pango measures it. A line is measured with these; the regular face is
+# narrower, so a line set in it fits where this measure says so. Any other character counts as
+# the widest of them.
+BOLD_ADVANCES = [
+    0.3481, 0.4561, 0.521, 0.8379, 0.6958, 1.002, 0.8721, 0.3062, 0.457, 0.457, 0.5229, 0.8379, 0.3799, 0.415,
+    0.3799, 0.3652, 0.6958, 0.6958, 0.6958, 0.6958, 0.6958, 0.6958, 0.6958, 0.6958, 0.6958, 0.6958, 0.3999, 0.3999,
+    0.8379, 0.8379, 0.8379, 0.5801, 1.0, 0.7739, 0.7622, 0.7339, 0.8301, 0.6831, 0.6831, 0.8208, 0.8369, 0.3721,
+    0.3721, 0.7749, 0.6372, 0.9951, 0.8369, 0.8501, 0.7329, 0.8501, 0.77, 0.7202, 0.6821, 0.812, 0.7739, 1.103,
+    0.771, 0.7241, 0.7251, 0.457, 0.3652, 0.457, 0.8379, 0.5, 0.5, 0.6748, 0.7158, 0.5928, 0.7158, 0.6782, 0.4351,
+    0.7158, 0.7119, 0.3428, 0.3428, 0.665, 0.3428, 1.042, 0.7119, 0.687, 0.7158, 0.7158, 0.4932, 0.5952, 0.478,
+    0.7119, 0.6519, 0.9238, 0.645, 0.6519, 0.582, 0.7119, 0.3652, 0.7119, 0.8379,
+]
 
 
 def answer_problems(answer):
@@ -54,6 +77,60 @@ def answer_problems(answer):
         problems.append("is not one to five words of letters with single blanks between them")
     if not SHORTEST <= len(answer) <= LONGEST:
         problems.append(f"has {len(answer)} characters, not {SHORTEST} to {LONGEST}")
+    return problems
+
+
+def bold_width(text, size):
+    """The width in stage pixels of `text` in the bold face at `size`, kerning left aside."""
+    widest = max(BOLD_ADVANCES)
+    return size * sum(BOLD_ADVANCES[ord(c) - 0x20] if " " <= c <= "~" else widest for c in text)
+
+
+def split_blanked(blanked):
+    """The blanked line as (before the blank, its cue or None, after the blank and its cue), or None
+    when the line does not hold one blank with at most a well-formed cue after it."""
+    if blanked.count(BLANK) != 1:
+        return None
+    before, after = blanked.split(BLANK)
+    cue = CUE.match(after)
+    if cue:
+        after = after[cue.end():]
+    if "(" in before + after or ")" in before + after:
+        return None
+    return before, cue.group(1) if cue else None, after
+
+
+def names_in(answer):
+    """The words after an answer's first that begin with a capital: the people it names."""
+    return [word for word in answer.split(" ")[1:] if word[:1].isupper()]
+
+
+def quotes_problem(row, parts, said):
+    """Why the blanked line, its answer put in and its cue left out, is not its sentence, or None.
+    The question naming two people names them where the sentence says "you", and may begin at a
+    later sentence of the line (Dad's "Don't worry. I can drive you ..." would not fit its field)."""
+    before, _, after = parts
+    filled = before + row["answer"] + after
+    if filled == said:
+        return None
+    names = names_in(row["answer"])
+    if len(names) == 2 and f" {names[0]} and {names[1]} " in f" {filled} ":
+        retold = said.replace(" you ", f" {names[0]} and {names[1]} ", 1)
+        tail = retold.endswith(" " + filled) and retold[:-len(filled) - 1].endswith((".", "!", "?"))
+        if retold == filled or tail:
+            return None
+    return f"the line with its answer put in reads {filled!r}, not the sentence {said!r}"
+
+
+def room_problems(row, context):
+    """The lines of a question that would run past their fields."""
+    problems = []
+    shown = [("the blanked line", row["blanked"].replace(BLANK, SHOWN_BLANK), SENTENCE_BOX, SENTENCE_SIZE),
+             ("the context", f"\u201c{context}\u201d", CONTEXT_BOX, CONTEXT_SIZE)]
+    for what, text, box, size in shown:
+        width = bold_width(text, size)
+        if width > box[2]:
+            problems.append(f"{what} {text!r} is {width:.0f} pixels wide, its field {box[2]}")
     return problems
 
 
@@ -75,15 +152,29 @@ def check_table(rows, sentences, problems):
             problems.append(f"{where}: sentence {sentence} is in lesson {said['lesson']}, not {lesson}")
         elif sentences.get(sentence - 1, {}).get("lesson") != str(lesson):
             problems.append(f"{where}: sentence {sentence} opens its lesson and has no line before it to show")
-        if row["blanked"].count(BLANK) != 1:
-            problems.append(f"{where}: the sentence must hold one blank {BLANK}")
+        else:
+            problems += [f"{where}: {p}" for p in room_problems(row, sentences[sentence - 1]["text"])]
+        parts = split_blanked(row["blanked"])
+        if parts is None:
+            problems.append(f"{where}: the sentence must hold one blank {BLANK}, and at most one cue in brackets "
+                            f"right after it")
+        elif said is not None and (problem := quotes_problem(row, parts, said["text"])):
+            problems.append(f"{where}: {problem}")
         problems += [f"{where}: the answer {row['answer']!r} {p}" for p in answer_problems(row["answer"])]
+        for name in names_in(row["answer"]):
+            people = {word for other in sentences.values() if other["lesson"] == str(lesson)
+                      for word in re.findall(r"[A-Za-z]+", other["text"])}
+            if name not in people:
+                problems.append(f"{where}: the answer names {name!r}, whom lesson {lesson}'s conversation never names")
     if frames != QUESTION_FRAMES:
         problems.append(f"the questions stand on frames {frames}, not 1-{HALFWAY - 1} and "
                         f"{HALFWAY + 1}-{FRAMES} in order")
     capitals = [row["answer"] for row in rows if row["answer"][:1].isupper()]
     if len(capitals) != 1:
         problems.append(f"one answer must begin with a capital letter, not {len(capitals)}: {capitals}")
+    naming = [row["answer"] for row in rows if len(names_in(row["answer"])) == 2]
+    if len(naming) != 1:
+        problems.append(f"one answer must name two people with capitals, not {len(naming)}: {naming}")
     return None if problems else rows
 
 
@@ -109,9 +200,10 @@ def question_texts(number, position, row, context, title):
             + text_symbol(f"{prefix}_source", "64 122 800 34", "size=24 color=#8a6a4a nowrap", f"From {title}")
             + text_symbol(f"{prefix}_hint", "880 122 336 34", "size=24 color=#8a6a4a align=right nowrap",
                           f"Answer: {words(row['answer'])}")
-            + text_symbol(f"{prefix}_context", "64 160 1152 36", "size=26 color=#5a6b85 nowrap",
-                          f"\u201c{context}\u201d")
-            + text_symbol(f"{prefix}_sentence", "64 202 1152 52", "size=38 color=#1d2b45 bold nowrap", blanked))
+            + text_symbol(f"{prefix}_context", " ".join(map(str, CONTEXT_BOX)),
+                          f"size={CONTEXT_SIZE} color=#5a6b85 nowrap", f"\u201c{context}\u201d")
+            + text_symbol(f"{prefix}_sentence", " ".join(map(str, SENTENCE_BOX)),
+                          f"size={SENTENCE_SIZE} color=#1d2b45 bold nowrap", blanked))
 
 
 def stand_on_own_frame(instance, symbol, frame, at):
