@@ -55,7 +55,7 @@ void wireExit(stage::ClipRef exit, std::string_view id, StageWork close) {
             [close = std::move(close)](const Event& e) { close(e.current.stage()); });
 }
 
-void provideOpener(behaviour::ControlHandlers& controls, const Notices& notices, std::string_view opener, StageWork open,
+void provideOpener(ControlHandlers& controls, const Notices& notices, std::string_view opener, StageWork open,
                    OverConversation conversation) {
     controls.provide(opener, stage::EventType::Click,
                      [&notices, open = std::move(open), conversation](const stage::Event& e) {
@@ -65,7 +65,7 @@ void provideOpener(behaviour::ControlHandlers& controls, const Notices& notices,
                      });
 }
 
-void makePanel(stage::ScriptBook& scripts, behaviour::ControlHandlers& controls, const Notices& notices, Panels& panels,
+void makePanel(stage::ScriptBook& scripts, ControlHandlers& controls, const Notices& notices, Panels& panels,
                const SimplePanel& panel) {
     stage::FrameActions& frames = scripts.script(panel.name);
     frames.frame(panel.rest, [](stage::ClipRef self) { self.stop(); });

@@ -50,7 +50,7 @@ void wireExit(stage::ClipRef exit, std::string_view id, StageWork close);
 // The root control `opener` brings the panel out by `open`; over the conversation, the
 // panel's notice follows, which the conversation answers by waiting.
 enum class OverConversation { Waits, RunsOn };
-void provideOpener(behaviour::ControlHandlers& controls, const Notices& notices, std::string_view opener, StageWork open,
+void provideOpener(ControlHandlers& controls, const Notices& notices, std::string_view opener, StageWork open,
                    OverConversation conversation);
 
 // A panel of one rest frame and one open frame, on the root as an instance of its own symbol.
@@ -66,7 +66,7 @@ struct SimplePanel {
     std::function<void(stage::ClipRef)> whenOpen = {};  // more work on the open frame, after it stops
     OverConversation conversation = OverConversation::Waits;
 };
-void makePanel(stage::ScriptBook& scripts, behaviour::ControlHandlers& controls, const Notices& notices, Panels& panels,
+void makePanel(stage::ScriptBook& scripts, ControlHandlers& controls, const Notices& notices, Panels& panels,
                const SimplePanel& panel);
 
 }  // namespace behaviour

@@ -7,7 +7,8 @@ namespace course {
 
 Course::Course(const content::Package& package, platform::Platform& platform, std::unique_ptr<speech::Hearing> hearing)
     : package_(package), platform_(platform), hearing_(std::move(hearing)) {
-    installBehaviour(scripts_, behaviour::Services{platform_, package_, controls_, notices_, panels_, record_, *hearing_});
+    installBehaviour(scripts_,
+                     behaviour::Services{platform_, package_, controls_, notices_, panels_, record_, *hearing_});
     stage_ = std::make_unique<stage::Stage>(package_.root(), scripts_, package_.frameRate);
 }
 

@@ -18,7 +18,8 @@ class KeptPlace;
 
 // Makes the kept place, read as the course starts (a damaged file then set aside) into the
 // place and the learner's record, and listens for the sentences shown.
-std::shared_ptr<KeptPlace> makeKeptPlace(const behaviour::Services& services, const std::shared_ptr<PracticeState>& state);
+std::shared_ptr<KeptPlace> makeKeptPlace(const behaviour::Services& services,
+                                         const std::shared_ptr<PracticeState>& state);
 // The main screen has come: restores the settings, offers the place and wires what changes it.
 void startKeepingPlace(stage::ClipRef holder, const std::shared_ptr<KeptPlace>& kept);
 // The sentence's narration has ended: the last of a lesson marks the lesson heard.

@@ -18,7 +18,8 @@ content::Contract quizContract(const content::Package& package);
 
 // The parts, each in its own file. The answers are read once from the package.
 class Marks;
-void installPanel(stage::ScriptBook& scripts, const behaviour::Services& services, const std::shared_ptr<Marks>& marks);
+void installPanel(stage::ScriptBook& scripts, const behaviour::Services& services,
+                  const std::shared_ptr<Marks>& marks);
 void installQuestions(stage::ScriptBook& scripts, const Answers& answers, const std::shared_ptr<Marks>& marks);
 // From the first opening on, Enter checks the question shown while the panel is open.
 void checkOnEnter(stage::Stage& stage);

@@ -84,8 +84,8 @@ void Marks::showScore(stage::Stage& stage, int frame) {
     const int count = right();
     setText(stage, names::kScorePath, names::say::score(count));
     const bool last = frame == names::kLastQuestion;
-    setText(stage, names::kSummaryPath,
-            !last ? std::string() : count == names::kQuestionCount ? names::say::allRight() : names::say::summary(count));
+    const std::string summary = count == names::kQuestionCount ? names::say::allRight() : names::say::summary(count);
+    setText(stage, names::kSummaryPath, last ? summary : std::string());
     if (const auto control = stage.find(names::kMissedPath))
         control->setVisible(count < names::kQuestionCount && (last || goingThroughMissed_));
 }

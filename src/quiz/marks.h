@@ -1,8 +1,9 @@
 // The learner's marks on the questions and the answers typed (kept in the learner's record),
-// and what the panel shows of the marks. The verdict itself stays the exact comparison on the indicator; beside it the panel
-// says why an answer right but for its capitals or its blanks is wrong, counts the questions
-// judged right ("12 of 20 right", a shown answer counting as not known), and on the last
-// question's page sums up and offers the questions missed, one after another.
+// and what the panel shows of the marks. The verdict itself stays the exact comparison on the
+// indicator; beside it the panel says why an answer right but for its capitals or its blanks
+// is wrong, counts the questions judged right ("12 of 20 right", a shown answer counting as
+// not known), and on the last question's page sums up and offers the questions missed, one
+// after another.
 #pragma once
 
 #include <string>

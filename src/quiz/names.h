@@ -75,7 +75,9 @@ namespace say {
 // Why an answer that is right but for its capitals or its blanks is judged wrong.
 inline constexpr std::string_view kCheckCapitals = "Check the capital letters.";
 inline constexpr std::string_view kCheckSpaces = "Check the spaces.";
-inline std::string score(int right) { return std::to_string(right) + " of " + std::to_string(kQuestionCount) + " right"; }
+inline std::string score(int right) {
+    return std::to_string(right) + " of " + std::to_string(kQuestionCount) + " right";
+}
 inline std::string allRight() { return "All " + std::to_string(kQuestionCount) + " right. Well done!"; }
 inline std::string summary(int right) {
     const int missed = kQuestionCount - right;

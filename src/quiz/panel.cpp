@@ -10,7 +10,8 @@
 
 namespace quiz {
 
-void installPanel(stage::ScriptBook& scripts, const behaviour::Services& services, const std::shared_ptr<Marks>& marks) {
+void installPanel(stage::ScriptBook& scripts, const behaviour::Services& services,
+                  const std::shared_ptr<Marks>& marks) {
     behaviour::SimplePanel panel;
     panel.name = names::kPanel;
     panel.opener = names::kOpener;

@@ -32,7 +32,8 @@ struct RealWindow : ::testing::Test {
     Reference reference;
     // Found before the course starts: the conversation moves on by itself while a test looks.
     std::vector<std::pair<int, int>> centres = reference.centresOf(
-        {std::string(behaviour::root::kNext), std::string(behaviour::root::kPause), std::string(behaviour::root::kExit)});
+        {std::string(behaviour::root::kNext), std::string(behaviour::root::kPause),
+         std::string(behaviour::root::kExit)});
     std::pair<int, int> next = centres[0];
     std::pair<int, int> pause = centres[1];
     std::pair<int, int> exit = centres[2];
