@@ -97,6 +97,7 @@ struct Take {
     std::string soundCommand;         // for silence and noise
     std::vector<std::string> words;   // of the sentence shown, as written
     std::vector<double> goodness;     // of its scored words
+    double covered = 0;               // speechCovered
     std::size_t scored = 0;
 };
 
@@ -221,7 +222,7 @@ Tally tally(const std::vector<Take>& takes, const std::string& set, const speech
         if (take.set != set) continue;
         std::vector<std::string> sentence;
         for (std::size_t i = 0; i < take.scored; ++i) sentence.push_back("w" + std::to_string(i));
-        const speech::Judgement j = speech::judgeByGoodness(sentence, take.goodness, thresholds);
+        const speech::Judgement j = speech::judgeByGoodness(sentence, take.goodness, take.covered, thresholds);
         ++t.count[static_cast<int>(take.kind)][static_cast<int>(j.verdict)];
         ++t.takes[static_cast<int>(take.kind)];
     }
@@ -273,7 +274,9 @@ int main(int argc, char** argv) {
                 const std::vector<short> samples =
                     sound(take, voiceNamed(take.voice), conditionNamed(take.condition), static_cast<int>(w));
                 take.scored = words.size();
-                take.goodness = speech::wordGoodness(ears.align(samples, words), words.size());
+                const speech::Alignment alignment = ears.align(samples, words);
+                take.goodness = speech::wordGoodness(alignment, words.size());
+                take.covered = speech::speechCovered(alignment);
                 if (i % 200 == 0) std::fprintf(stderr, "%zu of %zu takes\n", i, takes.size());
             }
         });
@@ -283,7 +286,7 @@ int main(int argc, char** argv) {
         std::ofstream out(dump);
         for (const Take& take : takes) {
             out << take.set << '\t' << take.voice << '\t' << take.condition << '\t' << take.sentence << '\t'
-                << kKindNames[static_cast<int>(take.kind)];
+                << kKindNames[static_cast<int>(take.kind)] << '\t' << take.covered;
             for (const double g : take.goodness) out << '\t' << g;
             out << '\n';
         }
@@ -291,16 +294,21 @@ int main(int argc, char** argv) {
     const speech::GoodnessThresholds chosen;
     std::vector<std::pair<std::string, speech::GoodnessThresholds>> varied;
     for (const double heard : {-60.0, -45.0, -35.0, -25.0, -15.0})
-        varied.push_back({"heard " + std::to_string(static_cast<int>(heard)), {heard, chosen.wellSaid, chosen.nearly}});
+        varied.push_back({"heard " + std::to_string(static_cast<int>(heard)),
+                          {heard, chosen.wellSaid, chosen.nearly, chosen.covered}});
     for (const double mean : {-30.0, -25.0, -20.0, -15.0, -10.0})
         varied.push_back({"well said and nearly " + std::to_string(static_cast<int>(mean)),
-                          {chosen.heard, mean, mean}});
+                          {chosen.heard, mean, mean, chosen.covered}});
     for (const double nearly : {-30.0, -25.0})
         varied.push_back({"nearly " + std::to_string(static_cast<int>(nearly)),
-                          {chosen.heard, chosen.wellSaid, nearly}});
+                          {chosen.heard, chosen.wellSaid, nearly, chosen.covered}});
+    for (const double covered : {0.0, 0.5, 0.7, 0.8})
+        varied.push_back({"covered " + std::to_string(covered).substr(0, 3),
+                          {chosen.heard, chosen.wellSaid, chosen.nearly, covered}});
     for (const std::string set : {"calibration", "held-out"}) {
-        std::printf("\n%s, at the thresholds of speech/judge.h (heard %.0f, well said %.0f, nearly %.0f):\n",
-                    set.c_str(), chosen.heard, chosen.wellSaid, chosen.nearly);
+        std::printf("\n%s, at the thresholds of speech/judge.h (heard %.0f, well said %.0f, nearly %.0f, "
+                    "covered %.2f):\n",
+                    set.c_str(), chosen.heard, chosen.wellSaid, chosen.nearly, chosen.covered);
         printTally(tally(takes, set, chosen));
         std::printf("\n%s, each threshold moved alone:\n", set.c_str());
         std::printf("| thresholds | right: Well said! | right: at least Nearly! | other above Try again: | "

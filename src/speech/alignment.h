@@ -37,4 +37,10 @@ double goodness(const Segment& word, const std::vector<Segment>& phones);
 inline constexpr double kNotAligned = -1e9;
 std::vector<double> wordGoodness(const Alignment& alignment, std::size_t count);
 
+// The share of the take's speech (the frames of the free loop's phones that are the model's
+// phones, not silence or noise) that falls within the aligned words: another sentence, forced
+// onto the take, leaves much of it to the silences and fillers between its words. 0 when the
+// take holds no speech.
+double speechCovered(const Alignment& alignment);
+
 }  // namespace speech

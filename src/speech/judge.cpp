@@ -60,7 +60,7 @@ Judgement judge(const std::vector<std::string>& sentence, const std::vector<std:
 }
 
 Judgement judgeByGoodness(const std::vector<std::string>& sentence, const std::vector<double>& goodness,
-                          const GoodnessThresholds& thresholds) {
+                          double covered, const GoodnessThresholds& thresholds) {
     Judgement judgement;
     std::size_t next = 0;
     double total = 0;
@@ -78,6 +78,7 @@ Judgement judgeByGoodness(const std::vector<std::string>& sentence, const std::v
                            : mean >= thresholds.nearly ? Verdict::Nearly
                                                        : Verdict::TryAgain;
     judgement.verdict = std::max(judgement.verdict, byMean);
+    if (covered < thresholds.covered) judgement.verdict = Verdict::TryAgain;
     return judgement;
 }
 

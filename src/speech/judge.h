@@ -25,11 +25,15 @@ inline constexpr double kNearlyShare = 0.5;
 inline constexpr double kHeardGoodness = -35;
 inline constexpr double kWellSaidGoodness = -18;
 inline constexpr double kNearlyGoodness = -22;
+// And a take whose aligned words cover less than this share of its speech (speechCovered) is
+// "Try again:": another, shorter sentence forced onto it leaves the rest to fillers.
+inline constexpr double kCoveredSpeech = 0.6;
 
 struct GoodnessThresholds {
     double heard = kHeardGoodness;
     double wellSaid = kWellSaidGoodness;
     double nearly = kNearlyGoodness;
+    double covered = kCoveredSpeech;
 };
 
 struct Judgement {
@@ -48,11 +52,12 @@ struct Judgement {
 // jumbled order, or said twice, do not all count.
 Judgement judge(const std::vector<std::string>& sentence, const std::vector<std::string>& heard);
 
-// `sentence` as above; `goodness`: one for each of its scored words, in order (speech/alignment.h).
-// A word is heard when its goodness is at least kHeardGoodness; the verdict is the lower of the
-// one its share of words heard gives and the one the words' mean goodness gives.
+// `sentence` as above; `goodness`: one for each of its scored words, in order, and `covered` the
+// share of the take's speech within them (speech/alignment.h). A word is heard when its goodness
+// is at least kHeardGoodness; the verdict is the lower of the one its share of words heard gives
+// and the one the words' mean goodness gives, and "Try again:" under kCoveredSpeech.
 // (Other thresholds are for the bench that sets them.)
 Judgement judgeByGoodness(const std::vector<std::string>& sentence, const std::vector<double>& goodness,
-                          const GoodnessThresholds& thresholds = {});
+                          double covered, const GoodnessThresholds& thresholds = {});
 
 }  // namespace speech

@@ -48,5 +48,20 @@ TEST(Alignment, WordsTheAlignmentDidNotReachAreNotAligned) {
     EXPECT_EQ(goodness({"my", 5, 4, 0}, alignment.phones), kNotAligned) << "no frames";
 }
 
+// Only the free loop's phones count as speech, silences and noises not; a frame is covered when
+// it lies within an aligned word.
+TEST(Alignment, TheSpeechCoveredIsTheShareOfThePhonesFramesWithinTheWords) {
+    Alignment alignment;
+    alignment.phones = {{"SIL", 0, 49, 0},    {"M", 50, 59, 0},    {"IY", 60, 69, 0},  {"+NSN+", 70, 89, 0},
+                        {"T", 90, 99, 0},     {"UW", 100, 109, 0}, {"SIL", 110, 150, 0}};
+    EXPECT_DOUBLE_EQ(speechCovered(alignment), 0) << "no words aligned";
+    alignment.words = {{"me", 45, 69, 0}};
+    EXPECT_DOUBLE_EQ(speechCovered(alignment), 0.5);
+    alignment.words.push_back({"too", 85, 104, 0});
+    EXPECT_DOUBLE_EQ(speechCovered(alignment), 35.0 / 40);
+    alignment.phones = {{"SIL", 0, 150, 0}};
+    EXPECT_DOUBLE_EQ(speechCovered(alignment), 0) << "no speech at all";
+}
+
 }  // namespace
 }  // namespace speech

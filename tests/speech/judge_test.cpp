@@ -138,7 +138,7 @@ struct GoodnessCase {
 
 void expectJudged(const GoodnessCase& c) {
     SCOPED_TRACE(c.what);
-    const Judgement j = judgeByGoodness(c.sentence, c.goodness);
+    const Judgement j = judgeByGoodness(c.sentence, c.goodness, 1.0);
     EXPECT_EQ(j.heard, c.heardFlags);
     EXPECT_EQ(j.verdict, c.verdict);
     EXPECT_EQ(j.heardCount, static_cast<int>(std::count(c.heardFlags.begin(), c.heardFlags.end(), true)));
@@ -180,6 +180,23 @@ TEST(Judge, TheMeanGoodnessTurnsTheVerdictAtItsTwoThresholds) {
          {false, true, true}, Verdict::WellSaid},
     };
     for (const GoodnessCase& c : cases) expectJudged(c);
+}
+
+// A take whose aligned words cover less than kCoveredSpeech of its speech is "Try again:", its
+// words still marked as they scored; at the threshold the words decide.
+TEST(Judge, ATakeWhoseWordsCoverTooLittleOfItsSpeechIsTryAgain) {
+    const Words sentence = {"me", "too"};
+    const std::vector<double> good = {0, 0};
+    const std::pair<double, Verdict> cases[] = {{1.0, Verdict::WellSaid},
+                                                {kCoveredSpeech, Verdict::WellSaid},
+                                                {kCoveredSpeech - 0.01, Verdict::TryAgain},
+                                                {0, Verdict::TryAgain}};
+    for (const auto& [covered, verdict] : cases) {
+        SCOPED_TRACE(covered);
+        const Judgement j = judgeByGoodness(sentence, good, covered);
+        EXPECT_EQ(j.verdict, verdict);
+        EXPECT_EQ(j.heard, (std::vector<bool>{true, true}));
+    }
 }
 
 TEST(Judge, SpellingFollowsTheDictionary) {

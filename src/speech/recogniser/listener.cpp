@@ -34,7 +34,8 @@ Judgement Listener::judge(std::span<const float> take, double rate, const std::v
     // The take is aligned to its own sentence alone: the course's other words are no longer
     // listened for beside it (the parameter stays for the hearing's callers).
     (void)courseWords;
-    return judgeByGoodness(scored, wordGoodness(ears.align(toModelRate(take, rate), words), words.size()));
+    const Alignment alignment = ears.align(toModelRate(take, rate), words);
+    return judgeByGoodness(scored, wordGoodness(alignment, words.size()), speechCovered(alignment));
 }
 
 }  // namespace speech
