@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "speech/alignment.h"
+
 namespace speech {
 
 namespace {
@@ -32,11 +34,8 @@ std::vector<bool> matchedInOrder(const std::vector<std::string>& sentence, const
     return matched;
 }
 
-}  // namespace
-
-Judgement judge(const std::vector<std::string>& sentence, const std::vector<std::string>& heard) {
-    Judgement judgement;
-    judgement.heard = matchedInOrder(sentence, heard);
+// The counts and the verdict of `judgement`, whose heard flags are set.
+Judgement counted(const std::vector<std::string>& sentence, Judgement judgement) {
     for (std::size_t i = 0; i < sentence.size(); ++i) {
         const bool scored = !sentence[i].empty();
         judgement.scored.push_back(scored);
@@ -49,6 +48,37 @@ Judgement judge(const std::vector<std::string>& sentence, const std::vector<std:
                             : share >= kNearlyShare ? Verdict::Nearly
                                                     : Verdict::TryAgain;
     }
+    return judgement;
+}
+
+}  // namespace
+
+Judgement judge(const std::vector<std::string>& sentence, const std::vector<std::string>& heard) {
+    Judgement judgement;
+    judgement.heard = matchedInOrder(sentence, heard);
+    return counted(sentence, std::move(judgement));
+}
+
+Judgement judgeByGoodness(const std::vector<std::string>& sentence, const std::vector<double>& goodness,
+                          double covered, const GoodnessThresholds& thresholds) {
+    Judgement judgement;
+    std::size_t next = 0;
+    double total = 0;
+    for (const std::string& word : sentence) {
+        const bool scored = !word.empty();
+        const double fit = scored && next < goodness.size() ? goodness[next] : kNotAligned;
+        judgement.heard.push_back(scored && fit >= thresholds.heard);
+        total += scored ? fit : 0;
+        next += scored ? 1 : 0;
+    }
+    judgement = counted(sentence, std::move(judgement));
+    if (judgement.scoredCount == 0) return judgement;
+    const double mean = total / judgement.scoredCount;
+    const Verdict byMean = mean >= thresholds.wellSaid ? Verdict::WellSaid
+                           : mean >= thresholds.nearly ? Verdict::Nearly
+                                                       : Verdict::TryAgain;
+    judgement.verdict = std::max(judgement.verdict, byMean);
+    if (covered < thresholds.covered) judgement.verdict = Verdict::TryAgain;
     return judgement;
 }
 

@@ -6,11 +6,13 @@ cst_voice* register_cmu_us_kal16(const char*);
 cst_voice* register_cmu_us_awb(const char*);
 cst_voice* register_cmu_us_rms(const char*);
 cst_voice* register_cmu_us_slt(const char*);
+cst_voice* register_cmu_us_kal(const char*);
 }
 
 #include <soxr.h>
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace say_it {
@@ -36,6 +38,10 @@ cst_voice* voiceOf(Voice voice) {
         }
         case Voice::Rms: {
             static cst_voice* v = register_cmu_us_rms(nullptr);
+            return v;
+        }
+        case Voice::Kal: {
+            static cst_voice* v = register_cmu_us_kal(nullptr);
             return v;
         }
         case Voice::Slt:
@@ -68,6 +74,16 @@ std::vector<float> withQuietAround(std::vector<float> take) {
     out.insert(out.end(), take.begin(), take.end());
     out.insert(out.end(), static_cast<std::size_t>(kMicRate), 0.0f);
     return out;
+}
+
+std::vector<float> noiseTake(double seconds, float level) {
+    std::vector<float> take(static_cast<std::size_t>(seconds * kMicRate));
+    std::uint32_t state = 7;
+    for (float& sample : take) {
+        state = state * 1664525u + 1013904223u;
+        sample = level * (static_cast<float>(state >> 8) / static_cast<float>(1u << 23) - 1.0f);
+    }
+    return take;
 }
 
 }  // namespace say_it

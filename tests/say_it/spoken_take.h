@@ -7,10 +7,13 @@
 
 namespace say_it {
 
-enum class Voice { Kal16, Awb, Rms, Slt };
+// Kal (flite's 8 kHz diphone voice) is one the narration never speaks in.
+enum class Voice { Kal16, Awb, Rms, Slt, Kal };
 
 std::vector<float> spokenTake(const std::string& text, Voice voice);
 // A second of quiet at both ends, as a learner leaves before and after speaking.
 std::vector<float> withQuietAround(std::vector<float> take);
+// `seconds` of white noise at `level` (peak), the same every time.
+std::vector<float> noiseTake(double seconds, float level);
 
 }  // namespace say_it

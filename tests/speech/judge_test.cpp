@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <set>
@@ -124,6 +125,77 @@ TEST(Judge, TheVerdictTurnsAtThreeQuartersAndAtHalfOfTheWordsHeard) {
         ASSERT_EQ(j.heardCount, c.heard);
         ASSERT_EQ(j.scoredCount, c.scored);
         EXPECT_EQ(j.verdict, c.verdict);
+    }
+}
+
+struct GoodnessCase {
+    const char* what;
+    Words sentence;
+    std::vector<double> goodness;  // one a scored word
+    std::vector<bool> heardFlags;
+    Verdict verdict;
+};
+
+void expectJudged(const GoodnessCase& c) {
+    SCOPED_TRACE(c.what);
+    const Judgement j = judgeByGoodness(c.sentence, c.goodness, 1.0);
+    EXPECT_EQ(j.heard, c.heardFlags);
+    EXPECT_EQ(j.verdict, c.verdict);
+    EXPECT_EQ(j.heardCount, static_cast<int>(std::count(c.heardFlags.begin(), c.heardFlags.end(), true)));
+}
+
+// A word aligned to the sentence is heard at kHeardGoodness and above, missed just under it and
+// when the alignment never reached it; the share of words heard then turns the verdict as above.
+TEST(Judge, AWordIsHeardWhenItsGoodnessReachesTheThreshold) {
+    constexpr double at = kHeardGoodness;
+    constexpr double under = kHeardGoodness - 0.5;
+    const Words eight = {"we", "can", "go", "to", "the", "cinema", "on", "sunday"};
+    const GoodnessCase cases[] = {
+        {"at and just under the threshold", eight, {at, under, 0, 0, 0, 0, 0, 0},
+         {true, false, true, true, true, true, true, true}, Verdict::WellSaid},
+        {"half heard, though the mean is high", {"my", "name", "is", "susan"}, {0, 0, under, under},
+         {true, true, false, false}, Verdict::Nearly},
+        {"not reached by the alignment", {"where", "are", "you", "from"}, {0, kNotAligned, kNotAligned, kNotAligned},
+         {true, false, false, false}, Verdict::TryAgain},
+        {"fewer scores than words: the rest missed", {"a", "b", "c"}, {0}, {true, false, false}, Verdict::TryAgain},
+    };
+    for (const GoodnessCase& c : cases) expectJudged(c);
+}
+
+// The words' mean goodness turns the verdict at kWellSaidGoodness and kNearlyGoodness, each
+// checked at and just under: the mean of all the scored words, not the worst of them.
+TEST(Judge, TheMeanGoodnessTurnsTheVerdictAtItsTwoThresholds) {
+    static_assert(kNearlyGoodness < kWellSaidGoodness && kHeardGoodness < kNearlyGoodness - 0.5);
+    const Words four = {"my", "name", "is", "susan"};
+    const std::vector<bool> all(4, true);
+    const auto each = [](double g) { return std::vector<double>(4, g); };
+    const GoodnessCase cases[] = {
+        {"at well said", four, each(kWellSaidGoodness), all, Verdict::WellSaid},
+        {"just under well said", four, each(kWellSaidGoodness - 0.5), all, Verdict::Nearly},
+        {"at nearly", four, each(kNearlyGoodness), all, Verdict::Nearly},
+        {"just under nearly", four, each(kNearlyGoodness - 0.5), all, Verdict::TryAgain},
+        {"the mean, not the worst word", four, {0, 0, 0, 4 * kWellSaidGoodness}, {true, true, true, false},
+         Verdict::WellSaid},
+        {"a word not scored is not in the mean", {"", "please", "pass"}, {kWellSaidGoodness, kWellSaidGoodness},
+         {false, true, true}, Verdict::WellSaid},
+    };
+    for (const GoodnessCase& c : cases) expectJudged(c);
+}
+
+// A take whose aligned words cover less than kCoveredSpeech of its speech is "Try again:", its
+// words still marked as they scored; at the threshold the words decide.
+TEST(Judge, ATakeWhoseWordsCoverTooLittleOfItsSpeechIsTryAgain) {
+    const Words sentence = {"me", "too"};
+    const std::vector<double> good = {0, 0};
+    const std::pair<double, Verdict> cases[] = {{1.0, Verdict::WellSaid},
+                                                {kCoveredSpeech, Verdict::WellSaid},
+                                                {kCoveredSpeech - 0.01, Verdict::TryAgain},
+                                                {0, Verdict::TryAgain}};
+    for (const auto& [covered, verdict] : cases) {
+        SCOPED_TRACE(covered);
+        const Judgement j = judgeByGoodness(sentence, good, covered);
+        EXPECT_EQ(j.verdict, verdict);
+        EXPECT_EQ(j.heard, (std::vector<bool>{true, true}));
     }
 }
 

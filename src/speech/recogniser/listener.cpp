@@ -31,12 +31,11 @@ Judgement Listener::judge(std::span<const float> take, double rate, const std::v
     std::vector<std::string> words;
     for (const std::string& word : scored)
         if (!word.empty()) words.push_back(word);
-    std::vector<std::string> known;
-    for (const std::string& word : courseWords)
-        if (ears.knows(word)) known.push_back(word);
-    const std::vector<std::string> others = distractors(words, known, kDistractorCount);
-    words.insert(words.end(), others.begin(), others.end());
-    return speech::judge(scored, ears.hear(toModelRate(take, rate), words));
+    // The take is aligned to its own sentence alone: the course's other words are no longer
+    // listened for beside it (the parameter stays for the hearing's callers).
+    (void)courseWords;
+    const Alignment alignment = ears.align(toModelRate(take, rate), words);
+    return judgeByGoodness(scored, wordGoodness(alignment, words.size()), speechCovered(alignment));
 }
 
 }  // namespace speech

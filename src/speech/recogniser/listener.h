@@ -1,6 +1,6 @@
 // What judges a take off the logic thread: the recogniser, read from its model the first time
-// a take is judged (never at start-up), listening for the sentence's words among a spread of
-// the course's other words, so that another sentence is heard as those and not as this one.
+// a take is judged (never at start-up), aligning the take to the sentence's words and scoring
+// each by how well its sounds fit against the free phones over the same frames.
 #pragma once
 
 #include <memory>
@@ -32,8 +32,8 @@ public:
     Recogniser& recogniser();
     bool loaded() const { return recogniser_ != nullptr; }
 
-    // Judges `take` (mono, `rate` samples a second) against `sentence` (its words as written)
-    // among the course's words (dictionary spelling). Throws RecogniserError.
+    // Judges `take` (mono, `rate` samples a second) against `sentence` (its words as written);
+    // `courseWords` is no longer used. Throws RecogniserError.
     Judgement judge(std::span<const float> take, double rate, const std::vector<std::string>& sentence,
                     const std::vector<std::string>& courseWords);
 

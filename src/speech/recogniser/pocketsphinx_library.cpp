@@ -28,6 +28,13 @@ namespace {
     X(processRaw, ps_process_raw, kPocketsphinx)           \
     X(endUtterance, ps_end_utt, kPocketsphinx)             \
     X(hypothesis, ps_get_hyp, kPocketsphinx)               \
+    X(setPhoneLoop, ps_set_allphone_file, kPocketsphinx)   \
+    X(segments, ps_seg_iter, kPocketsphinx)                \
+    X(nextSegment, ps_seg_next, kPocketsphinx)             \
+    X(segmentWord, ps_seg_word, kPocketsphinx)             \
+    X(segmentFrames, ps_seg_frames, kPocketsphinx)         \
+    X(segmentScores, ps_seg_prob, kPocketsphinx)           \
+    X(freeSegments, ps_seg_free, kPocketsphinx)            \
     X(configInit, cmd_ln_init, kSphinxbase)                \
     X(configFree, cmd_ln_free_r, kSphinxbase)              \
     X(setLogFile, err_set_logfp, kSphinxbase)              \

@@ -35,6 +35,13 @@ struct PocketsphinxLibrary {
     decltype(&::ps_process_raw) processRaw = nullptr;
     decltype(&::ps_end_utt) endUtterance = nullptr;
     decltype(&::ps_get_hyp) hypothesis = nullptr;
+    decltype(&::ps_set_allphone_file) setPhoneLoop = nullptr;
+    decltype(&::ps_seg_iter) segments = nullptr;
+    decltype(&::ps_seg_next) nextSegment = nullptr;  // frees the iterator at the end
+    decltype(&::ps_seg_word) segmentWord = nullptr;
+    decltype(&::ps_seg_frames) segmentFrames = nullptr;
+    decltype(&::ps_seg_prob) segmentScores = nullptr;
+    decltype(&::ps_seg_free) freeSegments = nullptr;
     decltype(&::err_set_logfp) setLogFile = nullptr;
 };
 

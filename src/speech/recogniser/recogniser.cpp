@@ -1,6 +1,9 @@
 #include "speech/recogniser/recogniser.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <sstream>
+#include <string_view>
 
 #include "speech/grammar.h"
 #include "speech/recogniser/pocketsphinx_library.h"
@@ -20,18 +23,20 @@ struct Recogniser::Decoder {
 namespace {
 
 constexpr const char* kSearch = "words";
+constexpr const char* kPhoneLoop = "phones";
 
 // The grammar becomes the search's: parsed, built into a finite-state grammar and handed over,
 // each part freed here. (The library's own ps_set_jsgf_string keeps the parsed grammar for
 // good, some 20 kB a take.)
-bool listenFor(const PocketsphinxLibrary& api, ps_decoder_t* ps, cmd_ln_t* config, const std::string& grammar) {
+bool listenFor(const PocketsphinxLibrary& api, ps_decoder_t* ps, cmd_ln_t* config, const std::string& grammar,
+               const char* name = kSearch) {
     jsgf_t* parsed = api.parseJsgf(grammar.c_str(), nullptr);
     if (!parsed) return false;
     bool set = false;
     if (jsgf_rule_t* rule = api.publicRule(parsed)) {
         const double languageWeight = api.configFloat(config, "-lw");
         if (fsg_model_t* fsg = api.buildFsg(parsed, rule, api.logMath(ps), static_cast<float>(languageWeight))) {
-            set = api.setFsg(ps, kSearch, fsg) >= 0;
+            set = api.setFsg(ps, name, fsg) >= 0;
             api.freeFsg(fsg);
         }
     }
@@ -47,11 +52,18 @@ Recogniser::Recogniser(const ModelFiles& files) : decoder_(std::make_unique<Deco
     api.setLogFile(nullptr);
     const std::string acoustic = files.acoustic.string();
     const std::string dictionary = files.dictionary.string();
-    decoder_->config = api.configInit(nullptr, api.args(), TRUE, "-hmm", acoustic.c_str(), "-dict", dictionary.c_str(),
-                                      "-logfn", "/dev/null", nullptr);
+    // Every senone is scored in every frame, so that each frame's scores are normalised by the
+    // same best one whichever search asks for them, and a word's score and the free phones'
+    // over the same frames can be compared. The cepstral mean is the whole take's.
+    decoder_->config =
+        api.configInit(nullptr, api.args(), TRUE, "-hmm", acoustic.c_str(), "-dict", dictionary.c_str(), "-logfn",
+                       "/dev/null", "-cmn", "batch", "-fsgusefiller", "yes", "-allphone_ci", "yes", nullptr);
     if (decoder_->config) decoder_->ps = api.init(decoder_->config);
     if (!decoder_->ps)
         throw RecogniserError("the speech model could not be read from " + files.acoustic.parent_path().string());
+    // The phone loop is free: no phone language model weighs one sequence over another.
+    if (api.setPhoneLoop(decoder_->ps, kPhoneLoop, nullptr) < 0)
+        throw RecogniserError("the recogniser's phone loop could not be made");
 }
 
 Recogniser::~Recogniser() = default;
@@ -91,6 +103,95 @@ std::vector<std::string> Recogniser::hear(std::span<const short> samples, const 
     std::istringstream in(hypothesis ? hypothesis : "");
     for (std::string word; in >> word;) heard.push_back(word);
     return heard;
+}
+
+}  // namespace speech
+
+namespace speech {
+
+namespace {
+
+constexpr const char* kAlignment = "sentence";
+
+// Silences, fillers and the grammar's empty steps are spelt <sil>, [NOISE], +breath+, (NULL).
+bool isFiller(std::string_view label) {
+    return label.empty() || label.front() == '<' || label.front() == '[' || label.front() == '+' ||
+           label.front() == '(';
+}
+
+// "read(2)", the dictionary's second way of saying "read", is the word "read".
+std::string withoutVariant(std::string_view label) {
+    const std::size_t paren = label.find('(');
+    return std::string(paren == std::string_view::npos || paren == 0 ? label : label.substr(0, paren));
+}
+
+// The segments of the last take searched; fillers kept or left out.
+std::vector<Segment> segmentsHeard(const PocketsphinxLibrary& api, ps_decoder_t* ps, bool keepFillers) {
+    std::vector<Segment> found;
+    for (ps_seg_t* seg = api.segments(ps); seg; seg = api.nextSegment(seg)) {
+        const char* word = api.segmentWord(seg);
+        const std::string_view label = word ? word : "";
+        if (!keepFillers && isFiller(label)) continue;
+        Segment segment;
+        segment.label = keepFillers ? std::string(label) : withoutVariant(label);
+        api.segmentFrames(seg, &segment.first, &segment.last);
+        std::int32_t acoustic = 0, language = 0, backoff = 0;
+        api.segmentScores(seg, &acoustic, &language, &backoff);
+        segment.score = acoustic;
+        found.push_back(std::move(segment));
+    }
+    return found;
+}
+
+// Exact digital silence (a take padded with zeros, an input muted for a moment) has no spectrum:
+// its frames' log energies sink to the floor, drag the whole take's cepstral mean with them,
+// and the aligner finds no path through the take. A hiss of one step, the same for every take,
+// gives every frame a spectrum and changes nothing a microphone gives.
+std::vector<short> withHiss(std::span<const short> samples) {
+    std::vector<short> out(samples.begin(), samples.end());
+    std::uint32_t state = 1;
+    for (short& sample : out) {
+        state = state * 1664525u + 1013904223u;
+        const int step = (state >> 31) != 0 ? 1 : -1;
+        sample = static_cast<short>(std::clamp(sample + step, -32768, 32767));
+    }
+    return out;
+}
+
+// Searches the whole take at once, as one utterance of a stream of its own (see hear()).
+void search(const PocketsphinxLibrary& api, ps_decoder_t* ps, std::span<const short> samples) {
+    if (api.startStream(ps) < 0 || api.startUtterance(ps) < 0) throw RecogniserError("the recogniser could not start");
+    api.processRaw(ps, samples.data(), samples.size(), FALSE, TRUE);
+    api.endUtterance(ps);
+}
+
+}  // namespace
+
+Alignment Recogniser::align(std::span<const short> samples, const std::vector<std::string>& words) {
+    Alignment alignment;
+    if (words.empty() || samples.empty()) return alignment;
+    const PocketsphinxLibrary& api = decoder_->api;
+    ps_decoder_t* ps = decoder_->ps;
+    std::string rule;
+    for (const std::string& word : words) rule += " " + word;
+    const std::vector<short> take = withHiss(samples);
+    const std::string grammar = "#JSGF V1.0;\ngrammar sentence;\npublic <sentence> =" + rule + " ;\n";
+    if (!listenFor(api, ps, decoder_->config, grammar, kAlignment) || api.setSearch(ps, kAlignment) < 0)
+        throw RecogniserError("the sentence could not be aligned to");
+    search(api, ps, take);
+    std::int32_t score = 0;
+    if (api.hypothesis(ps, &score)) alignment.words = segmentsHeard(api, ps, false);
+    // Only the words aligned in the sentence's order count: a search that stopped short of the
+    // grammar's end leaves the rest unaligned.
+    std::size_t inOrder = 0;
+    while (inOrder < alignment.words.size() && inOrder < words.size() &&
+           alignment.words[inOrder].label == words[inOrder])
+        ++inOrder;
+    alignment.words.resize(inOrder);
+    if (api.setSearch(ps, kPhoneLoop) < 0) throw RecogniserError("the recogniser's phone loop could not be used");
+    search(api, ps, take);
+    alignment.phones = segmentsHeard(api, ps, true);
+    return alignment;
 }
 
 }  // namespace speech

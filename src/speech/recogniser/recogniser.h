@@ -1,6 +1,6 @@
 // The offline recogniser (pocketsphinx): loaded once, it hears a take at the model's rate as
-// words from a given list only, in any order and number. It is not safe to share between
-// threads: one thread at a time loads it and uses it.
+// words from a given list only, in any order and number, or aligns it to a sentence's words.
+// It is not safe to share between threads: one thread at a time loads it and uses it.
 #pragma once
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "speech/alignment.h"
 #include "speech/model.h"
 
 namespace speech {
@@ -37,6 +38,10 @@ public:
     // The words heard in `samples` (mono, kModelRate a second), each one of `words`, which
     // must all be known; none for silence or noise.
     std::vector<std::string> hear(std::span<const short> samples, const std::vector<std::string>& words);
+    // `samples` aligned to `words` (known, in the order said, silences and fillers allowed
+    // between them), and the best free phone sequence over the same samples. The take is
+    // normalised as a whole (its cepstral mean over all of it) before either is searched.
+    Alignment align(std::span<const short> samples, const std::vector<std::string>& words);
 
 private:
     struct Decoder;
