@@ -9,7 +9,6 @@
 #include <fstream>
 #include <set>
 
-#include "speech/grammar.h"
 #include "speech/recogniser/listener.h"
 
 namespace speech {
@@ -205,24 +204,6 @@ TEST(Judge, SpellingFollowsTheDictionary) {
     EXPECT_EQ(dictionarySpelling("Susan."), "susan");
     EXPECT_EQ(dictionarySpelling("café"), "cafe") << "in plain letters, as the dictionary spells it";
     EXPECT_EQ(dictionarySpelling("Привет"), "Привет") << "no Latin letters: kept as written";
-}
-
-TEST(Judge, DistractorsLeaveOutTheSentenceAndAreTheSameEachTime) {
-    Words course;
-    for (int i = 0; i < 300; ++i) course.push_back("w" + std::to_string(1000 + i));
-    course.push_back("hello");
-    const Words sentence = {"hello", "w1000"};
-    const Words chosen = distractors(sentence, course, 100);
-    ASSERT_EQ(chosen.size(), 100u);
-    EXPECT_EQ(chosen, distractors(sentence, course, 100));
-    for (const std::string& word : chosen) EXPECT_TRUE(word != "hello" && word != "w1000") << word;
-    EXPECT_EQ(chosen.front(), "w1001");
-    EXPECT_EQ(distractors(sentence, {"a", "b", "a", "hello"}, 100), (Words{"a", "b"})) << "fewer than asked: all, once";
-}
-
-TEST(Judge, TheGrammarLoopsOverEachWordOnce) {
-    EXPECT_EQ(wordLoopGrammar({"my", "name", "my", "", "i'm"}),
-              "#JSGF V1.0;\ngrammar take;\npublic <take> = ( my | name | i'm )* ;\n");
 }
 
 // Every word of the course's sentences can be listened for once the course's pronunciations

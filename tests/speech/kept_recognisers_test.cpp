@@ -43,8 +43,8 @@ TEST(KeptRecognisers, TwoListenersAliveAtOnceHaveOneEach) {
     EXPECT_NE(&a.recogniser(), &b.recogniser());
     // Both still hear: neither was left with a recogniser the other freed.
     const std::vector<short> silence(kModelRate / 2, 0);
-    EXPECT_TRUE(a.recogniser().hear(silence, {"ravy", "hello"}).empty());
-    EXPECT_TRUE(b.recogniser().hear(silence, {"ravy", "hello"}).empty());
+    EXPECT_TRUE(a.recogniser().align(silence, {"ravy", "hello"}).words.empty());
+    EXPECT_TRUE(b.recogniser().align(silence, {"ravy", "hello"}).words.empty());
 }
 
 }  // namespace

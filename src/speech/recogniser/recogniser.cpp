@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <sstream>
 #include <string_view>
 
-#include "speech/grammar.h"
 #include "speech/recogniser/pocketsphinx_library.h"
 
 namespace speech {
@@ -22,14 +20,13 @@ struct Recogniser::Decoder {
 
 namespace {
 
-constexpr const char* kSearch = "words";
 constexpr const char* kPhoneLoop = "phones";
 
 // The grammar becomes the search's: parsed, built into a finite-state grammar and handed over,
 // each part freed here. (The library's own ps_set_jsgf_string keeps the parsed grammar for
 // good, some 20 kB a take.)
 bool listenFor(const PocketsphinxLibrary& api, ps_decoder_t* ps, cmd_ln_t* config, const std::string& grammar,
-               const char* name = kSearch) {
+               const char* name) {
     jsgf_t* parsed = api.parseJsgf(grammar.c_str(), nullptr);
     if (!parsed) return false;
     bool set = false;
@@ -85,26 +82,6 @@ void Recogniser::addWord(const std::string& word, const std::string& phones) {
         throw RecogniserError("the pronunciation of \"" + word + "\" could not be used: " + phones);
 }
 
-std::vector<std::string> Recogniser::hear(std::span<const short> samples, const std::vector<std::string>& words) {
-    if (words.empty()) return {};
-    const PocketsphinxLibrary& api = decoder_->api;
-    ps_decoder_t* ps = decoder_->ps;
-    if (!listenFor(api, ps, decoder_->config, wordLoopGrammar(words)) || api.setSearch(ps, kSearch) < 0)
-        throw RecogniserError("the words to listen for could not be used");
-    // Each take is a stream of its own: within a stream the front end carries the noise level it
-    // has estimated from one utterance into the next, so a kept recogniser would hear a take
-    // through what earlier takes (of this course or another) left it, and judge it differently.
-    if (api.startStream(ps) < 0 || api.startUtterance(ps) < 0) throw RecogniserError("the recogniser could not start");
-    api.processRaw(ps, samples.data(), samples.size(), FALSE, TRUE);
-    api.endUtterance(ps);
-    std::int32_t score = 0;
-    const char* hypothesis = api.hypothesis(ps, &score);
-    std::vector<std::string> heard;
-    std::istringstream in(hypothesis ? hypothesis : "");
-    for (std::string word; in >> word;) heard.push_back(word);
-    return heard;
-}
-
 }  // namespace speech
 
 namespace speech {
@@ -158,7 +135,10 @@ std::vector<short> withHiss(std::span<const short> samples) {
     return out;
 }
 
-// Searches the whole take at once, as one utterance of a stream of its own (see hear()).
+// Searches the whole take at once, as one utterance of a stream of its own: within a stream the
+// front end carries the noise level it has estimated from one utterance into the next, so a kept
+// recogniser would hear a take through what earlier takes (of this course or another) left it,
+// and judge it differently.
 void search(const PocketsphinxLibrary& api, ps_decoder_t* ps, std::span<const short> samples) {
     if (api.startStream(ps) < 0 || api.startUtterance(ps) < 0) throw RecogniserError("the recogniser could not start");
     api.processRaw(ps, samples.data(), samples.size(), FALSE, TRUE);

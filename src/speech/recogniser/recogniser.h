@@ -35,9 +35,6 @@ public:
     // Teaches the dictionary `word` said as `phones` (the model's phones, blank-separated);
     // throws RecogniserError naming the word when there are none or a phone is not the model's.
     void addWord(const std::string& word, const std::string& phones);
-    // The words heard in `samples` (mono, kModelRate a second), each one of `words`, which
-    // must all be known; none for silence or noise.
-    std::vector<std::string> hear(std::span<const short> samples, const std::vector<std::string>& words);
     // `samples` aligned to `words` (known, in the order said, silences and fillers allowed
     // between them), and the best free phone sequence over the same samples. The take is
     // normalised as a whole (its cepstral mean over all of it) before either is searched.
