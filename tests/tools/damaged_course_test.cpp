@@ -16,25 +16,14 @@
 #include <sstream>
 #include <string>
 
+#include "shell_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    std::string output;
-    int status = -1;
-};
-
-Result run(const std::string& command) {
-    Result result;
-    FILE* pipe = popen((command + " 2>&1 < /dev/null").c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using tools_test::Result;
+using tools_test::run;
 
 // The course package copied with the first line of `file` that holds `from` changed to `to`.
 class DamagedCopy {
