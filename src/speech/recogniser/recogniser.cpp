@@ -8,19 +8,27 @@
 
 namespace speech {
 
+namespace {
+
+// The search over free phones, set up once with the decoder and used for every take.
+constexpr const char* kPhoneLoop = "phones";
+
+}  // namespace
+
 struct Recogniser::Decoder {
     const PocketsphinxLibrary& api = pocketsphinx();
     cmd_ln_t* config = nullptr;
     ps_decoder_t* ps = nullptr;
     ~Decoder() {
+        // The phone loop keeps the phones of its last utterance until its next one begins, and
+        // the library frees the search without them: an empty utterance gives them back first.
+        if (ps && api.setSearch(ps, kPhoneLoop) >= 0 && api.startUtterance(ps) >= 0) api.endUtterance(ps);
         if (ps) api.free(ps);
         if (config) api.configFree(config);
     }
 };
 
 namespace {
-
-constexpr const char* kPhoneLoop = "phones";
 
 // The grammar becomes the search's: parsed, built into a finite-state grammar and handed over,
 // each part freed here. (The library's own ps_set_jsgf_string keeps the parsed grammar for
