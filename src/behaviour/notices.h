@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "behaviour/learner_record.h"
+#include "speech/judge.h"
 #include "stage/stage.h"
 
 namespace behaviour {
@@ -65,6 +67,10 @@ struct Notices {
     // The learner's record (behaviour/learner_record.h) changed: a quiz question was judged or
     // its answer shown.
     Notice<> recordChanged;
+    // A take of the shown sentence (its number through the course) was judged, with this verdict.
+    Notice<int, speech::Verdict> takeJudged;
+    // A quiz question (by its frame) was checked or its answer shown, with the mark it now has.
+    Notice<int, QuizMark> quizMarked;
     // The opener of a panel that lies over the conversation was tapped (after the panel began
     // to move): the conversation waits while the panel is out.
     Notice<> panelOpening;

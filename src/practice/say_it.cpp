@@ -199,6 +199,7 @@ private:
         if (attempt != attempt_ || recording_) return;
         if (const auto text = shownText(*stage_, take.sentence)) text->setWordMarks(wordMarks(take, judgement));
         say(verdictLine(judgement));
+        notices_.takeJudged.raise(*stage_, take.sentence, judgement.verdict);
     }
 
     void playTake() {

@@ -59,6 +59,7 @@ void Marks::record(stage::Stage& stage, int question, QuizMark mark) {
     kept = mark;
     changed = takeTyped(stage) || changed;
     showScore(stage, question);
+    notices_.quizMarked.raise(stage, question, mark);
     if (changed) notices_.recordChanged.raise(stage);
 }
 
