@@ -159,14 +159,14 @@ test('a quiz answer typed on the keyboard is judged', async () => {
   await tapOn(page, 'quizee', centresOf(['quizee']));
   await page.waitForTimeout(10000);  // the quiz's opening
   await tapOn(page, 'quizehome/levelqiz/input_txt1', quiz);
-  await page.keyboard.type('is small');
-  await page.waitForFunction(() => window.course.text('quizehome/levelqiz/input_txt1') === 'is small', null,
+  await page.keyboard.type('is nice');
+  await page.waitForFunction(() => window.course.text('quizehome/levelqiz/input_txt1') === 'is nice', null,
     { timeout: 5000 });
   await page.keyboard.press('Backspace');
   await page.keyboard.type('l');
   await tapOn(page, 'quizehome/levelqiz/s1', quiz);
   await page.waitForFunction(() => window.course.label('quizehome/levelqiz/ansewer') === 'c', null, { timeout: 5000 });
-  assert.equal(await page.evaluate(() => window.course.text('quizehome/levelqiz/input_txt1')), 'is small');
+  assert.equal(await page.evaluate(() => window.course.text('quizehome/levelqiz/input_txt1')), 'is nice');
   assert.deepEqual(problems, []);
   await context.close();
 });

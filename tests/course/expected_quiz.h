@@ -14,11 +14,11 @@ struct ExpectedQuestion {
 };
 
 inline constexpr ExpectedQuestion kExpectedQuestions[] = {
-    {1, "is small"},        {2, "work"},           {3, "do you do"},          {4, "do you play"},
+    {1, "is nice"},         {2, "work"},           {3, "do you do"},          {4, "plays"},
     {5, "get up"},          {6, "takes"},          {7, "am late"},            {8, "need"},
     {9, "looking for"},     {10, "are you"},       {12, "starts"},            {13, "meet him"},
     {14, "drive Ravy and Dara"}, {15, "are clean"}, {16, "was good"},         {17, "did well"},
-    {18, "Turn left"},      {19, "came here"},     {20, "go home"},           {21, "does it open"},
+    {18, "Thank you"},      {19, "came here"},     {20, "go home"},           {21, "does it open"},
 };
 
 inline constexpr int kHalfwayFrame = 11;

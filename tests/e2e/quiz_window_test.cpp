@@ -42,7 +42,7 @@ TEST(QuizInTheWindow, AnAnswerTypedOnTheKeyboardAndCheckedIsJudgedOnTheScreen) {
     const auto field = parts[0];
     const auto check = parts[1];
     const Screenshot open = reference.draw();
-    reference.course.stage().at(quiz::names::inQuestions(quiz::names::answerField(1))).setText("is small");
+    reference.course.stage().at(quiz::names::inQuestions(quiz::names::answerField(1))).setText("is nice");
     reference.course.stage().click(reference.course.stage().at(quiz::names::inQuestions(quiz::names::checkButton(1))));
     const Screenshot right = reference.draw();
     ASSERT_GE(opener.first, 0);
@@ -57,7 +57,7 @@ TEST(QuizInTheWindow, AnAnswerTypedOnTheKeyboardAndCheckedIsJudgedOnTheScreen) {
     ASSERT_TRUE(within(20, [&] { return sameIn(server.screenshot(), open, kQuestionText); }))
         << "the quiz did not open on its first question";
     server.tap(field.first, field.second);
-    server.type("is small");
+    server.type("is nice");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     server.tap(check.first, check.second);
     EXPECT_TRUE(within(20, [&] { return sameIn(server.screenshot(), right, kVerdict); }))

@@ -55,7 +55,7 @@ TEST(FollowWords, EachWordIsMarkedInTurnWhileItsSentenceIsNarrated) {
 
     // Reached by a step, a lesson choice or in the second half, alike.
     run.click("nextb");
-    EXPECT_EQ(wordsMarked(run, "mysound"), (Words{"Hi", "Susan", "My", "name", "is", "John"}));
+    EXPECT_EQ(wordsMarked(run, "mysound"), (Words{"Hi", "I'm", "John", "Nice", "to", "meet", "you"}));
     run.click("lessonmenu/lesson6");
     const std::string first = run.at("txtcon/sentence").text();
     const Words marked = wordsMarked(run, "mysound2");

@@ -112,11 +112,11 @@ TEST(CourseSim, TheQuizJudgesAnAnswerTypedThroughTapsAndKeys) {
         const char* text;
     };
     const Case cases[] = {
-        {"typed, mended and checked", "tap 300 309\ninput is sma\nkey backspace\ninput all\ntap 800 305\n", "c",
-         "is small"},
-        {"a trailing blank", "tap 300 309\ninput is small \ntap 800 305\n", "w", "is small "},
-        {"Enter checks as the button does", "tap 300 309\ninput is small\nkey return\n", "c", "is small"},
-        {"typed with no field tapped goes nowhere", "input is small\ntap 800 305\n", "w", ""},
+        {"typed, mended and checked", "tap 300 309\ninput is nic\nkey backspace\ninput ce\ntap 800 305\n", "c",
+         "is nice"},
+        {"a trailing blank", "tap 300 309\ninput is nice \ntap 800 305\n", "w", "is nice "},
+        {"Enter checks as the button does", "tap 300 309\ninput is nice\nkey return\n", "c", "is nice"},
+        {"typed with no field tapped goes nowhere", "input is nice\ntap 800 305\n", "w", ""},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

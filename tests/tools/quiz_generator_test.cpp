@@ -82,8 +82,8 @@ TEST(QuizGenerator, ATableThatWouldMakeAnUnfairOrUnreadableQuestionIsRefusedNami
          "question 14: the line with its answer put in reads \"Don't worry. Today Dad drives Ravy and Dara to "
          "school.\""},
         {"the names put in where the sentence has no \"you\"", "14\t",
-         "14\t7\t248\tEat quickly. The school bus ___ at seven.\tcomes for Ravy and Dara",
-         "question 14: the line with its answer put in reads 'Eat quickly. The school bus comes for Ravy and Dara at "
+         "14\t7\t248\tEat up, children. The bus ___ at seven.\tcomes for Ravy and Dara",
+         "question 14: the line with its answer put in reads 'Eat up, children. The bus comes for Ravy and Dara at "
          "seven.'"},
         {"a cue at the end of the line", "14\t",
          "14\t7\t249\tI can ___ to school today. (drive, Ravy, Dara)\tdrive Ravy and Dara",

@@ -7,11 +7,14 @@ The words and examples come from course/tables/vocabulary.tsv, the lesson titles
 course/tables/lessons.tsv and each section's frames from course/tables/vocabulary_sections.tsv,
 which the panel's behaviour reads too; change those and run this again. Every example must be a sentence
 (or a whole sentence within a line) of its lesson's conversation in course/tables/sentences.tsv,
-so that the learner meets the word as the lesson says it."""
+so that the learner meets the word as the lesson says it. In its example the word stands on a
+marker, in whatever form the sentence says it ("look for" in "I'm looking for a T-shirt")."""
 
+import re
 import sys
 
 import course_script as script
+import text_widths
 
 COURSE = script.COURSE
 SCENE = COURSE / "generated" / "vocabulary.scene"
@@ -41,6 +44,11 @@ EXIT_AT = (520, -284)
 # The longest example that still wraps onto no more than two lines of its box.
 LONGEST_EXAMPLE = 48
 LONGEST_WORD = 26
+# The example's box within its entry, its text size and the height of one of its lines.
+EXAMPLE_BOX = (24, 44, 490, 58)
+EXAMPLE_SIZE, EXAMPLE_LINE = 24, 28
+# "be" stands in an example as one of its forms, most often joined to the word before it.
+FORMS_OF_BE = ("be", "am", "is", "are", "i'm", "you're", "he's", "she's", "it's", "we're", "they're")
 
 
 def quoted(text):
@@ -70,6 +78,71 @@ def by_lesson(rows):
     for row in rows:
         words.setdefault(int(row["lesson"]), []).append(row)
     return words
+
+
+def tokens(text):
+    """(start, end, word in lower case without its punctuation) for each word of a text."""
+    found = []
+    for match in re.finditer(r"\S+", text):
+        word = match.group().strip(".,!?:;").lower()
+        start = match.start() + match.group().lower().find(word)
+        found.append((start, start + len(word), word))
+    return found
+
+
+def said_as(word, token):
+    if word == "be":
+        return token in FORMS_OF_BE
+    return token == word or len(word) >= 3 and token.startswith(word)
+
+
+def word_span(word, example):
+    """Where the example says the word: from its first word's start to its last word's end,
+    each later word at most one other word after the one before ("try it on"); None when the
+    example does not say it."""
+    wanted = [w for _, _, w in tokens(word)]
+    said = tokens(example)
+    for first in range(len(said)):
+        at, ends = first, []
+        for n, w in enumerate(wanted):
+            reach = range(at, min(at + (1 if n == 0 else 2), len(said)))
+            hit = next((i for i in reach if said_as(w, said[i][2])), None)
+            if hit is None:
+                break
+            ends.append(hit)
+            at = hit + 1
+        else:
+            return said[ends[0]][0], said[ends[-1]][1]
+    return None
+
+
+def example_lines(example):
+    """The example broken into the lines its box shows, as (first character, text): each line
+    as many whole words as fit, as the text's layout breaks it."""
+    lines, start, line = [], 0, ""
+    for match in re.finditer(r"\S+", example):
+        trial = example[start:match.end()]
+        if line and text_widths.width(trial, EXAMPLE_SIZE) > EXAMPLE_BOX[2]:
+            lines.append((start, line))
+            start = match.start()
+            trial = match.group()
+        line = trial
+    return lines + [(start, line)]
+
+
+def marker_rects(word, example):
+    """The rectangles (x, y, width, height) under the word in its example, one a line it spans."""
+    start, end = word_span(word, example)
+    x, y = EXAMPLE_BOX[:2]
+    rects = []
+    for n, (first, line) in enumerate(example_lines(example)):
+        left, right = max(start, first), min(end, first + len(line))
+        if left >= right:
+            continue
+        before = text_widths.width(example[first:left], EXAMPLE_SIZE)
+        inside = text_widths.width(example[left:right], EXAMPLE_SIZE)
+        rects.append((x + before - 3, y + n * EXAMPLE_LINE + 1, inside + 6, EXAMPLE_LINE - 2))
+    return rects
 
 
 def section_problems():
@@ -110,6 +183,8 @@ def table_problems():
                 problems.append(f"lesson {lesson}: {example!r} is longer than {LONGEST_EXAMPLE} characters")
             if len(word) > LONGEST_WORD:
                 problems.append(f"lesson {lesson}: {word!r} is longer than {LONGEST_WORD} characters")
+            if word.strip() and word_span(word, example) is None:
+                problems.append(f"lesson {lesson}: the example {example!r} does not say {word!r}")
     return problems
 
 
@@ -181,10 +256,15 @@ def page_lines(lesson, title, rows):
         word, example = f"voc_word_{lesson}_{index + 1}", f"voc_example_{lesson}_{index + 1}"
         lines += text_symbol(word, (24, 8, 490, 36), "size=27 color=#4b33b5 align=left bold nowrap",
                              row["word"])
-        lines += text_symbol(example, (24, 44, 490, 58), "size=24 color=#16325c align=left",
+        lines += text_symbol(example, EXAMPLE_BOX, f"size={EXAMPLE_SIZE} color=#16325c align=left",
                              row["example"])
+        mark = f"voc_mark_{lesson}_{index + 1}"
+        lines += [f"symbol {mark} drawing"]
+        lines += [f"  rect {number(rx)} {number(ry)} {number(rw)} {number(rh)} radius=6 fill=#8a6cf040"
+                  for rx, ry, rw, rh in marker_rects(row["word"], row["example"])]
+        lines += ["end", ""]
         page += [f"  place voc_entry_face x={x} y={y}", f"  place {word} x={x} y={y}",
-                 f"  place {example} x={x} y={y}"]
+                 f"  place {mark} x={x} y={y}", f"  place {example} x={x} y={y}"]
     return lines + page + ["end", ""]
 
 
