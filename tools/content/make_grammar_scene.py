@@ -8,7 +8,12 @@ Each page's narration is its spoken explanation (or its heading and text), then 
 pause in which the learner says it aloud; the examples come round again while the page's time
 allows. The narration must fit before the frame that turns the page. Run with --check to say
 whether the generated files are the ones this would write, without rewriting them. Exits
-non-zero on any fault of the page texts, and with --check when a file is out of date."""
+non-zero on any fault of the page texts, and with --check when a file is out of date.
+
+In an example or a table row, *words* between stars are the page's target form: the page shows
+them on a marker of the topic's colour and the narration says them as the rest. A page's table
+lists a form's persons (I am | you are | he is), one row a line, beside the examples; a title
+page names the lessons its topic serves."""
 
 import argparse
 import math
@@ -17,6 +22,7 @@ import sys
 from dataclasses import dataclass
 
 import course_script as script
+import text_widths
 
 FRAME_RATE = 24
 WORDS_PER_SECOND = 2.2     # a slow, clear pace for a first-level learner
@@ -41,6 +47,11 @@ NARRATOR = "narrator"
 
 # Page text limits: what fits the page's boxes at the sizes below, on a phone.
 HEADING_CHARS, BODY_CHARS, EXAMPLE_CHARS, MOST_EXAMPLES = 38, 165, 40, 4
+MARK = "*"
+EXAMPLE_X, EXAMPLE_SIZE, EXAMPLE_WIDTH = 60, 28, 770
+# A page with a table keeps its examples to the panel's left and sets the table at its right.
+TABLE_X, TABLE_SIZE, TABLE_WIDTH, TABLE_ROWS = 500, 26, 330, 4
+EXAMPLE_WIDTH_BESIDE_TABLE = TABLE_X - EXAMPLE_X - 24
 
 
 @dataclass(frozen=True)
@@ -111,6 +122,36 @@ def speaking_seconds(text):
     return words(text) / WORDS_PER_SECOND
 
 
+def marked_spans(text):
+    """The text as shown, without its stars, and the (start, end) of each starred part in it;
+    None when a star is left open or a starred part is empty."""
+    parts = text.split(MARK)
+    if len(parts) % 2 == 0 or any(not part for part in parts[1::2]):
+        return None
+    shown, spans = "", []
+    for n, part in enumerate(parts):
+        if n % 2:
+            spans.append((len(shown), len(shown) + len(part)))
+        shown += part
+    return shown, spans
+
+
+def said_words(text):
+    """The words of a text, in lower case and without outer apostrophes ("'s" is "s"), with each
+    run of letters spelled out one by one also as the words it spells ("e s" says "es")."""
+    words = [word.strip("'").lower() for word in re.findall(r"[A-Za-z']+", text)]
+    words = [word for word in words if word]
+    spelled, run = set(), ""
+    for word in words + [""]:
+        if len(word) == 1:
+            run += word
+            continue
+        # "the letters s, s h, c h and x" spell "sh" and "ch" within one run.
+        spelled |= {run[i:j] for i in range(len(run)) for j in range(i + 2, len(run) + 1)}
+        run = ""
+    return set(words) | spelled
+
+
 def sentence(text):
     text = text.strip()
     return text if text[-1] in ".!?" else text + "."
@@ -119,9 +160,9 @@ def sentence(text):
 def narration_text(page, seconds):
     """The page's narration and its length in seconds, with as many rounds of the examples as
     fit, or None when not even the explanation and one round fit."""
-    explanation = page.say or " ".join(sentence(part) for part in (page.heading, page.body))
+    explanation = spoken_explanation(page)
     rounds = []
-    for example in page.examples:
+    for example in page.shown_examples():
         pause = round(speaking_seconds(example) + REPEAT_EXTRA_SECONDS, 1)
         rounds.append((f"{sentence(example)} [pause {pause}]", speaking_seconds(example) + pause))
     leads = ["Listen and repeat.", "Once more.", "And one last time."]
@@ -139,14 +180,51 @@ def narration_text(page, seconds):
     return best
 
 
+def spoken_explanation(page):
+    return page.say or " ".join(sentence(part) for part in (page.heading, page.body))
+
+
 @dataclass
 class Page:
     topic: int
     page: int
     heading: str
     body: str
-    examples: list
+    examples: list  # as written, with the target forms between stars
     say: str
+    table: list     # rows as written, with stars
+    lessons: str    # on a title page: the lessons its topic serves
+
+    def shown_examples(self):
+        return [marked_spans(example)[0] for example in self.examples]
+
+
+def lesson_numbers(text):
+    """The lesson numbers of "1, 2 and 10", or None when it is not such a list."""
+    numbers = re.fullmatch(r"(\d+)((?:, \d+)*)(?: and (\d+))?", text)
+    if not numbers:
+        return None
+    return [int(n) for n in re.findall(r"\d+", text)]
+
+
+def line_problems(where, what, text, limit, size):
+    marked = marked_spans(text)
+    if marked is None:
+        return [f"{where}: {what} {text!r} leaves a star open or marks nothing"]
+    shown = marked[0]
+    problems = []
+    if len(shown) > EXAMPLE_CHARS:
+        problems.append(f"{where}: {what} {shown!r} is longer than {EXAMPLE_CHARS} characters")
+    if text_widths.width(shown, size, bold=True) > limit:
+        problems.append(f"{where}: {what} {shown!r} is wider than its {limit} pixels")
+    return problems
+
+
+def rule_problems(where, page):
+    """What of the page's written rule its narration leaves unsaid: a learner who cannot read it
+    yet hears every word of it."""
+    unsaid = sorted(said_words(page.body) - said_words(spoken_explanation(page)))
+    return [f"{where}: the narration never says {', '.join(unsaid)} of the page's text"] if unsaid else []
 
 
 def read_pages(problems):
@@ -155,7 +233,8 @@ def read_pages(problems):
     for row in rows:
         topic, number = int(row["topic"]), int(row["page"])
         examples = [e.strip() for e in row["examples"].split("|") if e.strip()]
-        page = Page(topic, number, row["heading"], row["body"], examples, row["say"])
+        table = [r.strip() for r in row["table"].split("|") if r.strip()]
+        page = Page(topic, number, row["heading"], row["body"], examples, row["say"], table, row["lessons"])
         where = f"topic {topic} page {number}"
         if (topic, number) in pages:
             problems.append(f"{where} is written twice")
@@ -164,11 +243,27 @@ def read_pages(problems):
             problems.append(f"{where}: the heading is longer than {HEADING_CHARS} characters")
         if len(page.body) > BODY_CHARS:
             problems.append(f"{where}: the text is {len(page.body)} characters, more than {BODY_CHARS}")
-        if number > 0 and not 1 <= len(examples) <= MOST_EXAMPLES:
+        if number == 0:
+            if lesson_numbers(page.lessons) is None:
+                problems.append(f"{where}: the title page names no lessons its topic serves "
+                                f"(\"1, 2 and 10\"), but {page.lessons!r}")
+            continue
+        if page.lessons:
+            problems.append(f"{where}: only a title page names lessons")
+        if not 1 <= len(examples) <= MOST_EXAMPLES:
             problems.append(f"{where}: {len(examples)} examples, not 1 to {MOST_EXAMPLES}")
+        if len(table) > TABLE_ROWS:
+            problems.append(f"{where}: a table of {len(table)} rows, more than {TABLE_ROWS}")
+        room = EXAMPLE_WIDTH_BESIDE_TABLE if table else EXAMPLE_WIDTH
         for example in examples:
-            if len(example) > EXAMPLE_CHARS:
-                problems.append(f"{where}: example {example!r} is longer than {EXAMPLE_CHARS} characters")
+            problems += line_problems(where, "example", example, room, EXAMPLE_SIZE)
+        for row_text in table:
+            problems += line_problems(where, "table row", row_text, TABLE_WIDTH, TABLE_SIZE)
+        # A page of sentences shows its form in them; a page of lists (numbers, days) may not.
+        if any(example.endswith((".", "!", "?")) for example in examples) and not any(
+                MARK in text for text in examples + table):
+            problems.append(f"{where}: no example shows its target form between stars")
+        problems += rule_problems(where, page)
     for topic in TOPICS:
         for number in range(0, topic.pages + 1):
             if (topic.number, number) not in pages:
@@ -223,10 +318,12 @@ def title_page(topic, page):
     out = [f"symbol gramar{t}_title_badge drawing", f"  ellipse 376 104 120 120 fill={topic.colour}", "end", ""]
     out += text_symbol(f"gramar{t}_title_number", "376 134 120 60", 52, "#ffffff", str(t), align="center", bold=True, nowrap=True)
     out += text_symbol(f"gramar{t}_title_name", "40 240 792 56", 44, "#16325c", page.heading, align="center", bold=True)
-    out += text_symbol(f"gramar{t}_title_intro", "96 306 680 80", 26, "#2b3f5c", page.body, align="center")
+    out += text_symbol(f"gramar{t}_title_intro", "96 302 680 66", 26, "#2b3f5c", page.body, align="center")
+    out += text_symbol(f"gramar{t}_title_lessons", "96 372 680 32", 24, topic.colour, f"For lessons {page.lessons}",
+                       align="center", bold=True, nowrap=True)
     frames = sum(last - first for clip in CLIPS if clip.topic == t for _, _, first, last in segments(clip))
     minutes = max(1, round(frames / FRAME_RATE / 60))
-    out += text_symbol(f"gramar{t}_title_count", "96 392 680 32", 24, "#5a6f8f",
+    out += text_symbol(f"gramar{t}_title_count", "96 410 680 32", 24, "#5a6f8f",
                        f"{topic.pages} pages · about {minutes} minutes", align="center", nowrap=True)
     return out
 
@@ -238,14 +335,38 @@ def content_page(topic, page):
     out = []
     out += text_symbol(f"{base}_heading", "28 84 816 48", 34, "#16325c", page.heading, bold=True, nowrap=True)
     out += text_symbol(f"{base}_body", "28 138 816 120", 26, "#2b3f5c", page.body)
-    for i, example in enumerate(page.examples):
-        out += text_symbol(f"{base}_ex{i + 1}", f"60 {314 + i * 44} 770 42", 28, "#16325c", example, bold=True, nowrap=True)
+    lines = [(f"{base}_ex{i + 1}", EXAMPLE_X, EXAMPLE_SIZE, text) for i, text in enumerate(page.examples)]
+    lines += [(f"{base}_row{i + 1}", TABLE_X, TABLE_SIZE, text) for i, text in enumerate(page.table)]
+    placed = []
+    for n, (name, x, size, text) in enumerate(lines):
+        shown, spans = marked_spans(text)
+        y = 314 + (n if n < len(page.examples) else n - len(page.examples)) * 44
+        if spans:
+            out += marks(f"{name}_mark", x, y, size, shown, spans, topic.colour)
+            placed.append(f"{name}_mark")
+        width = EXAMPLE_WIDTH if x == EXAMPLE_X else TABLE_WIDTH
+        out += text_symbol(name, f"{x} {y} {width} 42", size, "#16325c", shown, bold=True, nowrap=True)
+        placed.append(name)
+    if page.table:
+        out += [f"symbol {base}_table_rule drawing", f"  rect {TABLE_X - 20} 312 3 {len(page.table) * 44 - 4} "
+                f"radius=1.5 fill={topic.colour}60", "end", ""]
+        placed.append(f"{base}_table_rule")
     out += [f"symbol {base} clip", f"  place {base}_heading", f"  place {base}_body", f"  place gramar{t}_panel",
             f"  place gramar{t}_listen"]
-    out += [f"  place {base}_ex{i + 1}" for i in range(len(page.examples))]
+    out += [f"  place {name}" for name in placed]
     out += ["end", ""]
     out += text_symbol(f"{base}_count", "560 16 284 40", 24, "#ffffff", f"Page {p} of {topic.pages}", align="right", nowrap=True)
     return out
+
+
+def marks(name, x, y, size, shown, spans, colour):
+    """The drawing of a line's markers: one under each target form, a little wider than it."""
+    out = [f"symbol {name} drawing"]
+    for start, end in spans:
+        left = x + text_widths.width(shown[:start], size, bold=True) - 4
+        right = x + text_widths.width(shown[:end], size, bold=True) + 3
+        out.append(f"  rect {left:.0f} {y + 2} {right - left:.0f} {size + 10} radius=8 fill={colour}38")
+    return out + ["end", ""]
 
 
 def page_clip(topic, pages):
@@ -259,6 +380,7 @@ def page_clip(topic, pages):
            f"  place gramar{t}_title_number frames=1",
            f"  place gramar{t}_title_name frames=1",
            f"  place gramar{t}_title_intro frames=1",
+           f"  place gramar{t}_title_lessons frames=1",
            f"  place gramar{t}_title_count frames=1",
            f"  child startg gramar{t}_start frames=1 x=296 y=456 hand"]
     for p in range(1, topic.pages + 1):
