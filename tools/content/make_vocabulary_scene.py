@@ -203,7 +203,7 @@ end
 
 symbol voc_caption text
   box -450 -324 900 26
-  style size=18 color=#ece6ff align=center bold nowrap
+  style size=22 color=#ece6ff align=center bold nowrap
   string "VOCABULARY"
 end
 
