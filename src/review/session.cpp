@@ -68,6 +68,9 @@ public:
         Stage& stage = holder.stage();
         kept_->loadOnce();
         wire(stage, names::kOpenerPath, "review.open", [this](Stage& s) { begin(s); });
+        // Back from another window or the phone's home screen, perhaps days later: items may
+        // have fallen due meanwhile.
+        stage.on(stage::EventType::Activate, "review.due", [this, &stage](const stage::Event&) { showOpener(stage); });
         showOpener(stage);
     }
 

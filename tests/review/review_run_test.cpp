@@ -225,7 +225,12 @@ TEST_F(ReviewRun, ADueSentenceIsSaidAndATakeOfItGradesIt) {
     EXPECT_EQ(opener(), "");
 
     // The take of sentence 5 (right, after the wrong one) brings it back in 1 day, the question
-    // answered "Again" too.
+    // answered "Again" too: seen when the course comes back to the foreground the next day.
+    sim->run("deactivate");
+    sim->platform().setWallClock(kStart + 2 * kDay + 60);
+    EXPECT_EQ(opener(), "");
+    sim->run("activate");
+    EXPECT_EQ(opener(), "Review (2 due)");
     startAt(kStart + 2 * kDay + 60);
     EXPECT_EQ(opener(), "Review (2 due)");
     click(rn::kOpenerPath);
