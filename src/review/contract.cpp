@@ -15,8 +15,8 @@ content::Contract reviewContract(const content::Package&) {
     c.symbol(names::kHolder, names::kHolder);
     c.child(names::kOpenerLabelPath);
     c.symbol(names::kCardPath, names::kCardSymbol).frames(names::kCardPath, names::kCardShown);
-    for (const std::string_view part :
-         {names::kTitlePath, names::kPromptPath, names::kHintPath, names::kKnewItPath, names::kAgainPath, names::kDonePath})
+    for (const std::string_view part : {names::kTitlePath, names::kPromptPath, names::kHintPath, names::kKnewItPath,
+                                        names::kAgainPath, names::kDonePath})
         c.child(part);
     c.symbol(names::kTrackWaitPath, names::kTrackWaitSymbol).frames(names::kTrackWaitPath, names::kWaitEnd);
     c.symbol(names::kNextWaitPath, names::kNextWaitSymbol).frames(names::kNextWaitPath, names::kWaitEnd);

@@ -22,8 +22,9 @@ void installReview(stage::ScriptBook& scripts, const behaviour::Services& servic
     notices.quizMarked.listen("review.quiz", [session](stage::Stage& stage, int question, behaviour::QuizMark mark) {
         questionMarked(*session, stage, question, mark);
     });
-    notices.sentenceShown.listen("review.shown",
-                                 [session](stage::Stage& stage, int sentence) { sentenceShown(*session, stage, sentence); });
+    notices.sentenceShown.listen("review.shown", [session](stage::Stage& stage, int sentence) {
+        sentenceShown(*session, stage, sentence);
+    });
     scripts.script(names::kHolder).frame(names::kHolderFrame, [session](stage::ClipRef self) {
         self.stop();
         startSession(self, session);

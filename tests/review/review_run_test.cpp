@@ -75,7 +75,8 @@ struct ReviewRun : ::testing::Test {
         if (answer == Answer::Shown) {
             click(qn::inQuestions(qn::revealButton(question)));
         } else {
-            at(qn::inQuestions(qn::answerField(question))).setText(answer == Answer::Right ? expected(question) : "xyz");
+            const std::string typed = answer == Answer::Right ? expected(question) : "xyz";
+            at(qn::inQuestions(qn::answerField(question))).setText(typed);
             click(qn::inQuestions(qn::checkButton(question)));
         }
         click(qn::kExitPath);
@@ -93,9 +94,11 @@ struct ReviewRun : ::testing::Test {
     void sayIt(const std::vector<float>& take) {
         sim->run("click practice/sayit");
         ASSERT_EQ(at("practice/sayit").currentFrame(), 2) << at("practice/saymessage").text();
-        for (std::size_t i = 0; i < take.size(); i += 1024)
-            sim->platform().deliverMicBlock(std::vector<float>(
-                take.begin() + static_cast<long>(i), take.begin() + static_cast<long>(std::min(take.size(), i + 1024))));
+        for (std::size_t i = 0; i < take.size(); i += 1024) {
+            const std::size_t end = std::min(take.size(), i + 1024);
+            sim->platform().deliverMicBlock(
+                std::vector<float>(take.begin() + static_cast<long>(i), take.begin() + static_cast<long>(end)));
+        }
         sim->run("click practice/sayit");
         sim->run("tick 0");
     }
