@@ -8,6 +8,7 @@
 #include "practice/install.h"
 #include "quiz/install.h"
 #include "recorder/install.h"
+#include "review/install.h"
 #include "vocabulary/install.h"
 
 namespace course {
@@ -21,13 +22,16 @@ void installBehaviour(stage::ScriptBook& scripts, const behaviour::Services& ser
     quiz::installQuiz(scripts, services);
     recorder::installRecorder(scripts, services);
     practice::installPractice(scripts, services);
+    // After the practice tools: it hears of a sentence shown, a take judged, after they do.
+    review::installReview(scripts, services);
 }
 
 std::vector<content::Contract> contentContracts(const content::Package& package) {
     return {app::shellContract(package), conversation::conversationContract(package),
             vocabulary::vocabularyContract(package), lessons::lessonsContract(package),
             grammar::grammarContract(package), quiz::quizContract(package),
-            recorder::recorderContract(package), practice::practiceContract(package)};
+            recorder::recorderContract(package), practice::practiceContract(package),
+            review::reviewContract(package)};
 }
 
 }  // namespace course

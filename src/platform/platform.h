@@ -5,6 +5,7 @@
 // off the logic thread) reaches the course on the one logic thread.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -109,6 +110,13 @@ public:
     // FILE.damaged.5 beside earlier ones), so that it is neither read again nor lost. False
     // when it could not be moved.
     virtual bool setAside(const std::filesystem::path& file);
+
+    // The wall clock, in whole seconds since 1970 (UTC): when a review falls due. Read rarely,
+    // never per tick; a headless run gives a fixed time of its own.
+    virtual std::int64_t wallClockSeconds() {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
 };
 
 }  // namespace platform

@@ -23,6 +23,7 @@
 #include "render/display_list.h"
 #include "render/hit_test.h"
 #include "render/outline.h"
+#include "review/names.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
 
@@ -245,6 +246,19 @@ void runUntilStill(CourseRun& run, std::string_view path, int limit = 600) {
 // Paths as the screens list them, whether a subsystem names them whole or they are joined here.
 std::vector<std::string> paths(std::initializer_list<std::string_view> all) { return {all.begin(), all.end()}; }
 
+// A quiz question answered wrong, and two days gone by: review has an item due, and its
+// opener shows once the conversation moves on.
+void makeReviewDue(CourseRun& run) {
+    run.click(root::kQuizOpener);
+    runUntilStill(run, quiz::names::kPanel);
+    run.at(quiz::names::inQuestions(quiz::names::answerField(1))).setText("xyz");
+    run.click(quiz::names::inQuestions(quiz::names::checkButton(1)));
+    run.click(quiz::names::kExitPath);
+    for (int i = 0; i < 100 && run.frame(quiz::names::kPanel) != quiz::names::kPanelRest; ++i) run.ticks(1);
+    run.platform().setWallClock(run.platform().wallClockSeconds() + 2 * 24 * 60 * 60);
+    run.click(root::kNext);
+}
+
 struct Screen {
     const char* name;
     std::string_view scope;  // the subtree measured; "" for the whole stage
@@ -301,6 +315,13 @@ const std::vector<Screen>& screens() {
              run.ticks(60);
          },
          {grammarExitPath(), childPath(grammar::names::pagesPath(grammar::names::kTopics[0]), grammar::names::kNext)}},
+        {"the main screen with review items due", "", makeReviewDue, paths({review::names::kOpenerPath})},
+        {"a review", review::names::kCardPath,
+         [](CourseRun& run) {
+             makeReviewDue(run);
+             run.click(review::names::kOpenerPath);
+         },
+         paths({review::names::kKnewItPath, review::names::kAgainPath, review::names::kDonePath})},
         {"the grammar board", grammar::names::kSection,
          [](CourseRun& run) {
              run.click(root::kGrammarOpener);

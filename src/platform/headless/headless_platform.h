@@ -31,6 +31,9 @@ public:
         profileLost_ = true;
     }
     bool keepsLearnerData() override { return profileLost_ || !profileFolder_.empty(); }
+    // A fixed wall clock that only the test moves (not a call the run records: it is read, not done).
+    void setWallClock(std::int64_t seconds) { wallClock_ = seconds; }
+    std::int64_t wallClockSeconds() override { return wallClock_; }
 
     void keepScreenAwake() override;
     void setAlign(Align align) override;
@@ -86,6 +89,7 @@ private:
     ChannelId nextChannel_ = 1;
     std::filesystem::path profileFolder_;
     bool profileLost_ = false;
+    std::int64_t wallClock_ = 1'800'000'000;  // a day in January 2027
     // Last: its worker ends before anything its jobs' results would reach.
     BackgroundWork background_;
 };
