@@ -39,8 +39,8 @@ void installRecorder(stage::ScriptBook& scripts, const behaviour::Services& serv
     // shows; with none shown it stays empty.
     scripts.script(names::kSentenceSymbol).frame(1, [](stage::ClipRef self) {
         self.stop();
-        if (const auto shown = self.stage().find(conversation::names::kSentenceTextPath); shown && !shown->text().empty())
-            self.setText("\u201c" + shown->text() + "\u201d");
+        const auto shown = self.stage().find(conversation::names::kSentenceTextPath);
+        if (shown && !shown->text().empty()) self.setText("\u201c" + shown->text() + "\u201d");
     });
 
     behaviour::SimplePanel panel;

@@ -2,10 +2,10 @@
 // below 18 stage pixels is too small to read and a control whose hit area is below 84 stage
 // pixels (about 7.3 mm, the usual 48 dp touch target) is hard to tap; two hit areas closer
 // than 8 pixels take each other's taps. The texts a learner must read to go on (the quiz's
-// lines around the blank, the Say it verdict, the lesson tiles' names) are held to 22 pixels. The course is opened as a learner opens it, on the
-// main screen and on each panel, and every control and every text the screen shows is
-// measured from the display list the renderer draws and hit-tests; each that falls short is
-// named with its path and size.
+// lines around the blank, the Say it verdict, the lesson tiles' names) are held to 22 pixels.
+// The course is opened as a learner opens it, on the main screen and on each panel, and every
+// control and every text the screen shows is measured from the display list the renderer draws
+// and hit-tests; each that falls short is named with its path and size.
 #include <gtest/gtest.h>
 
 #include <algorithm>

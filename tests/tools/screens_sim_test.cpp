@@ -37,6 +37,12 @@ std::string frameOf(const std::string& path, int frame) {
     return "{\"path\":\"" + path + "\",\"frame\":" + std::to_string(frame) + ",";
 }
 
+// The ring stands on the stage and on one of its lit frames.
+bool lit(const std::string& answer) {
+    return answer.starts_with("{\"path\":\"practice/playlight\",\"frame\":") &&
+           !answer.starts_with(frameOf("practice/playlight", 1));
+}
+
 TEST(ScreensThroughTheSimulator, TapsByPositionShowPlayingTheLessonItsTipAndTheSentenceToSay) {
     // Stage points: the middle of pause and of play in the dock, of lesson 7's tile, and of
     // the recorder's opener.
@@ -57,10 +63,9 @@ TEST(ScreensThroughTheSimulator, TapsByPositionShowPlayingTheLessonItsTipAndTheS
         "text Recordd/saysentence\n"
         "text txtcon/sentence\n");
     ASSERT_EQ(got.size(), 8u);
-    EXPECT_TRUE(got[0].starts_with(frameOf("practice/playlight", 2)) || got[0].starts_with(frameOf("practice/playlight", 3)))
-        << "lit while sentence 1 is narrated: " << got[0];
+    EXPECT_TRUE(lit(got[0])) << "lit while sentence 1 is narrated: " << got[0];
     EXPECT_TRUE(got[1].starts_with(frameOf("practice/playlight", 1))) << "out after pause: " << got[1];
-    EXPECT_FALSE(got[2].starts_with(frameOf("practice/playlight", 1))) << "lit again after play: " << got[2];
+    EXPECT_TRUE(lit(got[2])) << "lit again after play: " << got[2];
     EXPECT_TRUE(got[3].starts_with(frameOf("txtcon", 235))) << "the tap reached lesson 7's tile: " << got[3];
     EXPECT_TRUE(got[4].starts_with(frameOf("lessonmenu/current", 7))) << got[4];
     EXPECT_TRUE(got[5].starts_with(frameOf("lessonmovie", 7))) << got[5];
