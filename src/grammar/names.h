@@ -11,6 +11,7 @@
 
 #include "behaviour/root_controls.h"
 #include "course_facts.h"
+#include "stage/symbol.h"
 
 namespace grammar::names {
 
@@ -88,6 +89,9 @@ inline constexpr std::string_view kStart = "startg";
 inline constexpr std::string_view kNext = "nextgarmar6";
 inline constexpr std::string_view kPrevious = "Prevgarmar6";
 inline constexpr int kTitlePage = 1;  // frame 1 of a page clip; page p is frame p + 1
+// The next control on a topic's last page still takes its tap, which leaves the page where it
+// is; it is drawn faded so that it does not promise a page after the last.
+inline constexpr stage::ColorTransform kSpentStepLook{1, 1, 1, 0.35, 0, 0, 0, 0};
 
 struct Topic {
     int topic;

@@ -38,6 +38,12 @@ void narratePage(stage::Stage& stage, const Topic& data, int page) {
     if (neighbour) stage.at(names::narrationPath(*neighbour)).stopAt(names::kNarrationRest);
 }
 
+// The next control looks spent on the last page and as it was authored on every other page.
+void showNextStep(ClipRef pages, const Topic& data, int page) {
+    if (const auto next = pages.findChild(names::kNext))
+        next->setColor(page == data.pageCount ? names::kSpentStepLook : stage::ColorTransform{});
+}
+
 bool wiresOn(std::span<const int> frames, int frame) {
     return std::find(frames.begin(), frames.end(), frame) != frames.end();
 }
@@ -58,6 +64,7 @@ void installPages(stage::ScriptBook& scripts) {
             pages.frame(frame, [&data, page, next, previous](ClipRef self) {
                 if (next) wireStep(self, names::kNext, data, true);
                 if (previous) wireStep(self, names::kPrevious, data, false);
+                showNextStep(self, data, page);
                 narratePage(self.stage(), data, page);
             });
         }

@@ -1,7 +1,7 @@
 // What the lesson menu needs of the content: the menu on the main screen with its ten items
-// on its first frame, each with its hover animation, and the clips a choice commands: the
-// conversation with the lesson labels, the delay timer, both tracks and the vocabulary panel
-// with its section labels.
+// on its first frame, each with its hover animation, the mark of the current lesson over them
+// with a frame per lesson, and the clips a choice commands: the conversation with the lesson
+// labels, the delay timer, both tracks and the vocabulary panel with its section labels.
 #include "behaviour/root_frames.h"
 #include "conversation/names.h"
 #include "lessons/install.h"
@@ -21,6 +21,8 @@ content::Contract lessonsContract(const content::Package&) {
                                         panel::kPanel, talk::kDelaySelector})
         c.child(clip).onFrames(kMainScreenFrame, kMainScreenFrame);
     c.child(talk::kDelayTimer);
+    c.child(names::kMarkPath).onFrames(names::kMenuFrame, names::kMenuFrame);
+    c.symbol(names::kMarkPath, names::kMarkSymbol).frames(names::kMarkPath, names::kLessonCount);
     for (int lesson = 1; lesson <= names::kLessonCount; ++lesson) {
         const std::string item = names::itemPath(lesson);
         c.child(item).onFrames(names::kMenuFrame, names::kMenuFrame);

@@ -6,6 +6,7 @@ namespace lessons {
 void installLessons(stage::ScriptBook& scripts, const behaviour::Services& services) {
     installMenu(scripts, services.notices);
     installItemHover(scripts);
+    installCurrentLesson(scripts, services.notices);
 }
 
 }  // namespace lessons

@@ -15,6 +15,8 @@ content::Contract lessonsContract(const content::Package& package);
 // The parts, each in its own file.
 void installMenu(stage::ScriptBook& scripts, const behaviour::Notices& notices);
 void installItemHover(stage::ScriptBook& scripts);
+// The mark of the current lesson, moved by every sentence shown.
+void installCurrentLesson(stage::ScriptBook& scripts, behaviour::Notices& notices);
 
 // Points the conversation, the delay, the other half's track and the vocabulary panel at
 // the start of `lesson`, in that order.

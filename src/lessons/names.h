@@ -28,6 +28,12 @@ inline constexpr int kItemRest = 1;
 inline constexpr int kItemHovered = 6;
 inline constexpr int kItemFrames = 11;
 
+// The mark of the lesson the learner is in, over the tiles on the menu's frame: frame N of its
+// symbol rings lesson N's tile. It lets taps pass to the tiles.
+inline constexpr std::string_view kMark = "current";
+inline constexpr std::string_view kMarkPath = "lessonmenu/current";
+inline constexpr std::string_view kMarkSymbol = "lessonmenu_current";
+
 // Lessons 1 to 5 are narrated on the first half's track, 6 to 10 on the second half's; a
 // choice rewinds the track of the other half, never the one the lesson starts.
 inline constexpr int kLastLessonOfFirstHalf = course_facts::kFirstHalfLastLesson;

@@ -1,5 +1,5 @@
-// What the practice tools need of the content: their holder on the main screen, and the
-// controls the keys tap where the keys expect them.
+// What the practice tools need of the content: their holder on the main screen, the controls
+// the keys tap where the keys expect them, the play light's frames and a study tip a lesson.
 #include "practice/install.h"
 #include "practice/names.h"
 #include "practice/profile.h"
@@ -39,6 +39,8 @@ content::Contract practiceContract(const content::Package& package) {
     c.symbol(names::kLoopPath, names::kSettingSymbols[1]).frames(names::kLoopPath, names::kSettingOn);
     c.symbol(names::kSayItPath, names::kSayItSymbol).frames(names::kSayItPath, names::kSayItRecording);
     c.child(names::kSayItMessagePath);
+    c.frames(names::kStudyTips, names::kStudyTipFrames);
+    c.symbol(names::kPlayLightPath, names::kPlayLightSymbol).frames(names::kPlayLightPath, names::kPlayLightLook);
     c.table(names::pronunciations::kTable, {{names::pronunciations::kWord, content::CellType::Label},
                                             {names::pronunciations::kPhones, content::CellType::Label}});
     c.problems(pronunciationProblems(package));

@@ -3,6 +3,7 @@
 #include "conversation/delay.h"
 #include "conversation/narration.h"
 #include "practice/names.h"
+#include "practice/play_light.h"
 
 namespace practice {
 
@@ -25,6 +26,7 @@ void sayWord(const stage::Event& e, PracticeState& state) {
         if (const auto wait = stage.find(names::kWaitPath)) wait->stopAt(names::kWaitRest);
         state.soloEnd[found->second.track] = word.end;
         stage.at(found->second.track).playFrom(word.start);
+        showNarrationPlaying(stage);
         e.target.setHighlight(word.span);
         return;
     }

@@ -1,7 +1,7 @@
-// Installs the practice tools: their actions on the narration tracks' frames and on the wait,
-// and the holder's first frame, which stops it and wires the keys on the stage, the taps on
-// the sentence's words and the practice controls, and begins to listen for the notices they
-// answer (once: a second wiring under the same identity changes nothing).
+// Installs the practice tools: their actions on the narration tracks' frames, on the wait and
+// on the play light, and the holder's first frame, which stops it and wires the keys on the
+// stage, the taps on the sentence's words and the practice controls, and begins to listen for
+// the notices they answer (once: a second wiring under the same identity changes nothing).
 #include "practice/install.h"
 
 #include <memory>
@@ -10,7 +10,9 @@
 #include "practice/keep_place.h"
 #include "practice/keys.h"
 #include "practice/names.h"
+#include "practice/play_light.h"
 #include "practice/repeat.h"
+#include "practice/study_tip.h"
 #include "practice/say_it.h"
 #include "practice/track_frames.h"
 #include "stage/stage.h"
@@ -23,6 +25,7 @@ void installPractice(stage::ScriptBook& scripts, const behaviour::Services& serv
     installTrackFrames(scripts, state);
     installRepeat(scripts, state);
     installSayIt(scripts);
+    installPlayLight(scripts);
     // The kept place first: it hears of a sentence shown before Say it does.
     const std::shared_ptr<KeptPlace> kept = makeKeptPlace(services, state);
     const std::shared_ptr<SayIt> sayIt = makeSayIt(services, state);
@@ -40,6 +43,8 @@ void installPractice(stage::ScriptBook& scripts, const behaviour::Services& serv
         wireWordTaps(stage, state);
         wireRepeat(self, state);
         wireSayIt(self, sayIt);
+        wirePlayLight(self, state);
+        wireStudyTip(self, state);
         startKeepingPlace(self, kept);
     });
 }

@@ -48,6 +48,18 @@ inline constexpr int kWaitEnd = 1000;
 // without the long wait is said again after this gap alone.
 inline constexpr double kWaitExtraSeconds = 1;
 
+// The ring lit around the play control while the narration plays, over it in the dock and
+// letting its taps pass: frame 1 out, frames 2 and 3 lit; frame 3 looks at the tracks again.
+inline constexpr std::string_view kPlayLightPath = "practice/playlight";
+inline constexpr std::string_view kPlayLightSymbol = "practice_playlight";
+inline constexpr int kPlayLightOff = 1;
+inline constexpr int kPlayLightOn = 2;
+inline constexpr int kPlayLightLook = 3;
+
+// The study tips card, the shell's, whose frame N holds lesson N's tip.
+inline constexpr std::string_view kStudyTips = app::names::kLessonMovie;
+inline constexpr int kStudyTipFrames = lessons::names::kLessonCount;
+
 // The delay selector's frame that carries no setting (Off): the practice settings put it
 // there, since they decide themselves when the conversation moves on.
 inline constexpr int kSelectorOff = 5;

@@ -6,6 +6,7 @@
 #include "conversation/delay.h"
 #include "conversation/narration.h"
 #include "practice/names.h"
+#include "practice/play_light.h"
 
 namespace practice {
 
@@ -32,6 +33,7 @@ void sayAgain(Stage& stage, const PracticeState& state, int sentence) {
     conversation::haltNarration(stage, state.notices);
     conversation::cancelDelay(stage, state.notices);
     conversation::startCue(stage, found->second.track, cn::cueLabel(sentence));
+    showNarrationPlaying(stage);
 }
 
 // Which sentence the wait runs for: the one shown when it began.

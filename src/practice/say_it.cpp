@@ -5,6 +5,7 @@
 #include "conversation/delay.h"
 #include "conversation/narration.h"
 #include "practice/names.h"
+#include "practice/play_light.h"
 #include "practice/say_it_take.h"
 #include "practice/say_it_words.h"
 #include "practice/word_spans.h"
@@ -178,6 +179,7 @@ private:
         if (model == Model::Unsaid) return;
         awaitingModel_ = true;
         conversation::startCue(*stage_, take_->track, cn::cueLabel(take_->sentence));
+        showNarrationPlaying(*stage_);
     }
 
     void judge(const SayItTake& take) {

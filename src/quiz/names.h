@@ -9,6 +9,7 @@
 #include "behaviour/root_controls.h"
 #include "behaviour/root_frames.h"
 #include "course_facts.h"
+#include "stage/symbol.h"
 
 namespace quiz::names {
 
@@ -42,6 +43,9 @@ inline constexpr std::string_view kNext = "nextp";
 inline constexpr std::string_view kPrevious = "prevp";
 inline constexpr int kNextWiredOn = 1;
 inline constexpr int kPreviousWiredOn = 2;
+// The next step on the last question still takes its tap, which leaves the clip where it is;
+// it is drawn faded so that it does not promise a question after the last.
+inline constexpr stage::ColorTransform kSpentStepLook{1, 1, 1, 0.35, 0, 0, 0, 0};
 
 // The verdict, always addressed by its path from the root, and its three labels.
 inline constexpr std::string_view kVerdictName = "ansewer";

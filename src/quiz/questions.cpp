@@ -21,6 +21,12 @@ using stage::EventType;
 
 void clearVerdict(stage::Stage& stage) { stage.at(names::kVerdict).stopAt(names::kNoVerdict); }
 
+// The next step looks spent on the last question and as it was authored on every other frame.
+void showNextStep(ClipRef questions, int frame) {
+    if (const auto next = questions.findChild(names::kNext))
+        next->setColor(frame == names::kLastQuestion ? names::kSpentStepLook : stage::ColorTransform{});
+}
+
 // The typed text against the expected answer, character for character: capitals and every
 // blank count, and nothing is trimmed or folded.
 void check(stage::Stage& stage, int question, const std::string& expected, Marks& marks) {
@@ -74,6 +80,7 @@ void installQuestions(stage::ScriptBook& scripts, const Answers& answers, const 
     // The clip only reaches the half-way page by a step, which leaves it stopped.
     questions.frame(names::kHalfway, [marks](ClipRef self) {
         clearVerdict(self.stage());
+        showNextStep(self, names::kHalfway);
         marks->shown(self.stage(), names::kHalfway);
     });
     for (int frame = 1; frame <= names::kQuestionFrames; ++frame) {
@@ -88,6 +95,7 @@ void installQuestions(stage::ScriptBook& scripts, const Answers& answers, const 
             self.stop();
             if (frame == names::kPreviousWiredOn) wireSteps(self, frame, marks);
             clearVerdict(self.stage());
+            showNextStep(self, frame);
             marks->shown(self.stage(), frame);
             if (expected) wireQuestion(self, frame, *expected, marks);
         });

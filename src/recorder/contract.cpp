@@ -20,9 +20,10 @@ content::Contract recorderContract(const content::Package&) {
     c.child(names::kOpener).onFrames(behaviour::kMainScreenFrame, behaviour::kMainScreenFrame);
 
     for (const std::string_view control : {names::kRecordToggle, names::kPlayToggle, names::kExit,
-                                           names::kNoMicrophoneNote})
+                                           names::kNoMicrophoneNote, names::kSentence})
         c.child(inPanel(control)).onFrames(names::kOpenFrame, names::kOpenFrame);
     c.symbol(inPanel(names::kExit), names::kExitSymbol);
+    c.symbol(inPanel(names::kSentence), names::kSentenceSymbol);
     for (const std::string_view look : {names::kRecordLook, names::kPlayLook}) {
         c.child(inPanel(look)).onFrames(names::kOpenFrame, names::kOpenFrame);
         c.symbol(inPanel(look), look).frames(inPanel(look), names::kLookFrames);

@@ -1,11 +1,12 @@
 // Installs the recorder: the panel's rest and open frames, the rest and loop frames of the
-// toggles' looks and messages and of the exit, and the handler of the root button that opens
-// the panel.
+// toggles' looks and messages and of the exit, the sentence to say, and the handler of the
+// root button that opens the panel.
 #include "recorder/install.h"
 
 #include <memory>
 
 #include "behaviour/panels.h"
+#include "conversation/names.h"
 #include "recorder/names.h"
 #include "recorder/recorder.h"
 
@@ -23,7 +24,6 @@ void installRecorder(stage::ScriptBook& scripts, const behaviour::Services& serv
     platform::Platform& platform = services.platform;
     const auto recorder = std::make_shared<Recorder>(platform);
 
-
     // A look, a message or the exit that comes onto the stage holds its resting frame, so an
     // open panel where nothing runs leaves the screen still; a message, once played, runs its
     // animation round and round without passing its resting frame again.
@@ -34,6 +34,14 @@ void installRecorder(stage::ScriptBook& scripts, const behaviour::Services& serv
         restOnFirstFrame(actions);
         actions.frame(names::kMessageFrames, [](stage::ClipRef self) { self.playFrom(names::kMessageFirst); });
     }
+
+    // The sentence to say arrives with the open card and quotes the sentence the main screen
+    // shows; with none shown it stays empty.
+    scripts.script(names::kSentenceSymbol).frame(1, [](stage::ClipRef self) {
+        self.stop();
+        const auto shown = self.stage().find(conversation::names::kSentenceTextPath);
+        if (shown && !shown->text().empty()) self.setText("\u201c" + shown->text() + "\u201d");
+    });
 
     behaviour::SimplePanel panel;
     panel.name = names::kPanel;

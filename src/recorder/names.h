@@ -31,6 +31,9 @@ inline constexpr std::string_view kPlayMessage = "play_mesg";
 inline constexpr std::string_view kExit = "exitt2";
 // The exit control's symbol: at rest on frame 1, its hover animation runs once round.
 inline constexpr std::string_view kExitSymbol = "recorderclose";
+// The sentence to say, over the toggles: the one the main screen shows as the panel opens.
+inline constexpr std::string_view kSentence = "saysentence";
+inline constexpr std::string_view kSentenceSymbol = "recorder_sentence";
 // Shown while the device offers no microphone.
 inline constexpr std::string_view kNoMicrophoneNote = "mic_note";
 

@@ -1,10 +1,11 @@
 // Sizes on a phone: on a 5-inch 1280 x 720 screen a stage pixel is about 0.087 mm, so a text
 // below 18 stage pixels is too small to read and a control whose hit area is below 84 stage
 // pixels (about 7.3 mm, the usual 48 dp touch target) is hard to tap; two hit areas closer
-// than 8 pixels take each other's taps. The course is opened as a learner opens it, on the
-// main screen and on each panel, and every control and every text the screen shows is
-// measured from the display list the renderer draws and hit-tests; each that falls short is
-// named with its path and size.
+// than 8 pixels take each other's taps. The texts a learner must read to go on (the quiz's
+// lines around the blank, the Say it verdict, the lesson tiles' names) are held to 22 pixels.
+// The course is opened as a learner opens it, on the main screen and on each panel, and every
+// control and every text the screen shows is measured from the display list the renderer draws
+// and hit-tests; each that falls short is named with its path and size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +32,7 @@ namespace course::testing {
 namespace {
 
 constexpr double kSmallestText = 18;
+constexpr double kSmallestReadingText = 22;
 constexpr double kSmallestTarget = 84;
 constexpr double kLeastGap = 8;
 
@@ -160,7 +162,7 @@ std::string pathOf(stage::Stage& stage, stage::ClipId id) {
 }
 
 // Measures what the stage shows under `scope` (the root's path "" for the whole screen).
-Measured measure(stage::Stage& stage, const std::string& scope) {
+Measured measure(stage::Stage& stage, const std::string& scope, double smallestText = kSmallestText) {
     render::DisplayList list;
     render::buildDisplayList(stage, render::Matrix{}, list);
     const stage::ClipId scopeId = stage.at(scope).id();
@@ -172,11 +174,14 @@ Measured measure(stage::Stage& stage, const std::string& scope) {
         const bool seen = !chain.opacityOnly() || chain.opacity() > 0;
         if (item.kind == render::DrawItem::Kind::Text && seen && !onStage(hitBox(item, outlines)).empty()) {
             const stage::TextDef& def = item.symbol->text;
-            const std::string& shown = def.input ? stage.get(item.owner)->text : def.text;
+            // A text that is a clip of its own shows its clip's text (a field, or a line the
+            // behaviour sets); one placed inside a clip shows what it was written with.
+            const stage::Clip* owner = stage.get(item.owner);
+            const std::string& shown = owner && owner->symbol == item.symbol ? owner->text : def.text;
             if (!shown.empty() || def.input) {
                 ++out.texts;
                 const double size = drawnSize(item, def.size);
-                if (size < kSmallestText - 0.01) {
+                if (size < smallestText - 0.01) {
                     std::ostringstream line;
                     std::size_t cut = std::min<std::size_t>(shown.size(), 40);
                     while (cut < shown.size() && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
@@ -346,6 +351,57 @@ TEST(TouchSizes, EveryScreenMeetsTheTextAndTargetSizesOfAPhone) {
         EXPECT_GT(m.texts, 0) << "no text measured";
         const std::vector<std::string> problems = shortfalls(run.stage(), m);
         EXPECT_TRUE(problems.empty()) << problems.size() << " shortfalls on " << screen.name << ":" << joined(problems);
+    }
+}
+
+struct ReadingTexts {
+    const char* name;
+    std::function<void(CourseRun&)> open;
+    std::vector<std::string> scopes;  // every text drawn under each of these is measured
+};
+
+void openQuiz(CourseRun& run) {
+    run.click(root::kQuizOpener);
+    runUntilStill(run, quiz::names::kPanel);
+}
+
+const std::vector<ReadingTexts>& readingTexts() {
+    static const std::vector<ReadingTexts> all = {
+        {"the lesson tiles' numbers and names", [](CourseRun&) {},
+         [] {
+             std::vector<std::string> tiles;
+             for (int lesson = 1; lesson <= lessons::names::kLessonCount; ++lesson)
+                 tiles.push_back(lessons::names::itemPath(lesson));
+             return tiles;
+         }()},
+        {"the Say it verdict",
+         [](CourseRun& run) { run.at(practice::names::kSayItMessagePath).setText("Nearly! 3 of 5 words heard."); },
+         {std::string(practice::names::kSayItMessagePath)}},
+        {"the quiz's first question: its source, \"Answer: 1 word\", the context and the blanked line", openQuiz,
+         {std::string(quiz::names::kQuestionsPath)}},
+        {"the quiz's last question",
+         [](CourseRun& run) {
+             openQuiz(run);
+             run.at(quiz::names::kQuestionsPath).stopAt(quiz::names::kLastQuestion);
+         },
+         {std::string(quiz::names::kQuestionsPath)}},
+    };
+    return all;
+}
+
+TEST(TouchSizes, TheTextsALearnerMustReadAreDrawnAtLeast22PixelsHigh) {
+    for (const ReadingTexts& screen : readingTexts()) {
+        SCOPED_TRACE(screen.name);
+        CourseRun run;
+        run.toMainScreen();
+        run.click(root::kStop);
+        screen.open(run);
+        for (const std::string& scope : screen.scopes) {
+            const Measured m = measure(run.stage(), scope, kSmallestReadingText);
+            EXPECT_GT(m.texts, 0) << "no text measured under " << scope;
+            EXPECT_TRUE(m.smallTexts.empty()) << m.smallTexts.size() << " texts below 22 px under " << scope << ":"
+                                              << joined(m.smallTexts);
+        }
     }
 }
 

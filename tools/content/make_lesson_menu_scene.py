@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes course/generated/lessonmenu.scene: the lesson menu `lessonmenu`, a card of ten
-tiles `lesson1` to `lesson10` in two rows of five, each showing its lesson's number and name.
+tiles `lesson1` to `lesson10` in two rows of five, each showing its lesson's number and name,
+and over them the mark `current` of the lesson the learner is in (frame N rings tile N).
 
 The names come from the titles in course/tables/lessons.tsv ("Lesson 4: What time is it?"
 gives "What time is it?"); change them there and run this again."""
@@ -25,7 +26,12 @@ ROW_GAP = 10
 MARGIN = 0
 CARD_WIDTH = 5 * TILE_WIDTH + 4 * GAP
 CARD_HEIGHT = 2 * TILE_HEIGHT + ROW_GAP
-# A name longer than this does not fit a tile's two lines at 18 pixels.
+# The name is set at 22 pixels, large enough to read on a phone, in the regular face, on two
+# lines of a box a little wider than the tile (its lines are centred, so only the longest
+# reach past the face, into the gap). The name lets taps pass, so the tile's face alone takes
+# them and the tiles' hit areas keep their gaps. A name longer than this does not fit.
+NAME_SIZE = 22
+NAME_OVERHANG = 5
 LONGEST_NAME = 17
 TITLE = re.compile(r"Lesson (\d+): (.+)")
 
@@ -68,6 +74,12 @@ end
 symbol lesson_tile_hover drawing
   rect 0 0 {TILE_WIDTH} {TILE_HEIGHT} radius=18 fill=#dcebff stroke=#2f6fd6 width=3
 end
+
+# The mark of the lesson the learner is in: a thick amber ring just outside the tile and a
+# faint amber wash over it, unlike the hovered look's thin blue rim.
+symbol lesson_tile_current drawing
+  rect -5 -5 {TILE_WIDTH + 10} {TILE_HEIGHT + 10} radius=22 fill=#f2994a1c stroke=#f2994a width=5
+end
 """
 
 
@@ -75,14 +87,14 @@ def item_lines(lesson, name):
     number, title = f"lesson_number_{lesson}", f"lesson_name_{lesson}"
     return [
         f"symbol {number} text",
-        f"  box 0 2 {TILE_WIDTH} 28",
+        f"  box 0 1 {TILE_WIDTH} 28",
         "  style size=22 color=#2f6fd6 align=center bold nowrap",
         f'  string "{lesson}"',
         "end",
         "",
         f"symbol {title} text",
-        f"  box 0 30 {TILE_WIDTH} 52",
-        "  style size=18 color=#16325c align=center bold",
+        f"  box {-NAME_OVERHANG} 28 {TILE_WIDTH + 2 * NAME_OVERHANG} 56",
+        f"  style size={NAME_SIZE} color=#16325c align=center",
         f"  string {quoted(name)}",
         "end",
         "",
@@ -93,20 +105,35 @@ def item_lines(lesson, name):
         "  key 6 alpha=1",
         "  key 11 alpha=0",
         f"  place {number}",
-        f"  place {title}",
+        f"  place {title} pass",
         "end",
         "",
     ]
 
 
+def tile_place(lesson):
+    row, column = divmod(lesson - 1, PER_ROW)
+    return MARGIN + column * (TILE_WIDTH + GAP), MARGIN + row * (TILE_HEIGHT + ROW_GAP)
+
+
+def mark_lines():
+    lines = ["# The lesson the learner is in: frame N rings lesson N's tile. The behaviour holds it on",
+             "# the frame of the lesson shown.",
+             f"symbol lessonmenu_current clip frames={LESSON_COUNT}"]
+    for lesson in range(1, LESSON_COUNT + 1):
+        x, y = tile_place(lesson)
+        lines.append(f"  place lesson_tile_current frames={lesson} x={x} y={y}")
+    return lines + ["end", ""]
+
+
 def menu_lines():
-    lines = ["# The menu: all ten tiles on its one frame, lessons 1 to 5 above, 6 to 10 below.",
+    lines = ["# The menu: all ten tiles on its one frame, lessons 1 to 5 above, 6 to 10 below, and the",
+             "# mark of the current lesson over them, which lets taps pass to the tile beneath.",
              "symbol lessonmenu clip", "  place lessonmenu_card"]
     for lesson in range(1, LESSON_COUNT + 1):
-        row, column = divmod(lesson - 1, PER_ROW)
-        x = MARGIN + column * (TILE_WIDTH + GAP)
-        y = MARGIN + row * (TILE_HEIGHT + ROW_GAP)
+        x, y = tile_place(lesson)
         lines.append(f"  child lesson{lesson} lesson{lesson} x={x} y={y}")
+    lines.append("  child current lessonmenu_current pass")
     return lines + ["end", ""]
 
 
@@ -116,6 +143,7 @@ def scene_text(names):
     lines += SHARED.splitlines() + [""]
     for lesson in range(1, LESSON_COUNT + 1):
         lines += item_lines(lesson, names[lesson])
+    lines += mark_lines()
     lines += menu_lines()
     return "\n".join(lines).rstrip("\n") + "\n"
 
