@@ -4,6 +4,7 @@
 #include "app/install.h"
 #include "conversation/install.h"
 #include "grammar/install.h"
+#include "lesson_end/install.h"
 #include "lessons/install.h"
 #include "practice/install.h"
 #include "quiz/install.h"
@@ -21,13 +22,15 @@ void installBehaviour(stage::ScriptBook& scripts, const behaviour::Services& ser
     quiz::installQuiz(scripts, services);
     recorder::installRecorder(scripts, services);
     practice::installPractice(scripts, services);
+    lesson_end::installLessonEnd(scripts, services);
 }
 
 std::vector<content::Contract> contentContracts(const content::Package& package) {
     return {app::shellContract(package), conversation::conversationContract(package),
             vocabulary::vocabularyContract(package), lessons::lessonsContract(package),
             grammar::grammarContract(package), quiz::quizContract(package),
-            recorder::recorderContract(package), practice::practiceContract(package)};
+            recorder::recorderContract(package), practice::practiceContract(package),
+            lesson_end::lessonEndContract(package)};
 }
 
 }  // namespace course

@@ -20,6 +20,7 @@
 
 #include "course/content_paths.h"
 #include "course/course_run.h"
+#include "lesson_end/names.h"
 #include "render/display_list.h"
 #include "render/hit_test.h"
 #include "render/outline.h"
@@ -267,6 +268,17 @@ const std::vector<Screen>& screens() {
          },
          paths({root::kOrangeSwatch, root::kBlueSwatch, root::kWhiteSwatch, root::kDelayNextSetting,
                 root::kDelayPreviousSetting})},
+        // Over the main screen, with every button the card can show (Practise these only shows
+        // when a take of the lesson was not well said).
+        {"the main screen under a lesson's end card", "",
+         [](CourseRun& run) {
+             run.at(conversation::names::kConversation).stopAt(43);
+             for (int i = 0; i < 600 && !run.visible(lesson_end::names::kCard); ++i) run.ticks(1);
+             run.at(lesson_end::names::kPractisePath).show();
+         },
+         paths({lesson_end::names::kPractisePath, lesson_end::names::kNextLessonPath,
+                lesson_end::names::kStopSettingPath, root::kPlay, root::kNext, lessons::names::itemPath(1),
+                lessons::names::itemPath(10), root::kLessonMoviePrevious, root::kLessonMovieNext})},
         {"the about panel", app::names::kAboutPanel,
          [](CourseRun& run) {
              run.click(root::kAbout);
