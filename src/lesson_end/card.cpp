@@ -1,5 +1,8 @@
 #include "lesson_end/card.h"
 
+#include <string>
+#include <utility>
+
 #include "conversation/delay.h"
 #include "conversation/narration.h"
 #include "conversation/names.h"

@@ -106,9 +106,11 @@ struct LessonEnd : ::testing::Test {
         click("puseb");
         click("practice/sayit");
         const std::vector<float> samples = say_it::withQuietAround(say_it::spokenTake(said, Voice::Kal16));
-        for (std::size_t i = 0; i < samples.size(); i += 1024)
-            sim->platform().deliverMicBlock(std::vector<float>(
-                samples.begin() + static_cast<long>(i), samples.begin() + static_cast<long>(std::min(samples.size(), i + 1024))));
+        for (std::size_t i = 0; i < samples.size(); i += 1024) {
+            const auto from = samples.begin() + static_cast<long>(i);
+            const auto count = static_cast<long>(std::min<std::size_t>(1024, samples.size() - i));
+            sim->platform().deliverMicBlock(std::vector<float>(from, from + count));
+        }
         click("practice/sayit");
         sim->run("tick 0");
     }
