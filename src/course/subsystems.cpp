@@ -9,6 +9,7 @@
 #include "practice/install.h"
 #include "quiz/install.h"
 #include "recorder/install.h"
+#include "transcript/install.h"
 #include "vocabulary/install.h"
 
 namespace course {
@@ -23,6 +24,7 @@ void installBehaviour(stage::ScriptBook& scripts, const behaviour::Services& ser
     recorder::installRecorder(scripts, services);
     practice::installPractice(scripts, services);
     lesson_end::installLessonEnd(scripts, services);
+    transcript::installTranscript(scripts, services);
 }
 
 std::vector<content::Contract> contentContracts(const content::Package& package) {
@@ -30,7 +32,7 @@ std::vector<content::Contract> contentContracts(const content::Package& package)
             vocabulary::vocabularyContract(package), lessons::lessonsContract(package),
             grammar::grammarContract(package), quiz::quizContract(package),
             recorder::recorderContract(package), practice::practiceContract(package),
-            lesson_end::lessonEndContract(package)};
+            lesson_end::lessonEndContract(package), transcript::transcriptContract(package)};
 }
 
 }  // namespace course
