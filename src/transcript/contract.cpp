@@ -32,6 +32,8 @@ content::Contract transcriptContract(const content::Package& package) {
             if (const auto speaker = cells.label(row, conversation::names::sentences::kSpeaker))
                 c.label(names::rowPath(1) + "/" + std::string(names::kRowFace), *speaker);
     }
+    c.child(names::kScrollBarPath).onFrames(names::kOpenFrame, names::kOpenFrame);
+    c.kind(names::kScrollBarPath, stage::SymbolKind::Slider);
     for (const std::string_view arrow : {names::kUpPath, names::kDownPath})
         c.child(arrow).onFrames(names::kOpenFrame, names::kOpenFrame);
     c.child(names::kWatchPath).onFrames(names::kRestFrame, names::kLastFrame);

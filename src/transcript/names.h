@@ -37,6 +37,9 @@ inline constexpr std::string_view kRowLine = "line";
 inline constexpr std::string_view kFaceSymbol = "transcript_face";  // one frame per speaker label
 inline constexpr std::string_view kUpPath = "transcript/up";
 inline constexpr std::string_view kDownPath = "transcript/down";
+// A slider turned upright: 0 puts the lesson's first line in the top row, 1 the shown line in
+// the bottom row.
+inline constexpr std::string_view kScrollBarPath = "transcript/scrollbar";
 
 // Plays while a line is said, looking each tick for the end of its narration.
 inline constexpr std::string_view kWatchPath = "transcript/watch";

@@ -1,6 +1,7 @@
 #include "transcript/panel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -78,6 +79,10 @@ void TranscriptPanel::wire(ClipRef panel) {
                 if (const auto held = weak.lock()) held->say(e.current.stage(), row);
             });
         }
+    if (const auto bar = panel.stage().find(names::kScrollBarPath))
+        bar->on(EventType::ThumbDrag, "transcript.drag", [weak](const stage::Event& e) {
+            if (const auto held = weak.lock()) held->scrollTo(e.current.stage(), e.current.sliderValue());
+        });
     for (const auto& [path, by] : {std::pair{names::kUpPath, -1}, std::pair{names::kDownPath, 1}})
         if (const auto arrow = panel.stage().find(path))
             arrow->on(EventType::Click, "transcript.scroll", [weak, by = by](const stage::Event& e) {
@@ -112,6 +117,20 @@ void TranscriptPanel::fill(Stage& stage) {
     }
     if (const auto up = stage.find(names::kUpPath)) up->setVisible(first_ > 0);
     if (const auto down = stage.find(names::kDownPath)) down->setVisible(first_ < count - names::kRows);
+    if (const auto bar = stage.find(names::kScrollBarPath)) {
+        const int follow = count - names::kRows;
+        bar->setVisible(follow > 0);
+        if (follow > 0) bar->setSliderValue(static_cast<double>(first_) / follow);
+    }
+}
+
+void TranscriptPanel::scrollTo(Stage& stage, double value) {
+    const auto conversation = stage.find(cn::kConversation);
+    if (!conversation) return;
+    const int count = static_cast<int>(lines_.soFar(conversation->currentFrame()).size());
+    const int follow = std::max(0, count - names::kRows);
+    scrolled_ = static_cast<int>(std::lround(std::clamp(value, 0.0, 1.0) * follow)) - follow;
+    fill(stage);
 }
 
 void TranscriptPanel::scroll(Stage& stage, int by) {

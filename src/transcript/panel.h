@@ -22,6 +22,8 @@ private:
     void fill(stage::Stage& stage);
     void wire(stage::ClipRef panel);
     void scroll(stage::Stage& stage, int by);
+    // To where the scroll bar's thumb was dragged: 0 the first line at the top, 1 following.
+    void scrollTo(stage::Stage& stage, double value);
     void say(stage::Stage& stage, int row);
     void look(stage::ClipRef watch);
     void stopSaying(stage::Stage& stage);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "course/course_run.h"
+#include "input/input_router.h"
 #include "transcript/names.h"
 
 namespace course::testing {
@@ -87,6 +88,29 @@ TEST_F(Transcript, TheLinesSoFarFollowTheConversationAndTheArrowsScrollThem) {
     open();
     EXPECT_EQ(rows().size(), 1u) << "lesson 2's first line alone";
     EXPECT_EQ(rows().front().substr(0, 6), "*Mary:");
+}
+
+// A finger on the upright scroll bar, as the window's pointer gives it: dragged to the top, the
+// lesson's first line in the top row; let go and the conversation moving, the list follows.
+TEST_F(Transcript, AFingerDraggingTheScrollBarScrollsTheLines) {
+    show(20);
+    open();
+    ASSERT_TRUE(run.visible(tn::kScrollBarPath));
+    EXPECT_EQ(rows().front(), "John: Me too!") << "lines 15 to 20";
+    input::InputRouter finger(run.stage());
+    finger.press(1118, 560);
+    finger.moveTo(1118, 400);
+    finger.moveTo(1118, 240);
+    finger.release(1118, 240);
+    EXPECT_EQ(rows().front(), "Susan: Hello! My name is Susan.");
+    EXPECT_TRUE(run.visible(tn::kDownPath));
+    finger.press(1118, 300);
+    finger.moveTo(1118, 407);  // half way down the bar's travel: line 8 (7 of the 14 hidden above)
+    finger.release(1118, 407);
+    const std::vector<std::string> half = rows();
+    EXPECT_EQ(half.front(), "Susan: I am from England.") << half.front();
+    show(21);
+    EXPECT_EQ(rows().back().front(), '*') << "the list follows the conversation again";
 }
 
 TEST_F(Transcript, ATapOnALineSaysItAndTheConversationWaitsUnderThePanel) {
