@@ -4,11 +4,13 @@
 #include "app/install.h"
 #include "conversation/install.h"
 #include "grammar/install.h"
+#include "lesson_end/install.h"
 #include "lessons/install.h"
 #include "practice/install.h"
 #include "quiz/install.h"
 #include "recorder/install.h"
 #include "review/install.h"
+#include "transcript/install.h"
 #include "vocabulary/install.h"
 
 namespace course {
@@ -24,6 +26,8 @@ void installBehaviour(stage::ScriptBook& scripts, const behaviour::Services& ser
     practice::installPractice(scripts, services);
     // After the practice tools: it hears of a sentence shown, a take judged, after they do.
     review::installReview(scripts, services);
+    lesson_end::installLessonEnd(scripts, services);
+    transcript::installTranscript(scripts, services);
 }
 
 std::vector<content::Contract> contentContracts(const content::Package& package) {
@@ -31,7 +35,8 @@ std::vector<content::Contract> contentContracts(const content::Package& package)
             vocabulary::vocabularyContract(package), lessons::lessonsContract(package),
             grammar::grammarContract(package), quiz::quizContract(package),
             recorder::recorderContract(package), practice::practiceContract(package),
-            review::reviewContract(package)};
+            review::reviewContract(package),
+            lesson_end::lessonEndContract(package), transcript::transcriptContract(package)};
 }
 
 }  // namespace course

@@ -6,6 +6,7 @@
 
 #include "conversation/delay.h"
 #include "conversation/narration.h"
+#include "lesson_end/names.h"
 #include "practice/names.h"
 #include "practice/profile.h"
 
@@ -105,6 +106,8 @@ private:
             setting->stopAt(p.repeatPause ? names::kSettingOn : names::kSettingOff);
         if (const auto setting = stage.find(names::kLoopPath))
             setting->stopAt(p.loop ? names::kSettingOn : names::kSettingOff);
+        if (const auto setting = stage.find(lesson_end::names::kStopSettingPath))
+            setting->stopAt(p.stopAtLessonEnd ? lesson_end::names::kSettingOn : lesson_end::names::kSettingOff);
     }
 
     // Back to the place, as a lesson choice goes to a lesson: the conversation to the
@@ -159,6 +162,8 @@ private:
         if (const auto setting = stage.find(names::kRepeatPausePath))
             now.repeatPause = setting->currentFrame() == names::kSettingOn;
         if (const auto setting = stage.find(names::kLoopPath)) now.loop = setting->currentFrame() == names::kSettingOn;
+        if (const auto setting = stage.find(lesson_end::names::kStopSettingPath))
+            now.stopAtLessonEnd = setting->currentFrame() == lesson_end::names::kSettingOn;
         // The quiz's typed answers as the quiz keeps them in the record; one that cannot be kept
         // whole leaves the one kept before.
         for (std::size_t i = 0; i < now.answers.size(); ++i)

@@ -1,7 +1,7 @@
 // Keep your place: the sentence last shown, the delay setting, the text's colour and
-// visibility, the volume, the practice settings, the lessons heard to their end and the
-// learner's record (the quiz's marks and typed answers), kept in
-// the learner's data folder across runs. A fresh start still shows sentence 1; a "continue"
+// visibility, the volume, the practice settings (with "Stop at each lesson's end"), the
+// lessons heard to their end and the learner's record (the quiz's marks and typed answers),
+// kept in the learner's data folder across runs. A fresh start still shows sentence 1; a "continue"
 // control, shown when there is a place to return to, goes back to it. The main screen shows
 // where the learner stands in the lesson ("Sentence 12 of 43") and ticks the lessons heard.
 #pragma once

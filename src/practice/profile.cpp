@@ -70,8 +70,9 @@ std::string formatPlace(const Place& place) {
         << ' ' << c.ao << '\n'
         << "text " << (place.textShown ? "shown" : "hidden") << '\n'
         << "volume " << place.volume << '\n'
-        << "practice " << place.repeatPause << ' ' << place.loop << '\n'
-        << "heard";
+        << "practice " << place.repeatPause << ' ' << place.loop << '\n';
+    if (place.stopAtLessonEnd) out << "lesson-end stop\n";
+    out << "heard";
     for (const bool heard : place.heard) out << ' ' << heard;
     out << '\n';
     for (int i = 0; i < kQuizQuestions; ++i) {
@@ -156,6 +157,8 @@ std::optional<Place> readPlace(std::string_view text, const PlaceLimits& limits)
             if (!a || !b) return std::nullopt;
             place.repeatPause = *a;
             place.loop = *b;
+        } else if (key == "lesson-end" && n == 1 && w[1] == "stop") {
+            place.stopAtLessonEnd = true;
         } else if (key == "quiz" && n == kQuizQuestions) {
             for (int i = 0; i < kQuizQuestions; ++i) {
                 // The half-way page has no question, so no mark.

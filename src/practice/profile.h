@@ -7,6 +7,7 @@
 //   text shown
 //   volume 0.75
 //   practice 1 0
+//   lesson-end stop
 //   heard 1 0 0 0 0 0 0 0 0 0
 //   answer 3 a book
 //   quiz 1 2 0 3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0
@@ -45,6 +46,9 @@ struct Place {
     double volume = 1;      // 0 to 1
     bool repeatPause = false;
     bool loop = false;
+    // "Stop at each lesson's end"; written only when on, so a place that never had it reads
+    // and writes as before.
+    bool stopAtLessonEnd = false;
     std::array<bool, kLessons> heard{};  // lessons heard to their end
     std::array<std::string, kQuizQuestions> answers;  // by field number - 1; no control characters
     // The quiz's marks, by question frame - 1 (0 unjudged, 1 right, 2 wrong, 3 shown); a place

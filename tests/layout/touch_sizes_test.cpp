@@ -21,6 +21,8 @@
 
 #include "course/content_paths.h"
 #include "course/course_run.h"
+#include "lesson_end/names.h"
+#include "transcript/names.h"
 #include "render/display_list.h"
 #include "render/hit_test.h"
 #include "render/outline.h"
@@ -278,7 +280,7 @@ const std::vector<Screen>& screens() {
                 root::kPaletteToggle, root::kDelayToggle, root::kVocabularyOpener, root::kGrammarOpener,
                 root::kQuizOpener, root::kRecorderOpener, root::kAbout, root::kWebsite, root::kFacebook, root::kExit,
                 root::kLessonMoviePrevious, root::kLessonMovieNext, volumeSliderPath(), lessons::names::itemPath(1),
-                lessons::names::itemPath(10)})},
+                lessons::names::itemPath(10), transcript::names::kOpenerPath})},
         {"the main screen with the palette and the pause selector open", "",
          [](CourseRun& run) {
              run.click(root::kPaletteToggle);
@@ -286,6 +288,25 @@ const std::vector<Screen>& screens() {
          },
          paths({root::kOrangeSwatch, root::kBlueSwatch, root::kWhiteSwatch, root::kDelayNextSetting,
                 root::kDelayPreviousSetting})},
+        // Over the main screen, with every button the card can show (Practise these only shows
+        // when a take of the lesson was not well said).
+        {"the main screen under a lesson's end card", "",
+         [](CourseRun& run) {
+             run.at(conversation::names::kConversation).stopAt(43);
+             for (int i = 0; i < 600 && !run.visible(lesson_end::names::kCard); ++i) run.ticks(1);
+             run.at(lesson_end::names::kPractisePath).show();
+         },
+         paths({lesson_end::names::kPractisePath, lesson_end::names::kNextLessonPath,
+                lesson_end::names::kStopSettingPath, root::kPlay, root::kNext, lessons::names::itemPath(1),
+                lessons::names::itemPath(10), root::kLessonMoviePrevious, root::kLessonMovieNext})},
+        {"the conversation so far", transcript::names::kPanel,
+         [](CourseRun& run) {
+             run.at(conversation::names::kConversation).stopAt(10);
+             run.click(transcript::names::kOpenerPath);
+             runUntilStill(run, transcript::names::kPanel);
+         },
+         paths({transcript::names::kExitPath, transcript::names::kUpPath, transcript::names::rowPath(1),
+                transcript::names::rowPath(6)})},
         {"the about panel", app::names::kAboutPanel,
          [](CourseRun& run) {
              run.click(root::kAbout);

@@ -17,6 +17,7 @@ TEST(PlaceFile, APlaceReadsBackAsItWasWritten) {
     place.textShown = false;
     place.volume = 0.3;
     place.repeatPause = true;
+    place.stopAtLessonEnd = true;
     place.heard[0] = place.heard[9] = true;
     place.answers[0] = "study ";
     place.answers[4] = "  two  blanks";
@@ -32,6 +33,10 @@ TEST(PlaceFile, APlaceReadsBackAsItWasWritten) {
     EXPECT_EQ(readPlace(formatPlace(broken), {}), Place{});
     const Place defaults;
     EXPECT_EQ(readPlace(formatPlace(defaults), {}), defaults);
+    // "Stop at each lesson's end" off is written as nothing at all: a place that never had the
+    // setting is the same file as before it existed.
+    EXPECT_EQ(formatPlace(defaults).find("lesson-end"), std::string::npos) << formatPlace(defaults);
+    EXPECT_NE(formatPlace(place).find("\nlesson-end stop\n"), std::string::npos) << formatPlace(place);
     // Lines may come in any order, and a missing one keeps its default.
     EXPECT_EQ(readPlace("course-place 1\nvolume 0.5\nsentence 9\nend\n", {})->sentence, 9);
     EXPECT_EQ(readPlace("course-place 1\r\n\r\nsentence 9\r\nend", {})->delayFrame, 1);
@@ -60,6 +65,8 @@ TEST(PlaceFile, AnythingButAWholeValidPlaceIsRefused) {
         {"colour negative multiplier", h + "color -1 1 1 1 0 0 0 0\n"},
         {"text neither shown nor hidden", h + "text maybe\n"},
         {"a flag that is not one", h + "practice 2 0\n"},
+        {"lesson end other than stop", h + "lesson-end go\n"},
+        {"lesson end twice", h + "lesson-end stop\nlesson-end stop\n"},
         {"heard for nine lessons", h + "heard 1 1 1 1 1 1 1 1 1\n"},
         {"binary noise", h + std::string("\x01\xff\x7f", 3) + "\n"},
         {"too large", h + std::string(kProfileLimit, '\n')},
