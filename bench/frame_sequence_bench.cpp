@@ -8,17 +8,26 @@
 // After each frame, as the window does while it waits for the next tick, the renderer is
 // given the rest of the frame period (less a margin) to make layers ahead; that time is shown
 // apart, as the most any frame spent drawing and preparing together.
+// The package is loaded with the narration `narrate` built, so the sentences carry their word
+// times and the word being spoken is marked as a learner sees it (--narration=DIR names another
+// folder; an empty one leaves the narration silent and the words unmarked).
+// --slower=F replays the stretch as on a core F times slower: each frame's figure is its work
+// here times F, and the spare time after it is what such a core would have left, divided by F.
 // --slowest=N lists the N slowest frames with the tick after each, to find them again.
-// --layer-bytes=MB sets the bound of the renderer's layers, to see frames with a cache held at
-// its bound. With --check, every frame is also drawn afresh, whole and without layers, and compared with
+// --layer-bytes=MB sets a fixed bound on the renderer's layers, whatever the screen's size (by
+// default the bound follows it), to see frames with a cache held at its bound. With --check, every frame is also drawn afresh, whole and without layers, and compared with
 // the incremental drawing; the largest difference in any channel is printed (slow).
-//   bench_frame_sequence [--package=DIR] [--size=WxH]... [--layer-bytes=MB] [--slowest=N] [--check]
-//   (default sizes 1280x720, 1920x1080, 2400x1080)
+//   bench_frame_sequence [--package=DIR] [--narration=DIR] [--size=WxH]... [--layer-bytes=MB] [--slower=F]
+//                        [--slowest=N] [--check]
+//   (default sizes 1600x720, 2400x1080, 2560x1440)
 #include <sys/resource.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -119,15 +128,24 @@ void report(const std::string& name, const std::vector<double>& frames, double b
                 percentile(frames, 0.99), *std::max_element(frames.begin(), frames.end()), slow, period, late, busiest);
 }
 
+// The process's resident memory now, in megabytes.
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 // The course launched headless with a target of the window's pixel layout, drawn after every
 // tick and every tap.
 class Player {
 public:
-    Player(const content::Package& package, Size size, std::size_t layerBytes, bool check)
+    Player(const content::Package& package, Size size, render::RenderOptions options, double slower, bool check)
         : package_(package),
           course_(package, platform_),
-          renderer_(package, {kBackground, true, layerBytes}),
+          renderer_(package, options),
           size_(size),
+          slower_(slower),
           check_(check),
           period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / package.frameRate))),
           target_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height)) {}
@@ -139,7 +157,7 @@ public:
         const auto start = Clock::now();
         course_.launch();
         draw();
-        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        return slower_ * std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
 
     void rootFrames(Stretch& stretch) {
@@ -217,12 +235,14 @@ private:
         spare(start, stretch);
     }
 
-    // The rest of the frame period, as the window spends it.
+    // The rest of the frame period, as the window spends it; on a slower core the work done so
+    // far took `slower_` times as long, and so does each band made in the time left.
     void spare(Clock::time_point start, Stretch& stretch) {
-        const auto margin = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double, std::milli>(kMarginMilliseconds));
-        renderer_.prepare(start + period_ - margin);
-        const double busy = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        using Milliseconds = std::chrono::duration<double, std::milli>;
+        const double worked = slower_ * Milliseconds(Clock::now() - start).count();
+        const double left = (Milliseconds(period_).count() - kMarginMilliseconds - worked) / slower_;
+        renderer_.prepare(Clock::now() + std::chrono::duration_cast<Clock::duration>(Milliseconds(std::max(left, 0.0))));
+        const double busy = slower_ * Milliseconds(Clock::now() - start).count();
         stretch.busiest = std::max(stretch.busiest, busy);
         if (check_) compare();
     }
@@ -240,7 +260,7 @@ private:
     double timedDraw() {
         const auto start = Clock::now();
         draw();
-        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        return slower_ * std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
 
     void draw() { renderer_.draw(course_.stage(), target_, size_.width, size_.height); }
@@ -271,6 +291,7 @@ private:
     course::Course course_;
     render::Renderer renderer_;
     Size size_;
+    double slower_;
     bool check_;
     int largest_ = 0;
     std::uint64_t largestAt_ = 0;
@@ -303,14 +324,19 @@ void reportSlowest(const std::vector<Stretch>& stretches, int count) {
     }
 }
 
-void play(const content::Package& package, Size size, std::size_t layerBytes, bool check, int slowest) {
-    std::printf("%dx%d\n", size.width, size.height);
-    Player player(package, size, layerBytes, check);
+void play(const content::Package& package, Size size, render::RenderOptions options, double slower, bool check,
+          int slowest) {
+    std::printf("%dx%d%s\n", size.width, size.height, slower != 1 ? " (frame work multiplied)" : "");
+    Player player(package, size, options, slower, check);
     const double first = player.launch();
     std::vector<Stretch> stretches;
     stretches.emplace_back("root frames 2-260");
     player.rootFrames(stretches.back());
+    const double beforePanels = residentMegabytes();
+    const double layersBefore = double(player.renderer().layerBytes()) / (1 << 20);
     for (const Panel& panel : kPanels) player.panel(panel, stretches);
+    const double afterPanels = residentMegabytes();
+    const double layersAfter = double(player.renderer().layerBytes()) / (1 << 20);
     stretches.emplace_back("20 sentences");
     player.sentences(stretches.back());
 
@@ -325,6 +351,9 @@ void play(const content::Package& package, Size size, std::size_t layerBytes, bo
     }
     report("all after the first", all, busiest, period);
     reportSlowest(stretches, slowest);
+    std::printf("  resident memory before the panels %.1f MB (layers %.1f MB), after closing them all %.1f MB "
+                "(layers %.1f MB)\n",
+                beforePanels, layersBefore, afterPanels, layersAfter);
     std::printf("  layers at the end: %.1f MB of their bound of %.1f MB\n",
                 double(player.renderer().layerBytes()) / (1 << 20), double(player.renderer().layerBound()) / (1 << 20));
     if (check)
@@ -338,18 +367,25 @@ void play(const content::Package& package, Size size, std::size_t layerBytes, bo
 
 int main(int argc, char** argv) {
     std::string folder = COURSE_SOURCE_DIR "/course";
+    std::string narration = COURSE_NARRATION_DIR;
+    double slower = 1;
     std::vector<Size> sizes;
     bool check = false;
     int slowest = 0;
-    std::size_t layerBytes = render::RenderOptions{}.layerBytes;
+    render::RenderOptions options{.background = kBackground};
     int megabytes = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         Size size{};
         if (arg.rfind("--package=", 0) == 0) {
             folder = arg.substr(10);
+        } else if (arg.rfind("--narration=", 0) == 0) {
+            narration = arg.substr(12);
+        } else if (std::sscanf(arg.c_str(), "--slower=%lf", &slower) == 1 && slower >= 1) {
         } else if (std::sscanf(arg.c_str(), "--layer-bytes=%d", &megabytes) == 1 && megabytes >= 0) {
-            layerBytes = std::size_t(megabytes) << 20;
+            // A fixed bound, whatever the screen's size.
+            options.layerBytes = std::size_t(megabytes) << 20;
+            options.layerScreens = 1e9;
         } else if (std::sscanf(arg.c_str(), "--slowest=%d", &slowest) == 1 && slowest >= 0) {
         } else if (arg == "--check") {
             check = true;
@@ -357,14 +393,18 @@ int main(int argc, char** argv) {
                    size.height > 0) {
             sizes.push_back(size);
         } else {
-            std::fprintf(stderr, "usage: bench_frame_sequence [--package=DIR] [--size=WxH]... [--layer-bytes=MB] [--slowest=N] [--check]\n");
+            std::fprintf(stderr, "usage: bench_frame_sequence [--package=DIR] [--narration=DIR] [--size=WxH]... "
+                                 "[--layer-bytes=MB] [--slower=F] [--slowest=N] [--check]\n");
             return 2;
         }
     }
-    if (sizes.empty()) sizes = {{1280, 720}, {1920, 1080}, {2400, 1080}};
+    if (sizes.empty()) sizes = {{1600, 720}, {2400, 1080}, {2560, 1440}};
     try {
-        const content::Package package = content::loadPackage(folder);
-        for (const Size& size : sizes) play(package, size, layerBytes, check, slowest);
+        const content::Package package = content::loadPackage(folder, {narration});
+        std::size_t segments = 0;
+        for (const auto& [name, sound] : package.sounds) segments += sound.narration ? 1 : 0;
+        std::printf("narration from %s: %zu segments\n", narration.c_str(), segments);
+        for (const Size& size : sizes) play(package, size, options, slower, check, slowest);
     } catch (const content::LoadError& error) {
         std::fprintf(stderr, "%s", content::formatProblems(error.problems()).c_str());
         return 1;

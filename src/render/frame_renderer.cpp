@@ -64,6 +64,8 @@ const std::vector<PixelRect>& FrameRenderer::draw(stage::Stage& stage, Surface& 
     // Layers hold pixels of one target size.
     if (resized) {
         layers_.clear();
+        const double screen = 4.0 * double(width) * double(height);
+        layers_.setBound(std::size_t(std::min(double(options_.layerBytes), options_.layerScreens * screen)));
         making_.reset();
         base_ = {};
         nextBase_ = {};
@@ -77,7 +79,8 @@ const std::vector<PixelRect>& FrameRenderer::draw(stage::Stage& stage, Surface& 
     completeItems(stage, whole);
 
     region_.clear();
-    damageFinder_.find(previous_, current_, region_);
+    damageFinder_.find(previous_, current_, region_, &markChanges_);
+    addMarkChanges(whole);
     checkBase();
     if (everything || double(region_.area()) > kFullRepaintShare * double(whole.area())) region_.assign(whole);
     if (!region_.empty()) paint(target);
@@ -119,6 +122,16 @@ void FrameRenderer::completeItems(stage::Stage& stage, const PixelRect& target) 
         for (std::uint32_t i = run.first; i < run.first + run.count; ++i)
             run.bounds = unite(run.bounds, current_.items[i].bounds);
     }
+}
+
+// A mark that moves along a sentence repaints its old and new boxes, not the whole text.
+void FrameRenderer::addMarkChanges(const PixelRect& target) {
+    if (markChanges_.empty()) return;
+    ItemPainter painter(outlines_, texts_, bitmaps_);
+    markRects_.clear();
+    for (const MarkChange& change : markChanges_)
+        painter.markChanges(previous_.items[change.before], current_.items[change.after], target, markRects_);
+    for (const PixelRect& rect : markRects_) region_.add(rect);
 }
 
 }  // namespace render

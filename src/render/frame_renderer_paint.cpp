@@ -83,9 +83,10 @@ void FrameRenderer::paintRect(Painter& painter, const PixelRect& rect) {
     int start = firstRunUnder(rect);
     painter.save();
     clipTo(painter, rect);
-    if (baseUsable() && start < int(base_.runs)) {
+    const int baseRuns = baseUsable() ? int(baseRunsUnder(rect)) : 0;
+    if (baseRuns > 0 && start < baseRuns) {
         painter.copySurface(*base_.surface);
-        start = int(base_.runs);
+        start = baseRuns;
         ++stats_.fromBase;
     } else if (start < 0) {
         painter.fillClip(paintColor(options_.background));
