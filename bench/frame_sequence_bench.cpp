@@ -15,8 +15,9 @@
 // here times F, and the spare time after it is what such a core would have left, divided by F.
 // --slowest=N lists the N slowest frames with the tick after each, to find them again.
 // --layer-bytes=MB sets a fixed bound on the renderer's layers, whatever the screen's size (by
-// default the bound follows it), to see frames with a cache held at its bound. With --check, every frame is also drawn afresh, whole and without layers, and compared with
-// the incremental drawing; the largest difference in any channel is printed (slow).
+// default the bound follows it), to see frames with a cache held at its bound. With --check,
+// every frame is also drawn afresh, whole and without layers, and compared with the incremental
+// drawing; the largest difference in any channel is printed (slow).
 //   bench_frame_sequence [--package=DIR] [--narration=DIR] [--size=WxH]... [--layer-bytes=MB] [--slower=F]
 //                        [--slowest=N] [--check]
 //   (default sizes 1600x720, 2400x1080, 2560x1440)
@@ -241,7 +242,8 @@ private:
         using Milliseconds = std::chrono::duration<double, std::milli>;
         const double worked = slower_ * Milliseconds(Clock::now() - start).count();
         const double left = (Milliseconds(period_).count() - kMarginMilliseconds - worked) / slower_;
-        renderer_.prepare(Clock::now() + std::chrono::duration_cast<Clock::duration>(Milliseconds(std::max(left, 0.0))));
+        const auto spareTime = std::chrono::duration_cast<Clock::duration>(Milliseconds(std::max(left, 0.0)));
+        renderer_.prepare(Clock::now() + spareTime);
         const double busy = slower_ * Milliseconds(Clock::now() - start).count();
         stretch.busiest = std::max(stretch.busiest, busy);
         if (check_) compare();
@@ -403,7 +405,7 @@ int main(int argc, char** argv) {
         const content::Package package = content::loadPackage(folder, {narration});
         std::size_t segments = 0;
         for (const auto& [name, sound] : package.sounds) segments += sound.narration ? 1 : 0;
-        std::printf("narration from %s: %zu segments\n", narration.c_str(), segments);
+        std::printf("narration from %s: %zu lessons' sounds\n", narration.c_str(), segments);
         for (const Size& size : sizes) play(package, size, options, slower, check, slowest);
     } catch (const content::LoadError& error) {
         std::fprintf(stderr, "%s", content::formatProblems(error.problems()).c_str());

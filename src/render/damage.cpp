@@ -14,7 +14,9 @@ bool sameButMarks(const DisplayList& before, const DrawItem& a, const DisplayLis
            a.bounds == b.bounds && before.chainOf(a) == after.chainOf(b);
 }
 
-bool sameMarks(const DrawItem& a, const DrawItem& b) { return a.highlight == b.highlight && a.wordMarks == b.wordMarks; }
+bool sameMarks(const DrawItem& a, const DrawItem& b) {
+    return a.highlight == b.highlight && a.wordMarks == b.wordMarks;
+}
 
 bool touches(const PixelRect& a, const PixelRect& b) {
     return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;

@@ -48,7 +48,7 @@ void FrameRenderer::checkBase() {
 }
 
 // How many runs the base holds under `rect`: while it grows, rows above the line grown so far
-// hold more than those below, and a rectangle across that line cannot start from it.
+// hold more than those below (paintRect splits a rectangle across that line).
 std::uint32_t FrameRenderer::baseRunsUnder(const PixelRect& rect) const {
     if (!base_.growing()) return base_.runs;
     if (rect.y + rect.h <= base_.grownRows) return base_.grownRuns;

@@ -80,6 +80,14 @@ void FrameRenderer::paint(Surface& target) {
 // another, under a clip of that rectangle alone: a painter may let an antialiased fill reach a
 // pixel past the edge of a clip made of several rectangles (cairo 1.16 does).
 void FrameRenderer::paintRect(Painter& painter, const PixelRect& rect) {
+    // Across the line a growing base has reached, each part starts from the base as it stands
+    // there (a scan converter keeps rows apart, so the parts join as one drawing would).
+    if (baseUsable() && base_.growing() && rect.y < base_.grownRows && rect.y + rect.h > base_.grownRows) {
+        const int above = base_.grownRows - rect.y;
+        paintRect(painter, {rect.x, rect.y, rect.w, above});
+        paintRect(painter, {rect.x, base_.grownRows, rect.w, rect.h - above});
+        return;
+    }
     int start = firstRunUnder(rect);
     painter.save();
     clipTo(painter, rect);

@@ -184,8 +184,10 @@ void ItemPainter::markChanges(const DrawItem& before, const DrawItem& item, cons
     }
     // Never past the text's own pixels, which a clip to its box may bound.
     const PixelRect whole = bounds(item, target);
-    for (const MarkBox& box : boxes_)
-        out.push_back(intersect(targetPixels({box.x, box.y, box.x + box.w, box.y + box.h}, item.matrix, target), whole));
+    for (const MarkBox& box : boxes_) {
+        const Extent local{box.x, box.y, box.x + box.w, box.y + box.h};
+        out.push_back(intersect(targetPixels(local, item.matrix, target), whole));
+    }
 }
 
 }  // namespace render

@@ -193,7 +193,8 @@ public:
             Scene::place(root, "changing", holder, at);
         }
         stage::Symbol& glow = scene_.symbol("glow", stage::SymbolKind::Drawing);
-        glow.primitives.push_back(ellipse(0, 0, 200, 150, radial(100, 75, 100, {255, 220, 120, 255}, {255, 100, 0, 30})));
+        const stage::Paint warm = radial(100, 75, 100, {255, 220, 120, 255}, {255, 100, 0, 30});
+        glow.primitives.push_back(ellipse(0, 0, 200, 150, warm));
         Scene::place(root, "panel", glow, {.x = 100, .y = 30});
         root.placements.back().span = {1, kPanelFrames};
         stage::Symbol& spark = scene_.box("spark", 0, 0, 12, 12, {255, 255, 255, 200});
