@@ -18,10 +18,13 @@
 // default the bound follows it), to see frames with a cache held at its bound. With --check,
 // every frame is also drawn afresh, whole and without layers, and compared with the incremental
 // drawing; the largest difference in any channel is printed (slow).
+// --cpu-time takes each frame's figure from the processor time of the drawing thread instead of
+// the clock on the wall, for a machine shared with other work (the spare time keeps the wall's).
 //   bench_frame_sequence [--package=DIR] [--narration=DIR] [--size=WxH]... [--layer-bytes=MB] [--slower=F]
-//                        [--slowest=N] [--check]
+//                        [--cpu-time] [--slowest=N] [--check]
 //   (default sizes 1600x720, 2400x1080, 2560x1440)
 #include <sys/resource.h>
+#include <time.h>
 
 #include <unistd.h>
 
@@ -129,6 +132,14 @@ void report(const std::string& name, const std::vector<double>& frames, double b
                 percentile(frames, 0.99), *std::max_element(frames.begin(), frames.end()), slow, period, late, busiest);
 }
 
+// The processor time this thread has had, in milliseconds: on a machine shared with other work,
+// a frame's own cost without the time the thread waited for a core.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 // The process's resident memory now, in megabytes.
 double residentMegabytes() {
     std::ifstream statm("/proc/self/statm");
@@ -141,12 +152,14 @@ double residentMegabytes() {
 // tick and every tap.
 class Player {
 public:
-    Player(const content::Package& package, Size size, render::RenderOptions options, double slower, bool check)
+    Player(const content::Package& package, Size size, render::RenderOptions options, double slower, bool cpuTime,
+           bool check)
         : package_(package),
           course_(package, platform_),
           renderer_(package, options),
           size_(size),
           slower_(slower),
+          cpuTime_(cpuTime),
           check_(check),
           period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / package.frameRate))),
           target_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height)) {}
@@ -260,6 +273,11 @@ private:
     }
 
     double timedDraw() {
+        if (cpuTime_) {
+            const double start = threadMilliseconds();
+            draw();
+            return slower_ * (threadMilliseconds() - start);
+        }
         const auto start = Clock::now();
         draw();
         return slower_ * std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -294,6 +312,7 @@ private:
     render::Renderer renderer_;
     Size size_;
     double slower_;
+    bool cpuTime_;
     bool check_;
     int largest_ = 0;
     std::uint64_t largestAt_ = 0;
@@ -326,19 +345,21 @@ void reportSlowest(const std::vector<Stretch>& stretches, int count) {
     }
 }
 
-void play(const content::Package& package, Size size, render::RenderOptions options, double slower, bool check,
-          int slowest) {
+void play(const content::Package& package, Size size, render::RenderOptions options, double slower, bool cpuTime,
+          bool check, int slowest) {
     std::printf("%dx%d%s\n", size.width, size.height, slower != 1 ? " (frame work multiplied)" : "");
-    Player player(package, size, options, slower, check);
+    Player player(package, size, options, slower, cpuTime, check);
     const double first = player.launch();
     std::vector<Stretch> stretches;
     stretches.emplace_back("root frames 2-260");
     player.rootFrames(stretches.back());
     const double beforePanels = residentMegabytes();
     const double layersBefore = double(player.renderer().layerBytes()) / (1 << 20);
+    const double buffersBefore = double(player.renderer().screenBufferBytes()) / (1 << 20);
     for (const Panel& panel : kPanels) player.panel(panel, stretches);
     const double afterPanels = residentMegabytes();
     const double layersAfter = double(player.renderer().layerBytes()) / (1 << 20);
+    const double buffersAfter = double(player.renderer().screenBufferBytes()) / (1 << 20);
     stretches.emplace_back("20 sentences");
     player.sentences(stretches.back());
 
@@ -353,9 +374,9 @@ void play(const content::Package& package, Size size, render::RenderOptions opti
     }
     report("all after the first", all, busiest, period);
     reportSlowest(stretches, slowest);
-    std::printf("  resident memory before the panels %.1f MB (layers %.1f MB), after closing them all %.1f MB "
-                "(layers %.1f MB)\n",
-                beforePanels, layersBefore, afterPanels, layersAfter);
+    std::printf("  resident memory before the panels %.1f MB (layers %.1f MB, screen buffers %.1f MB), after closing "
+                "them all %.1f MB (layers %.1f MB, screen buffers %.1f MB)\n",
+                beforePanels, layersBefore, buffersBefore, afterPanels, layersAfter, buffersAfter);
     std::printf("  layers at the end: %.1f MB of their bound of %.1f MB\n",
                 double(player.renderer().layerBytes()) / (1 << 20), double(player.renderer().layerBound()) / (1 << 20));
     if (check)
@@ -371,6 +392,7 @@ int main(int argc, char** argv) {
     std::string folder = COURSE_SOURCE_DIR "/course";
     std::string narration = COURSE_NARRATION_DIR;
     double slower = 1;
+    bool cpuTime = false;
     std::vector<Size> sizes;
     bool check = false;
     int slowest = 0;
@@ -389,6 +411,8 @@ int main(int argc, char** argv) {
             options.layerBytes = std::size_t(megabytes) << 20;
             options.layerScreens = 1e9;
         } else if (std::sscanf(arg.c_str(), "--slowest=%d", &slowest) == 1 && slowest >= 0) {
+        } else if (arg == "--cpu-time") {
+            cpuTime = true;
         } else if (arg == "--check") {
             check = true;
         } else if (std::sscanf(arg.c_str(), "--size=%dx%d", &size.width, &size.height) == 2 && size.width > 0 &&
@@ -396,7 +420,7 @@ int main(int argc, char** argv) {
             sizes.push_back(size);
         } else {
             std::fprintf(stderr, "usage: bench_frame_sequence [--package=DIR] [--narration=DIR] [--size=WxH]... "
-                                 "[--layer-bytes=MB] [--slower=F] [--slowest=N] [--check]\n");
+                                 "[--layer-bytes=MB] [--slower=F] [--cpu-time] [--slowest=N] [--check]\n");
             return 2;
         }
     }
@@ -406,7 +430,7 @@ int main(int argc, char** argv) {
         std::size_t segments = 0;
         for (const auto& [name, sound] : package.sounds) segments += sound.narration ? 1 : 0;
         std::printf("narration from %s: %zu lessons' sounds\n", narration.c_str(), segments);
-        for (const Size& size : sizes) play(package, size, options, slower, check, slowest);
+        for (const Size& size : sizes) play(package, size, options, slower, cpuTime, check, slowest);
     } catch (const content::LoadError& error) {
         std::fprintf(stderr, "%s", content::formatProblems(error.problems()).c_str());
         return 1;

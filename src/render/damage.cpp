@@ -64,7 +64,7 @@ void DamageFinder::find(const DisplayList& before, DisplayList& after, DamageReg
     if (marks) marks->clear();
     earlier_.clear();
     for (std::uint32_t i = 0; i < before.items.size(); ++i) earlier_.emplace(before.items[i].key, i);
-    matched_.assign(before.items.size(), false);
+    afterOf_.assign(before.items.size(), kUnmatched);
     // A matched item drawn above one it used to lie below changes what shows where they meet.
     std::uint32_t highestEarlier = 0;
     bool anyEarlier = false;
@@ -77,7 +77,7 @@ void DamageFinder::find(const DisplayList& before, DisplayList& after, DamageReg
             continue;
         }
         const DrawItem& was = before.items[found->second];
-        matched_[found->second] = true;
+        afterOf_[found->second] = index;
         const bool inOrder = !anyEarlier || found->second > highestEarlier;
         highestEarlier = std::max(highestEarlier, found->second);
         anyEarlier = true;
@@ -94,7 +94,7 @@ void DamageFinder::find(const DisplayList& before, DisplayList& after, DamageReg
         out.add(item.bounds);
     }
     for (std::uint32_t i = 0; i < before.items.size(); ++i)
-        if (!matched_[i]) out.add(before.items[i].bounds);
+        if (afterOf_[i] == kUnmatched) out.add(before.items[i].bounds);
     for (ItemRun& run : after.runs)
         run.still = std::all_of(after.items.begin() + run.first, after.items.begin() + run.first + run.count,
                                 [](const DrawItem& item) { return item.still; });

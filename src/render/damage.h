@@ -54,9 +54,13 @@ public:
     void find(const DisplayList& before, DisplayList& after, DamageRegion& out,
               std::vector<MarkChange>* marks = nullptr);
 
+    static constexpr std::uint32_t kUnmatched = UINT32_MAX;
+    // After find(): the index in `after` of the item `before.items[index]`, or kUnmatched.
+    std::uint32_t matchOf(std::uint32_t index) const { return afterOf_[index]; }
+
 private:
     std::unordered_map<ItemKey, std::uint32_t, ItemKeyHash> earlier_;  // key to index in `before`
-    std::vector<bool> matched_;
+    std::vector<std::uint32_t> afterOf_;
 };
 
 }  // namespace render

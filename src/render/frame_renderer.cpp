@@ -34,6 +34,13 @@ FrameRenderer::FrameRenderer(PaintDevice& device, double stageWidth, double stag
     : device_(device), stageWidth_(stageWidth), stageHeight_(stageHeight), options_(options),
       texts_(device.texts()), bitmaps_(device), layers_(options.layerBytes) {}
 
+std::size_t FrameRenderer::screenBufferBytes() const {
+    std::size_t bytes = 0;
+    for (const Surface* surface : {base_.surface.get(), nextBase_.surface.get(), scratch_.get()})
+        if (surface) bytes += std::size_t(surface->width()) * std::size_t(surface->height()) * 4;
+    return bytes;
+}
+
 void FrameRenderer::setFocus(std::optional<stage::ClipId> field, std::size_t caret) {
     if (focus_ == field && caret_ == caret) return;
     focus_ = field;
@@ -126,12 +133,17 @@ void FrameRenderer::completeItems(stage::Stage& stage, const PixelRect& target) 
 
 // A mark that moves along a sentence repaints its old and new boxes, not the whole text.
 void FrameRenderer::addMarkChanges(const PixelRect& target) {
+    markRects_.clear();
     if (markChanges_.empty()) return;
     ItemPainter painter(outlines_, texts_, bitmaps_);
-    markRects_.clear();
-    for (const MarkChange& change : markChanges_)
-        painter.markChanges(previous_.items[change.before], current_.items[change.after], target, markRects_);
-    for (const PixelRect& rect : markRects_) region_.add(rect);
+    for (const MarkChange& change : markChanges_) {
+        markScratch_.clear();
+        painter.markChanges(previous_.items[change.before], current_.items[change.after], target, markScratch_);
+        for (const PixelRect& rect : markScratch_) {
+            markRects_.emplace_back(change.after, rect);
+            region_.add(rect);
+        }
+    }
 }
 
 }  // namespace render

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "content/package.h"
@@ -83,6 +84,8 @@ public:
     // scratch surface add at most two buffers of the target's size.
     std::size_t layerBytes() const { return layers_.bytes(); }
     std::size_t layerBound() const { return layers_.bound(); }
+    // Bytes of the buffers of the target's size: the still base, one being made, the scratch.
+    std::size_t screenBufferBytes() const;
 
 private:
     // A layer that a later frame will want: its key and where it lies.
@@ -105,6 +108,10 @@ private:
     std::uint32_t baseRunsUnder(const PixelRect& rect) const;
     void makeBaseBand();
     void growBaseBand();
+    bool repairBase();
+    void repaintStaleBase();
+    std::optional<ItemKey> boundaryAt(std::uint32_t items) const;
+    void paintOnBase(const DamageRegion& damage);
     int firstRunUnder(const PixelRect& rect) const;
     void noteLayers();
     bool runLayered(const ItemRun& run) const;
@@ -125,7 +132,10 @@ private:
     DamageFinder damageFinder_;
     DamageRegion region_;
     std::vector<MarkChange> markChanges_;
-    std::vector<PixelRect> markRects_;
+    std::vector<std::pair<std::uint32_t, PixelRect>> markRects_;  // each with its text's index
+    std::vector<PixelRect> markScratch_;
+    DamageRegion baseDamage_;
+    std::vector<bool> wasInBase_;
     std::vector<PixelRect> damage_;
     std::vector<PixelRect> faded_;
     std::unique_ptr<Surface> scratch_;  // the target's size, for rectangles painted apart
@@ -138,9 +148,12 @@ private:
         std::unique_ptr<Surface> surface;
         std::uint32_t runs = 0;
         std::vector<ItemKey> keys;
+        std::optional<ItemKey> boundary;  // the first item above it, if any
         int rowsDone = 0;
         std::uint32_t grownRuns = 0;
         std::vector<ItemKey> grownKeys;
+        std::optional<ItemKey> grownBoundary;
+        DamageRegion stale;  // where what it holds changed, to paint again before it serves
         int grownRows = 0;
         bool growing() const { return grownRuns > runs; }
     };

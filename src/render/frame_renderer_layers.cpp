@@ -98,6 +98,7 @@ void FrameRenderer::noteLayers() {
 }
 
 bool FrameRenderer::prepare(Clock::time_point deadline) {
+    if (Clock::now() < deadline) repaintStaleBase();
     while (Clock::now() < deadline) {
         if (!making_) {
             while (nextWanted_ < wanted_.size() && layers_.holds(wanted_[nextWanted_].key)) ++nextWanted_;
@@ -123,7 +124,8 @@ bool FrameRenderer::prepare(Clock::time_point deadline) {
     // The base is made last: it paints its runs through the layers made before it.
     while (nextBase_.surface && Clock::now() < deadline) makeBaseBand();
     while (base_.growing() && Clock::now() < deadline) growBaseBand();
-    return making_.has_value() || nextWanted_ < wanted_.size() || nextBase_.surface || base_.growing();
+    return making_.has_value() || nextWanted_ < wanted_.size() || nextBase_.surface || base_.growing() ||
+           !base_.stale.empty();
 }
 
 // Paints the next band of rows of the layer: the key's shapes, moved by the layer's place on

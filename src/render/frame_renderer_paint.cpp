@@ -46,6 +46,12 @@ int FrameRenderer::firstRunUnder(const PixelRect& rect) const {
 
 void FrameRenderer::paint(Surface& target) {
     faded_.clear();
+    if (baseUsable() && !base_.stale.empty()) {
+        const bool served = std::any_of(region_.rects().begin(), region_.rects().end(), [this](const PixelRect& rect) {
+            return firstRunUnder(rect) < int(baseRunsUnder(rect));
+        });
+        if (served) repaintStaleBase();
+    }
     const PixelRect whole{0, 0, lastWidth_, lastHeight_};
     const std::unique_ptr<Painter> onTarget = device_.paintOn(target);
     for (const PixelRect& rect : region_.rects()) {

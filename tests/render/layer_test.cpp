@@ -184,13 +184,13 @@ public:
         for (int i = 0; i < 41; ++i) {
             stage::Symbol& tile = scene_.box("tile" + std::to_string(i), 0, 0, 30, 30, {uint8_t(6 * i), 90, 200, 170});
             const stage::Transform at{.x = 9.0 * i, .y = 5.0 + 3 * (i % 20)};
-            if (i != 20) {
+            if (i != 5 && i != 20) {
                 Scene::place(root, "", tile, at);
                 continue;
             }
-            stage::Symbol& holder = scene_.symbol("holder");
+            stage::Symbol& holder = scene_.symbol("holder" + std::to_string(i));
             Scene::place(holder, "", tile);
-            Scene::place(root, "changing", holder, at);
+            Scene::place(root, i == 5 ? "beneath" : "changing", holder, at);
         }
         stage::Symbol& glow = scene_.symbol("glow", stage::SymbolKind::Drawing);
         const stage::Paint warm = radial(100, 75, 100, {255, 220, 120, 255}, {255, 100, 0, 30});
@@ -207,6 +207,8 @@ public:
     void actOn(int frame) {
         if (frame < 12) scene_.at("changing").setColor({.rm = 0.1 * frame});
     }
+    // A tile low in the list changes colour once in a while.
+    void changeBeneath(int frame) { scene_.at("beneath").setColor({.gm = 0.05 * frame}); }
 
 private:
     Scene scene_{400, 200};
@@ -265,6 +267,29 @@ TEST(Layers, ABaseGrowingInPlaceServesWithTheRightPixels) {
         if (microseconds >= 1000) {
             EXPECT_GT(fromBase, 5) << "the base hardly served";
         }
+    }
+}
+
+// A change beneath the base's boundary repaints the base where it changed: the very next frame
+// starts from the base again, with no spare time between, and shows a fresh drawing's pixels.
+TEST(Layers, AChangeBeneathRepairsTheBaseInsteadOfDroppingIt) {
+    PanelScene panel;
+    Scene& scene = panel.scene();
+    Image target(800, 400);
+    Renderer renderer(scene.width(), scene.height());
+    for (int frame = 1; frame <= 60; ++frame) {
+        if (frame > 1) scene.stage().tick();
+        panel.actOn(frame);
+        const bool changed = frame > 30 && frame % 5 == 0;
+        if (changed) panel.changeBeneath(frame);
+        renderer.draw(scene.stage(), target.surface(), 800, 400);
+        if (changed) {
+            EXPECT_GT(renderer.stats().fromBase, 0) << "frame " << frame << ": the base was dropped";
+        }
+        // Spare time only until the base is made and grown; then none.
+        renderer.prepare(Renderer::Clock::now() + std::chrono::seconds(frame <= 30 ? 10 : 0));
+        const Image fresh = scene.draw(800, 400, {.layers = false});
+        ASSERT_LE(largestDifference(target, fresh), 2) << "frame " << frame;
     }
 }
 

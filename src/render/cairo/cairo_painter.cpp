@@ -104,7 +104,7 @@ namespace {
 // From this size on a surface's pixels are pages mapped for it alone, so that a layer or a
 // still base given back returns its memory to the system at once: the heap would keep the
 // freed block for later and the process would hold it still.
-constexpr std::size_t kMappedBytes = std::size_t(1) << 20;
+constexpr std::size_t kMappedBytes = std::size_t(64) << 10;
 
 void unmapPixels(void* mapping) {
     const auto* pixels = static_cast<const std::size_t*>(mapping);
