@@ -18,10 +18,14 @@
 // default the bound follows it), to see frames with a cache held at its bound. With --check,
 // every frame is also drawn afresh, whole and without layers, and compared with the incremental
 // drawing; the largest difference in any channel is printed (slow).
+// --callgrind=TICK, run under `valgrind --tool=callgrind --instr-atstart=no`, counts the
+// instructions of the frame drawn after tick TICK alone (dump "frame"), then of copying the
+// pixels it redrew from one surface to another (dump "copy"); the spare time is then unbounded,
+// so the layers and the base stand as they would natively however slowly the program runs.
 // --cpu-time takes each frame's figure from the processor time of the drawing thread instead of
 // the clock on the wall, for a machine shared with other work (the spare time keeps the wall's).
 //   bench_frame_sequence [--package=DIR] [--narration=DIR] [--size=WxH]... [--layer-bytes=MB] [--slower=F]
-//                        [--cpu-time] [--slowest=N] [--check]
+//                        [--cpu-time] [--callgrind=TICK] [--slowest=N] [--check]
 //   (default sizes 1600x720, 2400x1080, 2560x1440)
 #include <sys/resource.h>
 #include <time.h>
@@ -41,6 +45,7 @@
 #include <vector>
 
 #include <cairo.h>
+#include <valgrind/callgrind.h>
 
 #include "app/names.h"
 #include "behaviour/root_controls.h"
@@ -153,13 +158,14 @@ double residentMegabytes() {
 class Player {
 public:
     Player(const content::Package& package, Size size, render::RenderOptions options, double slower, bool cpuTime,
-           bool check)
+           std::uint64_t countedTick, bool check)
         : package_(package),
           course_(package, platform_),
           renderer_(package, options),
           size_(size),
           slower_(slower),
           cpuTime_(cpuTime),
+          countedTick_(countedTick),
           check_(check),
           period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / package.frameRate))),
           target_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height)) {}
@@ -234,6 +240,7 @@ private:
     void frame(Stretch& stretch) {
         const auto start = Clock::now();
         course_.tick();
+        if (course_.stage().ticks() == countedTick_) countFrame();
         stretch.frames.push_back(timedDraw());
         stretch.ticks.push_back(course_.stage().ticks());
         stretch.draws.push_back(renderer_.stats());
@@ -249,9 +256,41 @@ private:
         spare(start, stretch);
     }
 
+    // The instructions of one frame's drawing, then of a copy of the pixels it redrew.
+    void countFrame() {
+        CALLGRIND_START_INSTRUMENTATION;
+        CALLGRIND_ZERO_STATS;
+        draw();
+        CALLGRIND_DUMP_STATS_AT("frame");
+        const std::vector<render::PixelRect> redrawn = lastRedrawn_;
+        cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size_.width, size_.height);
+        CALLGRIND_ZERO_STATS;
+        cairo_t* cr = cairo_create(copy);
+        for (const render::PixelRect& rect : redrawn) cairo_rectangle(cr, rect.x, rect.y, rect.w, rect.h);
+        cairo_clip(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, target_, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(copy);
+        CALLGRIND_DUMP_STATS_AT("copy");
+        CALLGRIND_STOP_INSTRUMENTATION;
+        long pixels = 0;
+        for (const render::PixelRect& rect : redrawn) pixels += rect.area();
+        std::printf("  counted the frame after tick %llu: %zu rectangles, %ld pixels redrawn\n",
+                    static_cast<unsigned long long>(countedTick_), redrawn.size(), pixels);
+        cairo_surface_destroy(copy);
+        // The frame is drawn; the timed draw that follows finds nothing to do.
+    }
+
     // The rest of the frame period, as the window spends it; on a slower core the work done so
     // far took `slower_` times as long, and so does each band made in the time left.
     void spare(Clock::time_point start, Stretch& stretch) {
+        if (countedTick_ != 0) {
+            while (renderer_.prepare(Clock::now() + std::chrono::seconds(10))) {}
+            if (check_) compare();
+            return;
+        }
         using Milliseconds = std::chrono::duration<double, std::milli>;
         const double worked = slower_ * Milliseconds(Clock::now() - start).count();
         const double left = (Milliseconds(period_).count() - kMarginMilliseconds - worked) / slower_;
@@ -283,7 +322,7 @@ private:
         return slower_ * std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
 
-    void draw() { renderer_.draw(course_.stage(), target_, size_.width, size_.height); }
+    void draw() { lastRedrawn_ = renderer_.draw(course_.stage(), target_, size_.width, size_.height); }
 
     void compare() {
         cairo_surface_t* fresh = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size_.width, size_.height);
@@ -313,6 +352,8 @@ private:
     Size size_;
     double slower_;
     bool cpuTime_;
+    std::uint64_t countedTick_ = 0;
+    std::vector<render::PixelRect> lastRedrawn_;
     bool check_;
     int largest_ = 0;
     std::uint64_t largestAt_ = 0;
@@ -345,10 +386,16 @@ void reportSlowest(const std::vector<Stretch>& stretches, int count) {
     }
 }
 
-void play(const content::Package& package, Size size, render::RenderOptions options, double slower, bool cpuTime,
-          bool check, int slowest) {
-    std::printf("%dx%d%s\n", size.width, size.height, slower != 1 ? " (frame work multiplied)" : "");
-    Player player(package, size, options, slower, cpuTime, check);
+struct Timing {
+    double slower = 1;
+    bool cpuTime = false;
+    std::uint64_t countedTick = 0;
+};
+
+void play(const content::Package& package, Size size, render::RenderOptions options, Timing timing, bool check,
+          int slowest) {
+    std::printf("%dx%d%s\n", size.width, size.height, timing.slower != 1 ? " (frame work multiplied)" : "");
+    Player player(package, size, options, timing.slower, timing.cpuTime, timing.countedTick, check);
     const double first = player.launch();
     std::vector<Stretch> stretches;
     stretches.emplace_back("root frames 2-260");
@@ -360,6 +407,11 @@ void play(const content::Package& package, Size size, render::RenderOptions opti
     const double afterPanels = residentMegabytes();
     const double layersAfter = double(player.renderer().layerBytes()) / (1 << 20);
     const double buffersAfter = double(player.renderer().screenBufferBytes()) / (1 << 20);
+    // A second round shows whether what the first kept (fonts met for the first time, the
+    // panels' own state) grows again: what a panel's opening and closing leaves behind would.
+    std::vector<Stretch> again;
+    for (const Panel& panel : kPanels) player.panel(panel, again);
+    const double afterAgain = residentMegabytes();
     stretches.emplace_back("20 sentences");
     player.sentences(stretches.back());
 
@@ -377,6 +429,8 @@ void play(const content::Package& package, Size size, render::RenderOptions opti
     std::printf("  resident memory before the panels %.1f MB (layers %.1f MB, screen buffers %.1f MB), after closing "
                 "them all %.1f MB (layers %.1f MB, screen buffers %.1f MB)\n",
                 beforePanels, layersBefore, buffersBefore, afterPanels, layersAfter, buffersAfter);
+    std::printf("  resident memory after opening and closing every panel a second time %.1f MB (layers %.1f MB)\n",
+                afterAgain, double(player.renderer().layerBytes()) / (1 << 20));
     std::printf("  layers at the end: %.1f MB of their bound of %.1f MB\n",
                 double(player.renderer().layerBytes()) / (1 << 20), double(player.renderer().layerBound()) / (1 << 20));
     if (check)
@@ -391,8 +445,8 @@ void play(const content::Package& package, Size size, render::RenderOptions opti
 int main(int argc, char** argv) {
     std::string folder = COURSE_SOURCE_DIR "/course";
     std::string narration = COURSE_NARRATION_DIR;
-    double slower = 1;
-    bool cpuTime = false;
+    Timing timing;
+    unsigned long long counted = 0;
     std::vector<Size> sizes;
     bool check = false;
     int slowest = 0;
@@ -405,14 +459,16 @@ int main(int argc, char** argv) {
             folder = arg.substr(10);
         } else if (arg.rfind("--narration=", 0) == 0) {
             narration = arg.substr(12);
-        } else if (std::sscanf(arg.c_str(), "--slower=%lf", &slower) == 1 && slower >= 1) {
+        } else if (std::sscanf(arg.c_str(), "--slower=%lf", &timing.slower) == 1 && timing.slower >= 1) {
+        } else if (std::sscanf(arg.c_str(), "--callgrind=%llu", &counted) == 1 && counted > 0) {
+            timing.countedTick = counted;
         } else if (std::sscanf(arg.c_str(), "--layer-bytes=%d", &megabytes) == 1 && megabytes >= 0) {
             // A fixed bound, whatever the screen's size.
             options.layerBytes = std::size_t(megabytes) << 20;
             options.layerScreens = 1e9;
         } else if (std::sscanf(arg.c_str(), "--slowest=%d", &slowest) == 1 && slowest >= 0) {
         } else if (arg == "--cpu-time") {
-            cpuTime = true;
+            timing.cpuTime = true;
         } else if (arg == "--check") {
             check = true;
         } else if (std::sscanf(arg.c_str(), "--size=%dx%d", &size.width, &size.height) == 2 && size.width > 0 &&
@@ -420,7 +476,8 @@ int main(int argc, char** argv) {
             sizes.push_back(size);
         } else {
             std::fprintf(stderr, "usage: bench_frame_sequence [--package=DIR] [--narration=DIR] [--size=WxH]... "
-                                 "[--layer-bytes=MB] [--slower=F] [--cpu-time] [--slowest=N] [--check]\n");
+                                 "[--layer-bytes=MB] [--slower=F] [--cpu-time] [--callgrind=TICK] [--slowest=N] "
+                                 "[--check]\n");
             return 2;
         }
     }
@@ -430,7 +487,7 @@ int main(int argc, char** argv) {
         std::size_t segments = 0;
         for (const auto& [name, sound] : package.sounds) segments += sound.narration ? 1 : 0;
         std::printf("narration from %s: %zu lessons' sounds\n", narration.c_str(), segments);
-        for (const Size& size : sizes) play(package, size, options, slower, cpuTime, check, slowest);
+        for (const Size& size : sizes) play(package, size, options, timing, check, slowest);
     } catch (const content::LoadError& error) {
         std::fprintf(stderr, "%s", content::formatProblems(error.problems()).c_str());
         return 1;
