@@ -279,6 +279,7 @@ private:
         for (const render::PixelRect& rect : redrawn) pixels += rect.area();
         std::printf("  counted the frame after tick %llu: %zu rectangles, %ld pixels redrawn\n",
                     static_cast<unsigned long long>(countedTick_), redrawn.size(), pixels);
+        std::fflush(stdout);  // a run under callgrind is often stopped here
         cairo_surface_destroy(copy);
         // The frame is drawn; the timed draw that follows finds nothing to do.
     }

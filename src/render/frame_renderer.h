@@ -109,8 +109,8 @@ private:
     void makeBaseBand();
     void growBaseBand();
     bool repairBase();
+    void staleFor(std::uint32_t boundary, std::uint32_t oldBoundary, DamageRegion& out) const;
     void repaintStaleBase();
-    std::optional<ItemKey> boundaryAt(std::uint32_t items) const;
     void paintOnBase(const DamageRegion& damage);
     int firstRunUnder(const PixelRect& rect) const;
     void noteLayers();
@@ -134,7 +134,7 @@ private:
     std::vector<MarkChange> markChanges_;
     std::vector<std::pair<std::uint32_t, PixelRect>> markRects_;  // each with its text's index
     std::vector<PixelRect> markScratch_;
-    DamageRegion baseDamage_;
+    DamageRegion baseDamage_, candidateDamage_;
     std::vector<bool> wasInBase_;
     std::vector<PixelRect> damage_;
     std::vector<PixelRect> faded_;
@@ -148,11 +148,9 @@ private:
         std::unique_ptr<Surface> surface;
         std::uint32_t runs = 0;
         std::vector<ItemKey> keys;
-        std::optional<ItemKey> boundary;  // the first item above it, if any
         int rowsDone = 0;
         std::uint32_t grownRuns = 0;
         std::vector<ItemKey> grownKeys;
-        std::optional<ItemKey> grownBoundary;
         DamageRegion stale;  // where what it holds changed, to paint again before it serves
         int grownRows = 0;
         bool growing() const { return grownRuns > runs; }

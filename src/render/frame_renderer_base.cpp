@@ -56,12 +56,6 @@ std::uint32_t FrameRenderer::baseRunsUnder(const PixelRect& rect) const {
     return 0;
 }
 
-// The key of the item a base of the first `items` items stops under, if any.
-std::optional<ItemKey> FrameRenderer::boundaryAt(std::uint32_t items) const {
-    if (items >= current_.items.size()) return std::nullopt;
-    return current_.items[items].key;
-}
-
 // Asks for a base when there is none, or for a larger one when more of the bottom of the list
 // has come to stand still; the one in use serves until the new one is made.
 void FrameRenderer::noteBase() {
@@ -79,7 +73,6 @@ void FrameRenderer::noteBase() {
         base_.grownRuns = runs;
         base_.grownKeys.clear();
         for (std::uint32_t i = 0; i < items; ++i) base_.grownKeys.push_back(current_.items[i].key);
-        base_.grownBoundary = boundaryAt(items);
         base_.grownRows = 0;
         return;
     }
@@ -89,7 +82,6 @@ void FrameRenderer::noteBase() {
     nextBase_.runs = runs;
     nextBase_.keys.clear();
     for (std::uint32_t i = 0; i < items; ++i) nextBase_.keys.push_back(current_.items[i].key);
-    nextBase_.boundary = boundaryAt(items);
     nextBase_.rowsDone = 0;
 }
 
@@ -112,7 +104,6 @@ void FrameRenderer::growBaseBand() {
         base.runs = base.grownRuns;
         base.keys = std::move(base.grownKeys);
         base.grownKeys = {};
-        base.boundary = base.grownBoundary;
         base.grownRuns = 0;
         base.grownRows = 0;
     }

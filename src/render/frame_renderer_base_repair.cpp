@@ -1,6 +1,7 @@
-// Keeping the still base through a change beneath what it serves. The base holds everything
-// below one item, its boundary; when something below the boundary changes, arrives or leaves
-// (the conversation moving on under an open panel, the word marked in a sentence), the pixels
+// Keeping the still base through a change beneath what it serves. The base holds the bottom of
+// the list up to its last item; when something there changes, arrives or leaves (the
+// conversation moving on under an open panel, the word marked in a sentence), or what lay over
+// it leaves (the intro's cover at the cut to the main screen), the pixels
 // of the base where it changed are noted as stale and painted again before the base next
 // serves, or in spare time if that comes first (what changes under a cover over the whole
 // screen is repainted there, not in the frame), so the base goes on serving instead of being
@@ -22,45 +23,69 @@ constexpr double kRepairShare = 0.25;
 
 }  // namespace
 
-// Whether the base could be kept for the list as it stands now, repaired where the items
-// beneath its boundary changed.
+// Whether the base could be kept for the list as it stands now, repaired where the items it
+// holds changed. It then stops either under the last of its items still on the list, holding
+// what arrived among them, or under the first item that arrived, giving up those of its own
+// above it: whichever leaves less of it to paint again.
 bool FrameRenderer::repairBase() {
-    if (!base_.surface || base_.growing() || !base_.boundary) return false;
-    std::uint32_t boundary = 0;
-    while (boundary < current_.items.size() && !(current_.items[boundary].key == *base_.boundary)) ++boundary;
-    if (boundary == current_.items.size() || boundary == 0) return false;
-    const DrawItem& first = current_.items[boundary];
-    if (current_.runs[first.run].first != boundary) return false;
+    if (!base_.surface || base_.growing()) return false;
     const std::uint32_t oldBoundary = static_cast<std::uint32_t>(base_.keys.size());
-    if (oldBoundary > previous_.items.size()) return false;
+    if (oldBoundary == 0 || oldBoundary > previous_.items.size()) return false;
+    const auto items = static_cast<std::uint32_t>(current_.items.size());
+    std::uint32_t afterLast = 0;
+    wasInBase_.assign(items, false);
+    for (std::uint32_t i = 0; i < oldBoundary; ++i) {
+        if (!(previous_.items[i].key == base_.keys[i])) return false;
+        const std::uint32_t now = damageFinder_.matchOf(i);
+        if (now == DamageFinder::kUnmatched) continue;
+        wasInBase_[now] = true;
+        afterLast = std::max(afterLast, now + 1);
+    }
+    std::uint32_t firstNew = 0;
+    while (firstNew < afterLast && wasInBase_[firstNew]) ++firstNew;
+    firstNew = firstNew < items ? current_.runs[current_.items[firstNew].run].first : items;
 
+    const auto runStart = [&](std::uint32_t boundary) {
+        return boundary == items || current_.runs[current_.items[boundary].run].first == boundary;
+    };
+    std::optional<std::uint32_t> chosen;
+    for (const std::uint32_t boundary : {afterLast, firstNew}) {
+        if (boundary == 0 || !runStart(boundary) || (chosen && *chosen == boundary)) continue;
+        staleFor(boundary, oldBoundary, candidateDamage_);
+        if (!chosen || candidateDamage_.area() < baseDamage_.area()) {
+            chosen = boundary;
+            std::swap(baseDamage_, candidateDamage_);
+        }
+    }
+    if (!chosen) return false;
+    for (const PixelRect& rect : baseDamage_.rects()) base_.stale.add(rect);
+    if (double(base_.stale.area()) > kRepairShare * double(lastWidth_) * double(lastHeight_)) return false;
+    base_.runs = *chosen == items ? static_cast<std::uint32_t>(current_.runs.size()) : current_.items[*chosen].run;
+    base_.keys.clear();
+    for (std::uint32_t i = 0; i < *chosen; ++i) base_.keys.push_back(current_.items[i].key);
+    return true;
+}
+
+// Where the base, holding the first `oldBoundary` items of the frame before, differs from a
+// base of the first `boundary` items of this one.
+void FrameRenderer::staleFor(std::uint32_t boundary, std::uint32_t oldBoundary, DamageRegion& out) const {
     // Texts whose marks alone changed repaint only their marks' boxes.
     const auto markChanged = [this](std::uint32_t after) {
         return std::any_of(markChanges_.begin(), markChanges_.end(),
                            [after](const MarkChange& change) { return change.after == after; });
     };
-    baseDamage_.clear();
-    wasInBase_.assign(boundary, false);
+    out.clear();
     for (std::uint32_t i = 0; i < oldBoundary; ++i) {
         const std::uint32_t now = damageFinder_.matchOf(i);
-        if (now != DamageFinder::kUnmatched && now < boundary) {
-            wasInBase_[now] = true;
-            if (current_.items[now].still || markChanged(now)) continue;
-        }
-        baseDamage_.add(previous_.items[i].bounds);
+        if (now != DamageFinder::kUnmatched && now < boundary && (current_.items[now].still || markChanged(now)))
+            continue;
+        out.add(previous_.items[i].bounds);
     }
     // What comes new into the base, changed or not, is painted into it.
     for (std::uint32_t i = 0; i < boundary; ++i)
-        if (!wasInBase_[i] || (!current_.items[i].still && !markChanged(i))) baseDamage_.add(current_.items[i].bounds);
+        if (!wasInBase_[i] || (!current_.items[i].still && !markChanged(i))) out.add(current_.items[i].bounds);
     for (const auto& [after, rect] : markRects_)
-        if (after < boundary) baseDamage_.add(rect);
-
-    for (const PixelRect& rect : baseDamage_.rects()) base_.stale.add(rect);
-    if (double(base_.stale.area()) > kRepairShare * double(lastWidth_) * double(lastHeight_)) return false;
-    base_.runs = first.run;
-    base_.keys.clear();
-    for (std::uint32_t i = 0; i < boundary; ++i) base_.keys.push_back(current_.items[i].key);
-    return true;
+        if (after < boundary) out.add(rect);
 }
 
 void FrameRenderer::repaintStaleBase() {
