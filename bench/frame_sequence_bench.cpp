@@ -8,17 +8,34 @@
 // After each frame, as the window does while it waits for the next tick, the renderer is
 // given the rest of the frame period (less a margin) to make layers ahead; that time is shown
 // apart, as the most any frame spent drawing and preparing together.
+// The package is loaded with the narration `narrate` built, so the sentences carry their word
+// times and the word being spoken is marked as a learner sees it (--narration=DIR names another
+// folder; an empty one leaves the narration silent and the words unmarked).
+// --slower=F replays the stretch as on a core F times slower: each frame's figure is its work
+// here times F, and the spare time after it is what such a core would have left, divided by F.
 // --slowest=N lists the N slowest frames with the tick after each, to find them again.
-// --layer-bytes=MB sets the bound of the renderer's layers, to see frames with a cache held at
-// its bound. With --check, every frame is also drawn afresh, whole and without layers, and compared with
-// the incremental drawing; the largest difference in any channel is printed (slow).
-//   bench_frame_sequence [--package=DIR] [--size=WxH]... [--layer-bytes=MB] [--slowest=N] [--check]
-//   (default sizes 1280x720, 1920x1080, 2400x1080)
+// --layer-bytes=MB sets a fixed bound on the renderer's layers, whatever the screen's size (by
+// default the bound follows it), to see frames with a cache held at its bound. With --check,
+// every frame is also drawn afresh, whole and without layers, and compared with the incremental
+// drawing; the largest difference in any channel is printed (slow).
+// --callgrind=TICK, run under `valgrind --tool=callgrind --instr-atstart=no`, counts the
+// instructions of the frame drawn after tick TICK alone (dump "frame"), then of copying the
+// pixels it redrew from one surface to another (dump "copy"); the spare time is then unbounded,
+// so the layers and the base stand as they would natively however slowly the program runs.
+// --cpu-time takes each frame's figure from the processor time of the drawing thread instead of
+// the clock on the wall, for a machine shared with other work (the spare time keeps the wall's).
+//   bench_frame_sequence [--package=DIR] [--narration=DIR] [--size=WxH]... [--layer-bytes=MB] [--slower=F]
+//                        [--cpu-time] [--callgrind=TICK] [--slowest=N] [--check]
+//   (default sizes 1600x720, 2400x1080, 2560x1440)
 #include <sys/resource.h>
+#include <time.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -28,6 +45,7 @@
 #include <vector>
 
 #include <cairo.h>
+#include <valgrind/callgrind.h>
 
 #include "app/names.h"
 #include "behaviour/root_controls.h"
@@ -119,15 +137,35 @@ void report(const std::string& name, const std::vector<double>& frames, double b
                 percentile(frames, 0.99), *std::max_element(frames.begin(), frames.end()), slow, period, late, busiest);
 }
 
+// The processor time this thread has had, in milliseconds: on a machine shared with other work,
+// a frame's own cost without the time the thread waited for a core.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The process's resident memory now, in megabytes.
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 // The course launched headless with a target of the window's pixel layout, drawn after every
 // tick and every tap.
 class Player {
 public:
-    Player(const content::Package& package, Size size, std::size_t layerBytes, bool check)
+    Player(const content::Package& package, Size size, render::RenderOptions options, double slower, bool cpuTime,
+           std::uint64_t countedTick, bool check)
         : package_(package),
           course_(package, platform_),
-          renderer_(package, {kBackground, true, layerBytes}),
+          renderer_(package, options),
           size_(size),
+          slower_(slower),
+          cpuTime_(cpuTime),
+          countedTick_(countedTick),
           check_(check),
           period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / package.frameRate))),
           target_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height)) {}
@@ -139,7 +177,7 @@ public:
         const auto start = Clock::now();
         course_.launch();
         draw();
-        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        return slower_ * std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
 
     void rootFrames(Stretch& stretch) {
@@ -202,6 +240,7 @@ private:
     void frame(Stretch& stretch) {
         const auto start = Clock::now();
         course_.tick();
+        if (course_.stage().ticks() == countedTick_) countFrame();
         stretch.frames.push_back(timedDraw());
         stretch.ticks.push_back(course_.stage().ticks());
         stretch.draws.push_back(renderer_.stats());
@@ -217,12 +256,48 @@ private:
         spare(start, stretch);
     }
 
-    // The rest of the frame period, as the window spends it.
+    // The instructions of one frame's drawing, then of a copy of the pixels it redrew.
+    void countFrame() {
+        CALLGRIND_START_INSTRUMENTATION;
+        CALLGRIND_ZERO_STATS;
+        draw();
+        CALLGRIND_DUMP_STATS_AT("frame");
+        const std::vector<render::PixelRect> redrawn = lastRedrawn_;
+        cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size_.width, size_.height);
+        CALLGRIND_ZERO_STATS;
+        cairo_t* cr = cairo_create(copy);
+        for (const render::PixelRect& rect : redrawn) cairo_rectangle(cr, rect.x, rect.y, rect.w, rect.h);
+        cairo_clip(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, target_, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(copy);
+        CALLGRIND_DUMP_STATS_AT("copy");
+        CALLGRIND_STOP_INSTRUMENTATION;
+        long pixels = 0;
+        for (const render::PixelRect& rect : redrawn) pixels += rect.area();
+        std::printf("  counted the frame after tick %llu: %zu rectangles, %ld pixels redrawn\n",
+                    static_cast<unsigned long long>(countedTick_), redrawn.size(), pixels);
+        std::fflush(stdout);  // a run under callgrind is often stopped here
+        cairo_surface_destroy(copy);
+        // The frame is drawn; the timed draw that follows finds nothing to do.
+    }
+
+    // The rest of the frame period, as the window spends it; on a slower core the work done so
+    // far took `slower_` times as long, and so does each band made in the time left.
     void spare(Clock::time_point start, Stretch& stretch) {
-        const auto margin = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double, std::milli>(kMarginMilliseconds));
-        renderer_.prepare(start + period_ - margin);
-        const double busy = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (countedTick_ != 0) {
+            while (renderer_.prepare(Clock::now() + std::chrono::seconds(10))) {}
+            if (check_) compare();
+            return;
+        }
+        using Milliseconds = std::chrono::duration<double, std::milli>;
+        const double worked = slower_ * Milliseconds(Clock::now() - start).count();
+        const double left = (Milliseconds(period_).count() - kMarginMilliseconds - worked) / slower_;
+        const auto spareTime = std::chrono::duration_cast<Clock::duration>(Milliseconds(std::max(left, 0.0)));
+        renderer_.prepare(Clock::now() + spareTime);
+        const double busy = slower_ * Milliseconds(Clock::now() - start).count();
         stretch.busiest = std::max(stretch.busiest, busy);
         if (check_) compare();
     }
@@ -238,12 +313,17 @@ private:
     }
 
     double timedDraw() {
+        if (cpuTime_) {
+            const double start = threadMilliseconds();
+            draw();
+            return slower_ * (threadMilliseconds() - start);
+        }
         const auto start = Clock::now();
         draw();
-        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        return slower_ * std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
 
-    void draw() { renderer_.draw(course_.stage(), target_, size_.width, size_.height); }
+    void draw() { lastRedrawn_ = renderer_.draw(course_.stage(), target_, size_.width, size_.height); }
 
     void compare() {
         cairo_surface_t* fresh = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size_.width, size_.height);
@@ -271,6 +351,10 @@ private:
     course::Course course_;
     render::Renderer renderer_;
     Size size_;
+    double slower_;
+    bool cpuTime_;
+    std::uint64_t countedTick_ = 0;
+    std::vector<render::PixelRect> lastRedrawn_;
     bool check_;
     int largest_ = 0;
     std::uint64_t largestAt_ = 0;
@@ -303,14 +387,32 @@ void reportSlowest(const std::vector<Stretch>& stretches, int count) {
     }
 }
 
-void play(const content::Package& package, Size size, std::size_t layerBytes, bool check, int slowest) {
-    std::printf("%dx%d\n", size.width, size.height);
-    Player player(package, size, layerBytes, check);
+struct Timing {
+    double slower = 1;
+    bool cpuTime = false;
+    std::uint64_t countedTick = 0;
+};
+
+void play(const content::Package& package, Size size, render::RenderOptions options, Timing timing, bool check,
+          int slowest) {
+    std::printf("%dx%d%s\n", size.width, size.height, timing.slower != 1 ? " (frame work multiplied)" : "");
+    Player player(package, size, options, timing.slower, timing.cpuTime, timing.countedTick, check);
     const double first = player.launch();
     std::vector<Stretch> stretches;
     stretches.emplace_back("root frames 2-260");
     player.rootFrames(stretches.back());
+    const double beforePanels = residentMegabytes();
+    const double layersBefore = double(player.renderer().layerBytes()) / (1 << 20);
+    const double buffersBefore = double(player.renderer().screenBufferBytes()) / (1 << 20);
     for (const Panel& panel : kPanels) player.panel(panel, stretches);
+    const double afterPanels = residentMegabytes();
+    const double layersAfter = double(player.renderer().layerBytes()) / (1 << 20);
+    const double buffersAfter = double(player.renderer().screenBufferBytes()) / (1 << 20);
+    // A second round shows whether what the first kept (fonts met for the first time, the
+    // panels' own state) grows again: what a panel's opening and closing leaves behind would.
+    std::vector<Stretch> again;
+    for (const Panel& panel : kPanels) player.panel(panel, again);
+    const double afterAgain = residentMegabytes();
     stretches.emplace_back("20 sentences");
     player.sentences(stretches.back());
 
@@ -325,6 +427,11 @@ void play(const content::Package& package, Size size, std::size_t layerBytes, bo
     }
     report("all after the first", all, busiest, period);
     reportSlowest(stretches, slowest);
+    std::printf("  resident memory before the panels %.1f MB (layers %.1f MB, screen buffers %.1f MB), after closing "
+                "them all %.1f MB (layers %.1f MB, screen buffers %.1f MB)\n",
+                beforePanels, layersBefore, buffersBefore, afterPanels, layersAfter, buffersAfter);
+    std::printf("  resident memory after opening and closing every panel a second time %.1f MB (layers %.1f MB)\n",
+                afterAgain, double(player.renderer().layerBytes()) / (1 << 20));
     std::printf("  layers at the end: %.1f MB of their bound of %.1f MB\n",
                 double(player.renderer().layerBytes()) / (1 << 20), double(player.renderer().layerBound()) / (1 << 20));
     if (check)
@@ -338,33 +445,50 @@ void play(const content::Package& package, Size size, std::size_t layerBytes, bo
 
 int main(int argc, char** argv) {
     std::string folder = COURSE_SOURCE_DIR "/course";
+    std::string narration = COURSE_NARRATION_DIR;
+    Timing timing;
+    unsigned long long counted = 0;
     std::vector<Size> sizes;
     bool check = false;
     int slowest = 0;
-    std::size_t layerBytes = render::RenderOptions{}.layerBytes;
+    render::RenderOptions options{.background = kBackground};
     int megabytes = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         Size size{};
         if (arg.rfind("--package=", 0) == 0) {
             folder = arg.substr(10);
+        } else if (arg.rfind("--narration=", 0) == 0) {
+            narration = arg.substr(12);
+        } else if (std::sscanf(arg.c_str(), "--slower=%lf", &timing.slower) == 1 && timing.slower >= 1) {
+        } else if (std::sscanf(arg.c_str(), "--callgrind=%llu", &counted) == 1 && counted > 0) {
+            timing.countedTick = counted;
         } else if (std::sscanf(arg.c_str(), "--layer-bytes=%d", &megabytes) == 1 && megabytes >= 0) {
-            layerBytes = std::size_t(megabytes) << 20;
+            // A fixed bound, whatever the screen's size.
+            options.layerBytes = std::size_t(megabytes) << 20;
+            options.layerScreens = 1e9;
         } else if (std::sscanf(arg.c_str(), "--slowest=%d", &slowest) == 1 && slowest >= 0) {
+        } else if (arg == "--cpu-time") {
+            timing.cpuTime = true;
         } else if (arg == "--check") {
             check = true;
         } else if (std::sscanf(arg.c_str(), "--size=%dx%d", &size.width, &size.height) == 2 && size.width > 0 &&
                    size.height > 0) {
             sizes.push_back(size);
         } else {
-            std::fprintf(stderr, "usage: bench_frame_sequence [--package=DIR] [--size=WxH]... [--layer-bytes=MB] [--slowest=N] [--check]\n");
+            std::fprintf(stderr, "usage: bench_frame_sequence [--package=DIR] [--narration=DIR] [--size=WxH]... "
+                                 "[--layer-bytes=MB] [--slower=F] [--cpu-time] [--callgrind=TICK] [--slowest=N] "
+                                 "[--check]\n");
             return 2;
         }
     }
-    if (sizes.empty()) sizes = {{1280, 720}, {1920, 1080}, {2400, 1080}};
+    if (sizes.empty()) sizes = {{1600, 720}, {2400, 1080}, {2560, 1440}};
     try {
-        const content::Package package = content::loadPackage(folder);
-        for (const Size& size : sizes) play(package, size, layerBytes, check, slowest);
+        const content::Package package = content::loadPackage(folder, {narration});
+        std::size_t segments = 0;
+        for (const auto& [name, sound] : package.sounds) segments += sound.narration ? 1 : 0;
+        std::printf("narration from %s: %zu lessons' sounds\n", narration.c_str(), segments);
+        for (const Size& size : sizes) play(package, size, options, timing, check, slowest);
     } catch (const content::LoadError& error) {
         std::fprintf(stderr, "%s", content::formatProblems(error.problems()).c_str());
         return 1;

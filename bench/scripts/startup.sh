@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Start-up to the first frame on the screen: the real course against the least SDL window
 # program, both timed the same way from outside (process start to the first pixel of the X
-# screen that is not black), taking turns, and the medians of the runs.
+# screen that is not black), taking turns, and the medians of the runs. The course turns SDL's
+# OpenGL texture for the window surface off on X11 (it shows its own pixels through X's shared
+# memory); the reference runs with it off too, so the ratio compares like with like.
 #   bench/scripts/startup.sh [RUNS] [WIDTHxHEIGHT]     (default 10 runs, 1280x720)
 # Environment: BUILD_DIR (default build), CPU (core the programs run on, default 2),
-# WATCH_CPU and XVFB_CPU (cores of the watcher and the X server, default 3 and 4).
+# WATCH_CPU and XVFB_CPU (cores of the watcher and the X server, default 3 and 4),
+# REFERENCE_ACCELERATION (SDL_FRAMEBUFFER_ACCELERATION of the reference, default 0; 1 gives it
+# SDL's default texture).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -34,7 +38,7 @@ course_times=()
 minimal_times=()
 for ((run = 1; run <= runs; ++run)); do
   course_times+=("$(time_first_frame "$course")")
-  minimal_times+=("$(time_first_frame "$minimal")")
+  minimal_times+=("$(SDL_FRAMEBUFFER_ACCELERATION=${REFERENCE_ACCELERATION:-0} time_first_frame "$minimal")")
 done
 
 course_median=$(printf '%s\n' "${course_times[@]}" | median)

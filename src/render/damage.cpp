@@ -7,11 +7,15 @@ namespace render {
 
 namespace {
 
-bool sameLook(const DisplayList& before, const DrawItem& a, const DisplayList& after, const DrawItem& b) {
+// Drawn alike but perhaps for the marks on a text.
+bool sameButMarks(const DisplayList& before, const DrawItem& a, const DisplayList& after, const DrawItem& b) {
     return a.kind == b.kind && a.primitive == b.primitive && a.symbol == b.symbol && a.matrix == b.matrix &&
            a.sliderValue == b.sliderValue && a.textLook == b.textLook && a.caret == b.caret &&
-           a.bounds == b.bounds && a.highlight == b.highlight &&
-           a.wordMarks == b.wordMarks && before.chainOf(a) == after.chainOf(b);
+           a.bounds == b.bounds && before.chainOf(a) == after.chainOf(b);
+}
+
+bool sameMarks(const DrawItem& a, const DrawItem& b) {
+    return a.highlight == b.highlight && a.wordMarks == b.wordMarks;
 }
 
 bool touches(const PixelRect& a, const PixelRect& b) {
@@ -55,14 +59,17 @@ long DamageRegion::area() const {
     return total;
 }
 
-void DamageFinder::find(const DisplayList& before, DisplayList& after, DamageRegion& out) {
+void DamageFinder::find(const DisplayList& before, DisplayList& after, DamageRegion& out,
+                        std::vector<MarkChange>* marks) {
+    if (marks) marks->clear();
     earlier_.clear();
     for (std::uint32_t i = 0; i < before.items.size(); ++i) earlier_.emplace(before.items[i].key, i);
-    matched_.assign(before.items.size(), false);
+    afterOf_.assign(before.items.size(), kUnmatched);
     // A matched item drawn above one it used to lie below changes what shows where they meet.
     std::uint32_t highestEarlier = 0;
     bool anyEarlier = false;
-    for (DrawItem& item : after.items) {
+    for (std::uint32_t index = 0; index < after.items.size(); ++index) {
+        DrawItem& item = after.items[index];
         item.still = false;
         const auto found = earlier_.find(item.key);
         if (found == earlier_.end()) {
@@ -70,19 +77,24 @@ void DamageFinder::find(const DisplayList& before, DisplayList& after, DamageReg
             continue;
         }
         const DrawItem& was = before.items[found->second];
-        matched_[found->second] = true;
+        afterOf_[found->second] = index;
         const bool inOrder = !anyEarlier || found->second > highestEarlier;
         highestEarlier = std::max(highestEarlier, found->second);
         anyEarlier = true;
-        if (inOrder && sameLook(before, was, after, item)) {
+        const bool alike = inOrder && sameButMarks(before, was, after, item);
+        if (alike && sameMarks(was, item)) {
             item.still = true;
+            continue;
+        }
+        if (alike && marks && item.kind == DrawItem::Kind::Text) {
+            marks->push_back({found->second, index});
             continue;
         }
         out.add(was.bounds);
         out.add(item.bounds);
     }
     for (std::uint32_t i = 0; i < before.items.size(); ++i)
-        if (!matched_[i]) out.add(before.items[i].bounds);
+        if (afterOf_[i] == kUnmatched) out.add(before.items[i].bounds);
     for (ItemRun& run : after.runs)
         run.still = std::all_of(after.items.begin() + run.first, after.items.begin() + run.first + run.count,
                                 [](const DrawItem& item) { return item.still; });

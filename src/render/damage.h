@@ -39,15 +39,28 @@ struct ItemKeyHash {
     }
 };
 
+// A text drawn as before but for its highlight or word marks: the indexes of the item in the
+// frame before and in this one.
+struct MarkChange {
+    std::uint32_t before = 0, after = 0;
+};
+
 class DamageFinder {
 public:
     // Adds to `out` the pixels where `after` differs from `before`, and marks the items and
-    // runs of `after` that are drawn the same as before as still.
-    void find(const DisplayList& before, DisplayList& after, DamageRegion& out);
+    // runs of `after` that are drawn the same as before as still. With `marks`, a text whose
+    // only change is its highlight or word marks adds nothing and is listed there instead, for
+    // the caller, who can lay the text out, to add the boxes of the marks that changed.
+    void find(const DisplayList& before, DisplayList& after, DamageRegion& out,
+              std::vector<MarkChange>* marks = nullptr);
+
+    static constexpr std::uint32_t kUnmatched = UINT32_MAX;
+    // After find(): the index in `after` of the item `before.items[index]`, or kUnmatched.
+    std::uint32_t matchOf(std::uint32_t index) const { return afterOf_[index]; }
 
 private:
     std::unordered_map<ItemKey, std::uint32_t, ItemKeyHash> earlier_;  // key to index in `before`
-    std::vector<bool> matched_;
+    std::vector<std::uint32_t> afterOf_;
 };
 
 }  // namespace render

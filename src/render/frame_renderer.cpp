@@ -34,6 +34,13 @@ FrameRenderer::FrameRenderer(PaintDevice& device, double stageWidth, double stag
     : device_(device), stageWidth_(stageWidth), stageHeight_(stageHeight), options_(options),
       texts_(device.texts()), bitmaps_(device), layers_(options.layerBytes) {}
 
+std::size_t FrameRenderer::screenBufferBytes() const {
+    std::size_t bytes = 0;
+    for (const Surface* surface : {base_.surface.get(), nextBase_.surface.get(), scratch_.get()})
+        if (surface) bytes += std::size_t(surface->width()) * std::size_t(surface->height()) * 4;
+    return bytes;
+}
+
 void FrameRenderer::setFocus(std::optional<stage::ClipId> field, std::size_t caret) {
     if (focus_ == field && caret_ == caret) return;
     focus_ = field;
@@ -64,6 +71,8 @@ const std::vector<PixelRect>& FrameRenderer::draw(stage::Stage& stage, Surface& 
     // Layers hold pixels of one target size.
     if (resized) {
         layers_.clear();
+        const double screen = 4.0 * double(width) * double(height);
+        layers_.setBound(std::size_t(std::min(double(options_.layerBytes), options_.layerScreens * screen)));
         making_.reset();
         base_ = {};
         nextBase_ = {};
@@ -77,7 +86,8 @@ const std::vector<PixelRect>& FrameRenderer::draw(stage::Stage& stage, Surface& 
     completeItems(stage, whole);
 
     region_.clear();
-    damageFinder_.find(previous_, current_, region_);
+    damageFinder_.find(previous_, current_, region_, &markChanges_);
+    addMarkChanges(whole);
     checkBase();
     if (everything || double(region_.area()) > kFullRepaintShare * double(whole.area())) region_.assign(whole);
     if (!region_.empty()) paint(target);
@@ -118,6 +128,21 @@ void FrameRenderer::completeItems(stage::Stage& stage, const PixelRect& target) 
         run.bounds = {};
         for (std::uint32_t i = run.first; i < run.first + run.count; ++i)
             run.bounds = unite(run.bounds, current_.items[i].bounds);
+    }
+}
+
+// A mark that moves along a sentence repaints its old and new boxes, not the whole text.
+void FrameRenderer::addMarkChanges(const PixelRect& target) {
+    markRects_.clear();
+    if (markChanges_.empty()) return;
+    ItemPainter painter(outlines_, texts_, bitmaps_);
+    for (const MarkChange& change : markChanges_) {
+        markScratch_.clear();
+        painter.markChanges(previous_.items[change.before], current_.items[change.after], target, markScratch_);
+        for (const PixelRect& rect : markScratch_) {
+            markRects_.emplace_back(change.after, rect);
+            region_.add(rect);
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "content/package.h"
@@ -36,7 +37,10 @@ namespace render {
 struct RenderOptions {
     stage::Rgba background{255, 255, 255, 255};  // shown wherever the stage draws nothing
     bool layers = true;                          // keep still, costly shapes as layers
-    std::size_t layerBytes = std::size_t(64) << 20;  // the most the layers may hold
+    // The layers hold at most this many screens' worth of pixels (the target's size), and
+    // never more than `layerBytes`: a small screen needs and gets less.
+    double layerScreens = 3;
+    std::size_t layerBytes = std::size_t(64) << 20;
 };
 
 // What the last draw did, for tests and measurements.
@@ -76,10 +80,12 @@ public:
 
     Viewport viewport(int width, int height) const { return {stageWidth_, stageHeight_, double(width), double(height)}; }
     const DrawStats& stats() const { return stats_; }
-    // Bytes held by layers; the still base and the scratch surface add at most three
-    // buffers of the target's size.
+    // Bytes held by layers, and their bound for the target drawn last; the still base and the
+    // scratch surface add at most two buffers of the target's size.
     std::size_t layerBytes() const { return layers_.bytes(); }
     std::size_t layerBound() const { return layers_.bound(); }
+    // Bytes of the buffers of the target's size: the still base, one being made, the scratch.
+    std::size_t screenBufferBytes() const;
 
 private:
     // A layer that a later frame will want: its key and where it lies.
@@ -89,15 +95,23 @@ private:
     };
 
     void completeItems(stage::Stage& stage, const PixelRect& target);
+    void addMarkChanges(const PixelRect& target);
     void paint(Surface& target);
     void paintRect(Painter& painter, const PixelRect& rect);
     void paintRun(Painter& painter, const ItemRun& run, const PixelRect& clip, std::vector<PixelRect>& faded);
     struct StillBase;
+    bool bottomHolds(std::uint32_t runs, const std::vector<ItemKey>& keys) const;
     bool baseHolds(const StillBase& base) const;
     void checkBase();
     void noteBase();
     bool baseUsable() const { return base_.surface != nullptr; }
+    std::uint32_t baseRunsUnder(const PixelRect& rect) const;
     void makeBaseBand();
+    void growBaseBand();
+    bool repairBase();
+    void staleFor(std::uint32_t boundary, std::uint32_t oldBoundary, DamageRegion& out) const;
+    void repaintStaleBase();
+    void paintOnBase(const DamageRegion& damage);
     int firstRunUnder(const PixelRect& rect) const;
     void noteLayers();
     bool runLayered(const ItemRun& run) const;
@@ -117,21 +131,32 @@ private:
     DisplayList current_, previous_;
     DamageFinder damageFinder_;
     DamageRegion region_;
+    std::vector<MarkChange> markChanges_;
+    std::vector<std::pair<std::uint32_t, PixelRect>> markRects_;  // each with its text's index
+    std::vector<PixelRect> markScratch_;
+    DamageRegion baseDamage_, candidateDamage_;
+    std::vector<bool> wasInBase_;
     std::vector<PixelRect> damage_;
     std::vector<PixelRect> faded_;
     std::unique_ptr<Surface> scratch_;  // the target's size, for rectangles painted apart
     DrawStats stats_;
 
     // The background and the first `runs` runs (`keys` their items), as they stand on the
-    // target; made from the top a band at a time.
+    // target; made from the top a band at a time. A base in use grows to `grownRuns` runs
+    // (`grownKeys`) in place, from the top: its rows above `grownRows` hold them already.
     struct StillBase {
         std::unique_ptr<Surface> surface;
         std::uint32_t runs = 0;
         std::vector<ItemKey> keys;
         int rowsDone = 0;
+        std::uint32_t grownRuns = 0;
+        std::vector<ItemKey> grownKeys;
+        DamageRegion stale;  // where what it holds changed, to paint again before it serves
+        int grownRows = 0;
+        bool growing() const { return grownRuns > runs; }
     };
     StillBase base_;      // complete, in use
-    StillBase nextBase_;  // being made
+    StillBase nextBase_;  // being made while there is no base
     LayerCache layers_;
     LayerKey scratchKey_;
     std::vector<Wanted> wanted_;

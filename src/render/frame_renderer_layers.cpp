@@ -15,6 +15,8 @@ constexpr long kRunLayerArea = 16384;
 constexpr long kItemLayerArea = 4096;
 // Rows made between two looks at the clock.
 constexpr int kBandRows = 32;
+// A layer not shown for this many frames is given back (about a second at the course's rate).
+constexpr std::uint64_t kForgetFrames = 24;
 
 bool radial(const stage::Primitive& primitive) {
     return primitive.fill.kind == stage::Paint::Kind::Radial ||
@@ -64,6 +66,7 @@ void FrameRenderer::noteLayers() {
     wanted_.clear();
     nextWanted_ = 0;
     if (!options_.layers) return;
+    if (frame_ > kForgetFrames) layers_.dropUnusedSince(frame_ - kForgetFrames);
     const auto consider = [this](const LayerKey& key, const PixelRect& bounds, bool still) {
         if (Layer* layer = layers_.find(key)) {
             layer->lastUsed = frame_;
@@ -95,6 +98,7 @@ void FrameRenderer::noteLayers() {
 }
 
 bool FrameRenderer::prepare(Clock::time_point deadline) {
+    if (Clock::now() < deadline) repaintStaleBase();
     while (Clock::now() < deadline) {
         if (!making_) {
             while (nextWanted_ < wanted_.size() && layers_.holds(wanted_[nextWanted_].key)) ++nextWanted_;
@@ -119,7 +123,9 @@ bool FrameRenderer::prepare(Clock::time_point deadline) {
     }
     // The base is made last: it paints its runs through the layers made before it.
     while (nextBase_.surface && Clock::now() < deadline) makeBaseBand();
-    return making_.has_value() || nextWanted_ < wanted_.size() || nextBase_.surface;
+    while (base_.growing() && Clock::now() < deadline) growBaseBand();
+    return making_.has_value() || nextWanted_ < wanted_.size() || nextBase_.surface || base_.growing() ||
+           !base_.stale.empty();
 }
 
 // Paints the next band of rows of the layer: the key's shapes, moved by the layer's place on

@@ -46,6 +46,12 @@ int FrameRenderer::firstRunUnder(const PixelRect& rect) const {
 
 void FrameRenderer::paint(Surface& target) {
     faded_.clear();
+    if (baseUsable() && !base_.stale.empty()) {
+        const bool served = std::any_of(region_.rects().begin(), region_.rects().end(), [this](const PixelRect& rect) {
+            return firstRunUnder(rect) < int(baseRunsUnder(rect));
+        });
+        if (served) repaintStaleBase();
+    }
     const PixelRect whole{0, 0, lastWidth_, lastHeight_};
     const std::unique_ptr<Painter> onTarget = device_.paintOn(target);
     for (const PixelRect& rect : region_.rects()) {
@@ -80,12 +86,21 @@ void FrameRenderer::paint(Surface& target) {
 // another, under a clip of that rectangle alone: a painter may let an antialiased fill reach a
 // pixel past the edge of a clip made of several rectangles (cairo 1.16 does).
 void FrameRenderer::paintRect(Painter& painter, const PixelRect& rect) {
+    // Across the line a growing base has reached, each part starts from the base as it stands
+    // there (a scan converter keeps rows apart, so the parts join as one drawing would).
+    if (baseUsable() && base_.growing() && rect.y < base_.grownRows && rect.y + rect.h > base_.grownRows) {
+        const int above = base_.grownRows - rect.y;
+        paintRect(painter, {rect.x, rect.y, rect.w, above});
+        paintRect(painter, {rect.x, base_.grownRows, rect.w, rect.h - above});
+        return;
+    }
     int start = firstRunUnder(rect);
     painter.save();
     clipTo(painter, rect);
-    if (baseUsable() && start < int(base_.runs)) {
+    const int baseRuns = baseUsable() ? int(baseRunsUnder(rect)) : 0;
+    if (baseRuns > 0 && start < baseRuns) {
         painter.copySurface(*base_.surface);
-        start = int(base_.runs);
+        start = baseRuns;
         ++stats_.fromBase;
     } else if (start < 0) {
         painter.fillClip(paintColor(options_.background));

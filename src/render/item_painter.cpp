@@ -168,4 +168,26 @@ PixelRect ItemPainter::bounds(const DrawItem& item, const PixelRect& target) {
     return targetPixels(local, item.matrix, target);
 }
 
+void ItemPainter::markChanges(const DrawItem& before, const DrawItem& item, const PixelRect& target,
+                              std::vector<PixelRect>& out) {
+    const stage::TextDef& def = item.symbol->text;
+    const LaidText& laid = texts_.at(item.owner);
+    const double left = def.x + laid.offsetX, top = def.y + laid.offsetY;
+    boxes_.clear();
+    if (before.highlight != item.highlight) {
+        highlightBoxes(*laid.layout, left, top, before.highlight, boxes_);
+        highlightBoxes(*laid.layout, left, top, item.highlight, boxes_);
+    }
+    if (before.wordMarks != item.wordMarks) {
+        wordMarkBoxes(*laid.layout, left, top, before.wordMarks, boxes_);
+        wordMarkBoxes(*laid.layout, left, top, item.wordMarks, boxes_);
+    }
+    // Never past the text's own pixels, which a clip to its box may bound.
+    const PixelRect whole = bounds(item, target);
+    for (const MarkBox& box : boxes_) {
+        const Extent local{box.x, box.y, box.x + box.w, box.y + box.h};
+        out.push_back(intersect(targetPixels(local, item.matrix, target), whole));
+    }
+}
+
 }  // namespace render

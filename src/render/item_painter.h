@@ -7,6 +7,7 @@
 #include "render/display_list.h"
 #include "render/outline.h"
 #include "render/painter.h"
+#include "render/text_highlight.h"
 #include "render/text_layouts.h"
 
 namespace render {
@@ -19,6 +20,11 @@ public:
     void paint(Painter& painter, const DrawItem& item, const ColorChain& chain);
     // The target pixels `item` may touch, within `target`.
     PixelRect bounds(const DrawItem& item, const PixelRect& target);
+    // The target pixels, within `target`, where the marks of `item` (a text) and those of
+    // `before` (the same text in the frame before, laid out alike) differ: the boxes of the
+    // highlight or the word marks that changed, those of both frames.
+    void markChanges(const DrawItem& before, const DrawItem& item, const PixelRect& target,
+                     std::vector<PixelRect>& out);
 
 private:
     void shape(Painter& painter, const stage::Primitive& primitive, const ColorChain& chain);
@@ -29,6 +35,7 @@ private:
     OutlineCache& outlines_;
     TextLayouts& texts_;
     Bitmaps& bitmaps_;
+    std::vector<MarkBox> boxes_;
 };
 
 }  // namespace render

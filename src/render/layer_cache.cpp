@@ -63,6 +63,28 @@ void LayerCache::drop(const LayerKey& key) {
     layers_.erase(found);
 }
 
+void LayerCache::dropUnusedSince(std::uint64_t frame) {
+    for (auto it = layers_.begin(); it != layers_.end();) {
+        if (it->second.lastUsed < frame) {
+            bytes_ -= it->second.bytes();
+            it = layers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void LayerCache::setBound(std::size_t boundBytes) {
+    bound_ = boundBytes;
+    while (bytes_ > bound_) {
+        auto oldest = layers_.begin();
+        for (auto it = layers_.begin(); it != layers_.end(); ++it)
+            if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+        bytes_ -= oldest->second.bytes();
+        layers_.erase(oldest);
+    }
+}
+
 void LayerCache::clear() {
     layers_.clear();
     bytes_ = 0;

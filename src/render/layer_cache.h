@@ -61,6 +61,11 @@ public:
     Layer* find(const LayerKey& key);
     void drop(const LayerKey& key);
     void clear();
+    // Gives back every layer last used before `frame`: what left the screen (a panel closed)
+    // is not kept for a return that may never come.
+    void dropUnusedSince(std::uint64_t frame);
+    // A new bound, dropping the layers used longest ago until the cache fits under it.
+    void setBound(std::size_t boundBytes);
 
     std::size_t bytes() const { return bytes_; }
     std::size_t bound() const { return bound_; }

@@ -86,4 +86,16 @@ void paintWordMarks(Painter& painter, const TextLayout& layout, double left, dou
     painter.restore();
 }
 
+void highlightBoxes(const TextLayout& layout, double left, double top, stage::TextSpan span,
+                    std::vector<MarkBox>& out) {
+    forEachLineOf(layout, left, top, span, [&out](double x, double y, double w, double h) {
+        out.push_back({x - kPadding, y, w + 2 * kPadding, h});
+    });
+}
+
+void wordMarkBoxes(const TextLayout& layout, double left, double top, const std::vector<stage::WordMark>& marks,
+                   std::vector<MarkBox>& out) {
+    for (const stage::WordMark& mark : marks) highlightBoxes(layout, left, top, mark.span, out);
+}
+
 }  // namespace render

@@ -19,4 +19,15 @@ void paintTextHighlight(Painter& painter, const TextLayout& layout, double left,
 void paintWordMarks(Painter& painter, const TextLayout& layout, double left, double top,
                     const std::vector<stage::WordMark>& marks);
 
+// A box in the layout's coordinates (those the painters above draw in).
+struct MarkBox {
+    double x = 0, y = 0, w = 0, h = 0;
+};
+// The boxes, one a line, that the painters above paint for the span or the marks: nothing of
+// theirs lies outside them, so a mark that moves changes only the pixels of these boxes.
+void highlightBoxes(const TextLayout& layout, double left, double top, stage::TextSpan span,
+                    std::vector<MarkBox>& out);
+void wordMarkBoxes(const TextLayout& layout, double left, double top, const std::vector<stage::WordMark>& marks,
+                   std::vector<MarkBox>& out);
+
 }  // namespace render

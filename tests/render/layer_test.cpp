@@ -170,6 +170,129 @@ TEST(Layers, SpareTimeMakesLayersOnlyForWhatStaysStill) {
     EXPECT_EQ(renderer.layerBytes(), made) << "the moving spark was kept as a layer";
 }
 
+// A root of 90 frames: twenty tiles under a tile that changes colour until frame 12 and twenty
+// more over it; a glow (a panel) shown on frames 1 to 20 only; and a spark that drifts over
+// the upper tiles on every frame, so that every frame draws something.
+class PanelScene {
+public:
+    static constexpr int kFrames = 90;
+    static constexpr int kPanelFrames = 20;
+
+    PanelScene() {
+        stage::Symbol& root = scene_.root();
+        root.frameCount = kFrames;
+        for (int i = 0; i < 41; ++i) {
+            stage::Symbol& tile = scene_.box("tile" + std::to_string(i), 0, 0, 30, 30, {uint8_t(6 * i), 90, 200, 170});
+            const stage::Transform at{.x = 9.0 * i, .y = 5.0 + 3 * (i % 20)};
+            if (i != 5 && i != 20) {
+                Scene::place(root, "", tile, at);
+                continue;
+            }
+            stage::Symbol& holder = scene_.symbol("holder" + std::to_string(i));
+            Scene::place(holder, "", tile);
+            Scene::place(root, i == 5 ? "beneath" : "changing", holder, at);
+        }
+        stage::Symbol& glow = scene_.symbol("glow", stage::SymbolKind::Drawing);
+        const stage::Paint warm = radial(100, 75, 100, {255, 220, 120, 255}, {255, 100, 0, 30});
+        glow.primitives.push_back(ellipse(0, 0, 200, 150, warm));
+        Scene::place(root, "panel", glow, {.x = 100, .y = 30});
+        root.placements.back().span = {1, kPanelFrames};
+        stage::Symbol& spark = scene_.box("spark", 0, 0, 12, 12, {255, 255, 255, 200});
+        Scene::place(root, "", spark, {.x = 380, .y = 30});
+        root.placements.back().keys.push_back({kFrames, {.x = 0, .y = 40}});
+        scene_.launch();
+    }
+
+    Scene& scene() { return scene_; }
+    void actOn(int frame) {
+        if (frame < 12) scene_.at("changing").setColor({.rm = 0.1 * frame});
+    }
+    // A tile low in the list changes colour once in a while.
+    void changeBeneath(int frame) { scene_.at("beneath").setColor({.gm = 0.05 * frame}); }
+
+private:
+    Scene scene_{400, 200};
+};
+
+TEST(Layers, WhatLeavesTheScreenIsGivenBack) {
+    PanelScene panel;
+    Scene& scene = panel.scene();
+    Image target(400, 200);
+    Renderer renderer(scene.width(), scene.height());
+    std::size_t whileShown = 0;
+    for (int frame = 1; frame <= PanelScene::kFrames; ++frame) {
+        if (frame > 1) scene.stage().tick();
+        renderer.draw(scene.stage(), target.surface(), 400, 200);
+        renderer.prepare(Renderer::Clock::now() + std::chrono::seconds(10));
+        if (frame == PanelScene::kPanelFrames) whileShown = renderer.layerBytes();
+    }
+    EXPECT_GE(whileShown, std::size_t(200 * 150 * 4)) << "the panel's glow was never kept, so nothing is shown";
+    EXPECT_EQ(renderer.layerBytes(), 0u) << "the glow's layer outlived the panel by 70 frames";
+}
+
+TEST(Layers, TheBoundFollowsTheScreenUpToTheMostAllowed) {
+    PanelScene panel;
+    Scene& scene = panel.scene();
+    const struct {
+        int width, height;
+        std::size_t bound;
+    } cases[] = {{400, 200, 3 * 400 * 200 * 4}, {800, 400, 3 * 800 * 400 * 4}, {1600, 800, 5 << 20}};
+    for (const auto& size : cases) {
+        Image target(size.width, size.height);
+        Renderer renderer(scene.width(), scene.height(), {.layerScreens = 3, .layerBytes = 5 << 20});
+        renderer.draw(scene.stage(), target.surface(), size.width, size.height);
+        EXPECT_EQ(renderer.layerBound(), size.bound) << size.width << "x" << size.height;
+    }
+}
+
+// The base grows in place while it serves: with spare time cut short, frames meet it partly
+// grown (rows above the line grown hold more runs than those below), and every frame still
+// shows the pixels of a fresh drawing.
+TEST(Layers, ABaseGrowingInPlaceServesWithTheRightPixels) {
+    for (const int microseconds : {0, 30, 100, 300, 1000}) {
+        PanelScene panel;
+        Scene& scene = panel.scene();
+        Image target(800, 400);
+        Renderer renderer(scene.width(), scene.height());
+        int fromBase = 0;
+        for (int frame = 1; frame <= 40; ++frame) {
+            if (frame > 1) scene.stage().tick();
+            panel.actOn(frame);
+            renderer.draw(scene.stage(), target.surface(), 800, 400);
+            fromBase += renderer.stats().fromBase;
+            renderer.prepare(Renderer::Clock::now() + std::chrono::microseconds(microseconds));
+            const Image fresh = scene.draw(800, 400, {.layers = false});
+            ASSERT_LE(largestDifference(target, fresh), 2) << microseconds << " us, frame " << frame;
+        }
+        if (microseconds >= 1000) {
+            EXPECT_GT(fromBase, 5) << "the base hardly served";
+        }
+    }
+}
+
+// A change beneath the base's boundary repaints the base where it changed: the very next frame
+// starts from the base again, with no spare time between, and shows a fresh drawing's pixels.
+TEST(Layers, AChangeBeneathRepairsTheBaseInsteadOfDroppingIt) {
+    PanelScene panel;
+    Scene& scene = panel.scene();
+    Image target(800, 400);
+    Renderer renderer(scene.width(), scene.height());
+    for (int frame = 1; frame <= 60; ++frame) {
+        if (frame > 1) scene.stage().tick();
+        panel.actOn(frame);
+        const bool changed = frame > 30 && frame % 5 == 0;
+        if (changed) panel.changeBeneath(frame);
+        renderer.draw(scene.stage(), target.surface(), 800, 400);
+        if (changed) {
+            EXPECT_GT(renderer.stats().fromBase, 0) << "frame " << frame << ": the base was dropped";
+        }
+        // Spare time only until the base is made and grown; then none.
+        renderer.prepare(Renderer::Clock::now() + std::chrono::seconds(frame <= 30 ? 10 : 0));
+        const Image fresh = scene.draw(800, 400, {.layers = false});
+        ASSERT_LE(largestDifference(target, fresh), 2) << "frame " << frame;
+    }
+}
+
 TEST(LayerCache, DropsTheLayerUsedLongestAgoAndNeverOneOnTheScreen) {
     const stage::Primitive shapes[4]{};
     const auto key = [&](int i) { return LayerKey{&shapes[i], 1, {1, 0, 0, 1, 0, 0}, {}}; };
@@ -196,6 +319,26 @@ TEST(LayerCache, DropsTheLayerUsedLongestAgoAndNeverOneOnTheScreen) {
     EXPECT_EQ(cache.size(), 2u);
     EXPECT_EQ(cache.start(key(3), {0, 0, 20, 20}, 7), nullptr) << "larger than the bound itself";
     EXPECT_EQ(cache.size(), 2u);
+}
+
+TEST(LayerCache, GivesBackWhatWasNotUsedAndFitsUnderANewBound) {
+    const stage::Primitive shapes[4]{};
+    const auto key = [&](int i) { return LayerKey{&shapes[i], 1, {1, 0, 0, 1, 0, 0}, {}}; };
+    LayerCache cache(10000);
+    for (int i = 0; i < 4; ++i) ASSERT_NE(cache.start(key(i), {0, 0, 10, 10}, std::uint64_t(i + 1)), nullptr);
+    cache.dropUnusedSince(3);
+    EXPECT_FALSE(cache.holds(key(0)));
+    EXPECT_FALSE(cache.holds(key(1)));
+    EXPECT_TRUE(cache.holds(key(2)));
+    EXPECT_TRUE(cache.holds(key(3)));
+    EXPECT_EQ(cache.bytes(), 800u);
+
+    cache.use(key(2), 9);
+    cache.setBound(500);
+    EXPECT_TRUE(cache.holds(key(2))) << "the layer used last stays";
+    EXPECT_FALSE(cache.holds(key(3)));
+    EXPECT_EQ(cache.bytes(), 400u);
+    EXPECT_EQ(cache.bound(), 500u);
 }
 
 }  // namespace

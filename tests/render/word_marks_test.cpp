@@ -2,6 +2,10 @@
 // missed, each under its own word alone, kept up to date on a screen redrawn by damage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
 #include "scene.h"
 
 namespace render::testing {
@@ -69,6 +73,59 @@ TEST_F(Judged, NewMarksRedrawTheScreenByDamage) {
     EXPECT_EQ(columns(image, green), columns(fresh, green));
     EXPECT_EQ(columns(image, coral), columns(fresh, coral));
 }
+
+// A mark that moves repaints the boxes of the marks that changed, never the whole sentence, and
+// leaves the pixels as a fresh drawing has them.
+struct MarkStep {
+    const char* what;
+    std::function<void(stage::ClipRef&)> before, after;
+};
+
+class MarksMoving : public ::testing::TestWithParam<MarkStep> {};
+
+TEST_P(MarksMoving, RepaintOnlyTheBoxesThatChange) {
+    // Four words on one line of a wide field; the last word's box is never marked.
+    Scene scene{400, 60};
+    stage::ClipRef field = scene.launchedField("aaaa bbbb cccc dddd");
+    Image image(400, 60);
+    Renderer renderer(400, 60, {.background = kBlack});
+    GetParam().before(field);
+    renderer.draw(scene.stage(), image.surface(), 400, 60);
+    GetParam().after(field);
+    const std::vector<PixelRect> redrawn = renderer.draw(scene.stage(), image.surface(), 400, 60);
+
+    ASSERT_FALSE(redrawn.empty()) << GetParam().what;
+    long area = 0;
+    for (const PixelRect& rect : redrawn) area += rect.area();
+    EXPECT_LT(area, 400 * 60 / 2) << GetParam().what << ": more than the changed boxes";
+    const Image fresh = scene.draw({.background = kBlack});
+    int largest = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const stage::Rgba p = image.at(x, y), q = fresh.at(x, y);
+            largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+    EXPECT_LE(largest, 2) << GetParam().what;
+}
+
+void highlight(stage::ClipRef& field, std::uint32_t begin, std::uint32_t end) { field.setHighlight({begin, end}); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, MarksMoving,
+    ::testing::Values(
+        MarkStep{"the spoken word moves on", [](stage::ClipRef& f) { highlight(f, 0, 4); },
+                 [](stage::ClipRef& f) { highlight(f, 5, 9); }},
+        MarkStep{"the first word is marked", [](stage::ClipRef&) {}, [](stage::ClipRef& f) { highlight(f, 0, 4); }},
+        MarkStep{"the mark goes", [](stage::ClipRef& f) { highlight(f, 10, 14); },
+                 [](stage::ClipRef& f) { f.setHighlight({}); }},
+        MarkStep{"a word judged heard becomes missed",
+                 [](stage::ClipRef& f) { f.setWordMarks({{{0, 4}, WordMarkKind::Heard}}); },
+                 [](stage::ClipRef& f) { f.setWordMarks({{{0, 4}, WordMarkKind::Missed}}); }},
+        MarkStep{"a take is judged while a word is marked",
+                 [](stage::ClipRef& f) { highlight(f, 5, 9); },
+                 [](stage::ClipRef& f) {
+                     f.setWordMarks({{{0, 4}, WordMarkKind::Heard}, {{10, 14}, WordMarkKind::Missed}});
+                 }}));
 
 }  // namespace
 }  // namespace render::testing

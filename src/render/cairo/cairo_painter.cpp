@@ -2,6 +2,10 @@
 // replacing paints, and surfaces and pictures drawn through cairo's own surface sources.
 #include "render/cairo/cairo_painter.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
 #include <cstring>
 
 #include "render/outline.h"
@@ -95,8 +99,47 @@ void CairoPainter::drawText(const TextLayout& layout, double left, double top) {
     cairo_new_path(cr());
 }
 
+namespace {
+
+// From this size on a surface's pixels are pages mapped for it alone, so that a layer or a
+// still base given back returns its memory to the system at once: the heap would keep the
+// freed block for later and the process would hold it still.
+constexpr std::size_t kMappedBytes = std::size_t(64) << 10;
+
+void unmapPixels(void* mapping) {
+    const auto* pixels = static_cast<const std::size_t*>(mapping);
+    munmap(const_cast<std::size_t*>(pixels), pixels[0]);
+}
+
+const cairo_user_data_key_t kMappingKey{};
+
+// A transparent ARGB32 surface on pages of its own (zero-filled, so transparent), or nullptr.
+cairo_surface_t* mappedSurface(int width, int height) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    // The first page holds the mapping's length, for the unmapping.
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    const std::size_t length = page + std::size_t(stride) * std::size_t(height);
+    void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED) return nullptr;
+    static_cast<std::size_t*>(mapping)[0] = length;
+    unsigned char* pixels = static_cast<unsigned char*>(mapping) + page;
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(surface, &kMappingKey, mapping, unmapPixels) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        munmap(mapping, length);
+        return nullptr;
+    }
+    return surface;
+}
+
+}  // namespace
+
 std::unique_ptr<Surface> CairoDevice::createSurface(int width, int height) {
-    Owned<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    const bool large = width > 0 && height > 0 && std::size_t(width) * std::size_t(height) * 4 >= kMappedBytes;
+    Owned<cairo_surface_t> surface(large ? mappedSurface(width, height)
+                                         : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (!surface) return nullptr;
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
     return std::make_unique<CairoSurface>(std::move(surface));
 }

@@ -36,6 +36,7 @@ public:
     const DrawStats& stats() const { return frame_.stats(); }
     std::size_t layerBytes() const { return frame_.layerBytes(); }
     std::size_t layerBound() const { return frame_.layerBound(); }
+    std::size_t screenBufferBytes() const { return frame_.screenBufferBytes(); }
 
 private:
     std::unique_ptr<CairoDevice> device_;  // made before the frame logic that paints through it
