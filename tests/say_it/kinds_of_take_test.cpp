@@ -37,7 +37,7 @@ TEST(KindsOfTake, OnlyTheSentenceItselfIsWellSaid) {
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " against \"" + c.shown[0] + " ...\"");
-        const speech::Judgement judgement = listener.judge(c.take, 44100, c.shown, {});
+        const speech::Judgement judgement = listener.judge(c.take, 44100, c.shown);
         EXPECT_EQ(judgement.verdict, c.verdict) << judgement.heardCount << " of " << judgement.scoredCount;
         EXPECT_EQ(judgement.scoredCount, static_cast<int>(c.shown.size()));
         if (c.verdict == speech::Verdict::WellSaid) {
