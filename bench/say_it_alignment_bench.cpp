@@ -351,7 +351,9 @@ int main(int argc, char** argv) {
             speech::GoodnessThresholds moved = chosen;
             moved.*member = value;
             char label[64];
-            std::snprintf(label, sizeof label, "%s %g%s", name, value, value == chosen.*member ? " (chosen)" : "");
+            const char* mark = value == chosen.*member ? " (chosen)" : "";
+            if (value <= speech::kNotAligned) std::snprintf(label, sizeof label, "%s off%s", name, mark);
+            else std::snprintf(label, sizeof label, "%s %g%s", name, value, mark);
             varied.push_back({label, moved});
         }
     };
