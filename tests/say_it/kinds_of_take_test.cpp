@@ -7,6 +7,8 @@
 #include "content/load_package.h"
 #include "say_it/spoken_take.h"
 #include "speech/recogniser/listener.h"
+#include "speech/resample.h"
+#include "speech/spelling.h"
 
 namespace say_it {
 namespace {
@@ -43,6 +45,35 @@ TEST(KindsOfTake, OnlyTheSentenceItselfIsWellSaid) {
         if (c.verdict == speech::Verdict::WellSaid) {
             EXPECT_GE(judgement.heardCount, judgement.scoredCount - 1) << "its words are marked heard";
         }
+    }
+}
+
+// A take the usual search does not carry to the sentence's end (its first half alone) is aligned
+// again with wider beams, a right take is not, and the wider beams are for that search alone: the
+// right take aligned after it comes out as it did before it.
+TEST(KindsOfTake, OnlyATakeTheSearchLeavesShortIsAlignedAgainWithWiderBeams) {
+    static const content::Package package = content::loadPackage(COURSE_SOURCE_DIR "/course");
+    speech::Listener listener({}, practice::pronunciations(package));
+    speech::Recogniser& ears = listener.recogniser();
+    std::vector<std::string> words;
+    for (const std::string& word : kCinema) words.push_back(speech::dictionarySpelling(word));
+    const auto said = [](const char* text) {
+        return speech::toModelRate(withQuietAround(spokenTake(text, Voice::Kal)), 44100);
+    };
+    const std::vector<short> right = said("We can go to the cinema on Sunday.");
+    const speech::Alignment before = ears.align(right, words);
+    EXPECT_FALSE(before.widened);
+    EXPECT_EQ(before.words.size(), words.size());
+    const speech::Alignment half = ears.align(said("We can go to."), words);
+    EXPECT_TRUE(half.widened);
+    const speech::Alignment after = ears.align(right, words);
+    EXPECT_FALSE(after.widened);
+    ASSERT_EQ(after.path.size(), before.path.size());
+    for (std::size_t i = 0; i < before.path.size(); ++i) {
+        SCOPED_TRACE(before.path[i].label);
+        EXPECT_EQ(after.path[i].label, before.path[i].label);
+        EXPECT_EQ(after.path[i].first, before.path[i].first);
+        EXPECT_EQ(after.path[i].score, before.path[i].score);
     }
 }
 
