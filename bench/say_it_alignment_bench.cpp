@@ -10,6 +10,8 @@
 // at the thresholds of speech/judge.h and a table of them with each threshold moved alone.
 //   --dump=FILE   also writes each take's word goodness, a line a take, for a closer look
 //   --jobs=N      takes judged on N threads at once (each with its recogniser; default 6)
+//   --judged=FILE the takes' measures read from an earlier run's --dump rather than measured again,
+//                 to tally them at other thresholds (the judging is the same; the takes are not read)
 // Needs espeak-ng, festival with festvox-kallpc16k and festvox-kdlpc16k, and sox
 // (scripts/install-deps). Run: build-bench/bench/bench_say_it_alignment
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -98,6 +101,10 @@ struct Take {
     std::vector<std::string> words;   // of the sentence shown, as written
     std::vector<double> goodness;     // of its scored words
     double covered = 0;               // speechCovered
+    double whole = 0;                 // takeGoodness
+    bool widened = false;             // aligned again with wider beams
+    std::vector<int> frames;          // of each aligned word
+    std::vector<double> inSpeech;     // each aligned word's speechShare
     std::size_t scored = 0;
 };
 
@@ -178,7 +185,8 @@ std::vector<Take> takesOf(const std::string& set, const std::vector<Voice>& voic
                 for (const auto& [kind, said] : {std::pair{Kind::Right, shown.text},
                                                  std::pair{Kind::Other, text.at(other).text},
                                                  std::pair{Kind::Half, joined(shown.words, half)}})
-                    takes.push_back({set, voice.name, condition.name, sentence, kind, said, "", shown.words, {}, 0});
+                    takes.push_back({set, voice.name, condition.name, sentence, kind, said, "", shown.words, {}, 0, 0,
+                                     false, {}, {}});
             }
     // Silence (a faint hiss, as a quiet room gives) and noises, each shown over a few sentences.
     const std::pair<const char*, const char*> noises[] = {
@@ -190,7 +198,7 @@ std::vector<Take> takesOf(const std::string& set, const std::vector<Voice>& voic
         for (const int sentence : {1, 9, 17, 25, 33})
             takes.push_back({set, "none", name, sentence + (set == "held-out" ? 3 : 0),
                              std::string(name) == "silence" ? Kind::Silence : Kind::Noise, "", command,
-                             text.at(sentence + (set == "held-out" ? 3 : 0)).words, {}, 0});
+                             text.at(sentence + (set == "held-out" ? 3 : 0)).words, {}, 0, 0, false, {}, {}});
     return takes;
 }
 
@@ -222,7 +230,8 @@ Tally tally(const std::vector<Take>& takes, const std::string& set, const speech
         if (take.set != set) continue;
         std::vector<std::string> sentence;
         for (std::size_t i = 0; i < take.scored; ++i) sentence.push_back("w" + std::to_string(i));
-        const speech::Judgement j = speech::judgeByGoodness(sentence, take.goodness, take.covered, thresholds);
+        const speech::TakeFit fit = {take.goodness, take.inSpeech, take.covered, take.whole};
+        const speech::Judgement j = speech::judgeByGoodness(sentence, fit, thresholds);
         ++t.count[static_cast<int>(take.kind)][static_cast<int>(j.verdict)];
         ++t.takes[static_cast<int>(take.kind)];
     }
@@ -238,15 +247,44 @@ void printTally(const Tally& t) {
 
 double percent(int part, int whole) { return whole ? 100.0 * part / whole : 0; }
 
+std::vector<double> numbers(const std::string& list) {
+    std::vector<double> values;
+    std::istringstream in(list);
+    for (std::string value; std::getline(in, value, ',');)
+        if (!value.empty()) values.push_back(std::stod(value));
+    return values;
+}
+
+// The measures of `takes` (made in the same order) as an earlier run dumped them.
+void readMeasures(const std::string& file, std::vector<Take>& takes) {
+    std::ifstream in(file);
+    std::size_t i = 0;
+    for (std::string line; std::getline(in, line) && i < takes.size(); ++i) {
+        std::vector<std::string> fields;
+        std::istringstream row(line);
+        for (std::string field; std::getline(row, field, '\t');) fields.push_back(field);
+        if (fields.size() < 11) throw std::runtime_error("not a dump of this bench: " + file);
+        Take& take = takes[i];
+        take.covered = std::stod(fields[5]);
+        take.whole = std::stod(fields[6]);
+        take.widened = fields[7] == "1";
+        take.goodness = numbers(fields[8]);
+        take.inSpeech = numbers(fields[10]);
+        take.scored = take.goodness.size();
+    }
+    if (i != takes.size()) throw std::runtime_error("the dump holds " + std::to_string(i) + " takes: " + file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string dump;
+    std::string dump, judged;
     unsigned jobs = 6;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg.rfind("--dump=", 0) == 0) dump = arg.substr(7);
         if (arg.rfind("--jobs=", 0) == 0) jobs = static_cast<unsigned>(std::stoi(arg.substr(7)));
+        if (arg.rfind("--judged=", 0) == 0) judged = arg.substr(9);
     }
     const content::Package package = content::loadPackage(COURSE_SOURCE_DIR "/course");
     const auto taught = practice::pronunciations(package);
@@ -255,6 +293,10 @@ int main(int argc, char** argv) {
     const std::vector<Take> heldOut = takesOf("held-out", kHeldOutVoices, kHeldOutConditions, text);
     takes.insert(takes.end(), heldOut.begin(), heldOut.end());
 
+    if (!judged.empty()) {
+        readMeasures(judged, takes);
+        jobs = 0;
+    }
     std::atomic<std::size_t> next{0};
     std::vector<std::thread> workers;
     // The library's reading of a model swaps its process-wide log file: one at a time.
@@ -275,8 +317,13 @@ int main(int argc, char** argv) {
                     sound(take, voiceNamed(take.voice), conditionNamed(take.condition), static_cast<int>(w));
                 take.scored = words.size();
                 const speech::Alignment alignment = ears.align(samples, words);
-                take.goodness = speech::wordGoodness(alignment, words.size());
-                take.covered = speech::speechCovered(alignment);
+                const speech::TakeFit fit = speech::takeFit(alignment, words.size());
+                take.goodness = fit.goodness;
+                take.inSpeech = fit.inSpeech;
+                take.covered = fit.covered;
+                take.whole = fit.whole;
+                take.widened = alignment.widened;
+                for (const speech::Segment& word : alignment.words) take.frames.push_back(word.frames());
                 if (i % 200 == 0) std::fprintf(stderr, "%zu of %zu takes\n", i, takes.size());
             }
         });
@@ -286,29 +333,40 @@ int main(int argc, char** argv) {
         std::ofstream out(dump);
         for (const Take& take : takes) {
             out << take.set << '\t' << take.voice << '\t' << take.condition << '\t' << take.sentence << '\t'
-                << kKindNames[static_cast<int>(take.kind)] << '\t' << take.covered;
-            for (const double g : take.goodness) out << '\t' << g;
+                << kKindNames[static_cast<int>(take.kind)] << '\t' << take.covered << '\t' << take.whole << '\t'
+                << take.widened << '\t';
+            for (const double g : take.goodness) out << g << ',';
+            out << '\t';
+            for (const int f : take.frames) out << f << ',';
+            out << '\t';
+            for (const double s : take.inSpeech) out << s << ',';
             out << '\n';
         }
     }
     const speech::GoodnessThresholds chosen;
     std::vector<std::pair<std::string, speech::GoodnessThresholds>> varied;
-    for (const double heard : {-60.0, -45.0, -35.0, -25.0, -15.0})
-        varied.push_back({"heard " + std::to_string(static_cast<int>(heard)),
-                          {heard, chosen.wellSaid, chosen.nearly, chosen.covered}});
-    for (const double mean : {-30.0, -25.0, -20.0, -15.0, -10.0})
-        varied.push_back({"well said and nearly " + std::to_string(static_cast<int>(mean)),
-                          {chosen.heard, mean, mean, chosen.covered}});
-    for (const double nearly : {-30.0, -25.0})
-        varied.push_back({"nearly " + std::to_string(static_cast<int>(nearly)),
-                          {chosen.heard, chosen.wellSaid, nearly, chosen.covered}});
-    for (const double covered : {0.0, 0.5, 0.7, 0.8})
-        varied.push_back({"covered " + std::to_string(covered).substr(0, 3),
-                          {chosen.heard, chosen.wellSaid, chosen.nearly, covered}});
+    // Each threshold moved alone, the others as chosen.
+    const auto vary = [&](const char* name, double speech::GoodnessThresholds::*member, std::vector<double> values) {
+        for (const double value : values) {
+            speech::GoodnessThresholds moved = chosen;
+            moved.*member = value;
+            char label[64];
+            const char* mark = value == chosen.*member ? " (chosen)" : "";
+            if (value <= speech::kNotAligned) std::snprintf(label, sizeof label, "%s off%s", name, mark);
+            else std::snprintf(label, sizeof label, "%s %g%s", name, value, mark);
+            varied.push_back({label, moved});
+        }
+    };
+    using T = speech::GoodnessThresholds;
+    vary("heard", &T::heard, {-60, -45, -35, -25, -15});
+    vary("word in speech", &T::inSpeech, {0, 0.3, 0.5, 0.7});
+    vary("well said", &T::wellSaid, {-22, -18, -15, -12});
+    vary("nearly", &T::nearly, {-30, -25, -22, -18});
+    vary("covered", &T::covered, {0, 0.5, 0.6, 0.7, 0.8});
+    vary("well said whole", &T::wellSaidWhole, {-1e9, -20, -15, -12, -10});
+    vary("nearly whole", &T::nearlyWhole, {-1e9, -30, -25, -20, -15});
     for (const std::string set : {"calibration", "held-out"}) {
-        std::printf("\n%s, at the thresholds of speech/judge.h (heard %.0f, well said %.0f, nearly %.0f, "
-                    "covered %.2f):\n",
-                    set.c_str(), chosen.heard, chosen.wellSaid, chosen.nearly, chosen.covered);
+        std::printf("\n%s, at the thresholds of speech/judge.h:\n", set.c_str());
         printTally(tally(takes, set, chosen));
         std::printf("\n%s, each threshold moved alone:\n", set.c_str());
         std::printf("| thresholds | right: Well said! | right: at least Nearly! | other above Try again: | "

@@ -25,7 +25,6 @@ double secondsSince(Clock::time_point start) { return std::chrono::duration<doub
 int main() {
     const content::Package package = content::loadPackage(COURSE_SOURCE_DIR "/course");
     const auto taught = practice::pronunciations(package);
-    const auto courseWords = practice::courseWords(package);
     const say_it::NarratedTake take = say_it::narratedTake(package, 1);
     speech::ModelFiles pruned;
     pruned.dictionary = COURSE_BINARY_DIR "/say-it/course.dict";
@@ -37,7 +36,7 @@ int main() {
         std::vector<double> runs;
         for (int i = 0; i < 9; ++i) {
             const Clock::time_point at = Clock::now();
-            listener.judge(take.samples, audio::kMixRate, take.words, courseWords);
+            listener.judge(take.samples, audio::kMixRate, take.words);
             runs.push_back(secondsSince(at));
         }
         std::sort(runs.begin(), runs.end());

@@ -24,8 +24,7 @@ const worker = startWorker();
 const judge = async (id, sound, sentence) => {
   const copy = sound.slice();
   const start = performance.now();
-  worker.post({ type: 'judge', id, samples: copy, rate: take.rate, sentence, courseWords: made.courseWords },
-    [copy.buffer]);
+  worker.post({ type: 'judge', id, samples: copy, rate: take.rate, sentence }, [copy.buffer]);
   const answer = await worker.answer();
   if (answer.id !== id || !answer.line) throw new Error('take ' + id + ' was not judged');
   return { seconds: (performance.now() - start) / 1000, line: answer.line };

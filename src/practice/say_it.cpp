@@ -132,8 +132,8 @@ private:
     // The recogniser is got ready while the learner speaks, the first time only, so that
     // judging the first take waits for it as little as it can.
     void readModelOnce() {
-        if (courseWords_) return;
-        courseWords_ = std::make_shared<const std::vector<std::string>>(courseWords(package_));
+        if (readyAsked_) return;
+        readyAsked_ = true;
         const std::weak_ptr<SayIt> self = weak_from_this();
         hearing_.getReady(pronunciations(package_), [self] {
             if (auto sayIt = self.lock()) sayIt->guarded([&] { sayIt->cannotListen(); });
@@ -185,7 +185,7 @@ private:
     void judge(const SayItTake& take) {
         const std::uint64_t attempt = ++attempt_;
         const std::weak_ptr<SayIt> self = weak_from_this();
-        hearing_.judge({take.samples, names::kSayItRate, take.words, courseWords_},
+        hearing_.judge({take.samples, names::kSayItRate, take.words},
                        [self, attempt, take](const std::optional<speech::Judgement>& judgement) {
                            const auto sayIt = self.lock();
                            if (!sayIt) return;
@@ -226,8 +226,7 @@ private:
     const behaviour::Panels& panels_;
     std::weak_ptr<PracticeState> state_;
     Stage* stage_ = nullptr;
-    // Made when the recogniser is first got ready.
-    std::shared_ptr<const std::vector<std::string>> courseWords_;
+    bool readyAsked_ = false;  // the recogniser has been asked to get ready
 
     voice::Capture capture_{platform_, kMostTakeSamples};  // the microphone and the take being recorded
     bool recording_ = false;

@@ -24,6 +24,11 @@ struct Alignment {
     std::vector<Segment> words;
     // The best free phone sequence over the whole take, silences and noises among them.
     std::vector<Segment> phones;
+    // The whole aligned path over the take: the words, and the silences and fillers between them.
+    std::vector<Segment> path;
+    // The first search, with the recogniser's usual beams, did not reach the sentence's end and
+    // the take was aligned again with wider ones.
+    bool widened = false;
 };
 
 // How well `word` fits its frames: its score less the free phones' score over the same frames
@@ -42,5 +47,26 @@ std::vector<double> wordGoodness(const Alignment& alignment, std::size_t count);
 // onto the take, leaves much of it to the silences and fillers between its words. 0 when the
 // take holds no speech.
 double speechCovered(const Alignment& alignment);
+
+// How well the whole aligned path (words, silences, fillers) fits the take against the free
+// phones, a frame of the take's speech: another sentence forced onto a take fits it badly
+// somewhere, in its words or in the fillers left to hold what was said instead, even where the
+// words it keeps fit well. kNotAligned when the take holds no speech or was not aligned.
+double takeGoodness(const Alignment& alignment);
+
+// The share of `word`'s frames that the free loop hears as speech (its phones, not silence or
+// noise): the words of a sentence said only in part are squeezed into the quiet after it.
+double speechShare(const Segment& word, const std::vector<Segment>& phones);
+
+
+// What the verdict is judged from (speech/judge.h): the measures above of a take aligned to a
+// sentence of `count` scored words.
+struct TakeFit {
+    std::vector<double> goodness;  // each word's, kNotAligned for a word not reached
+    std::vector<double> inSpeech;  // each word's speechShare, 0 for a word not reached
+    double covered = 0;            // speechCovered
+    double whole = kNotAligned;    // takeGoodness
+};
+TakeFit takeFit(const Alignment& alignment, std::size_t count);
 
 }  // namespace speech

@@ -19,8 +19,6 @@ struct SpokenTake {
     std::shared_ptr<const std::vector<float>> samples;  // mono
     double rate = 0;                                    // samples a second
     std::vector<std::string> sentence;                  // its words as written
-    // The course's words (dictionary spelling) the take may be heard as instead.
-    std::shared_ptr<const std::vector<std::string>> courseWords;
 };
 
 // The judgement, or nullopt when the recogniser cannot listen (its model cannot be read, or

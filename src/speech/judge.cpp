@@ -59,26 +59,34 @@ Judgement judge(const std::vector<std::string>& sentence, const std::vector<std:
     return counted(sentence, std::move(judgement));
 }
 
-Judgement judgeByGoodness(const std::vector<std::string>& sentence, const std::vector<double>& goodness,
-                          double covered, const GoodnessThresholds& thresholds) {
+namespace {
+
+// The verdict `value` gives against its two thresholds, "Well said!" at `wellSaid` and above.
+Verdict verdictAt(double value, double wellSaid, double nearly) {
+    return value >= wellSaid ? Verdict::WellSaid : value >= nearly ? Verdict::Nearly : Verdict::TryAgain;
+}
+
+}  // namespace
+
+Judgement judgeByGoodness(const std::vector<std::string>& sentence, const TakeFit& fit,
+                          const GoodnessThresholds& thresholds) {
     Judgement judgement;
     std::size_t next = 0;
     double total = 0;
     for (const std::string& word : sentence) {
         const bool scored = !word.empty();
-        const double fit = scored && next < goodness.size() ? goodness[next] : kNotAligned;
-        judgement.heard.push_back(scored && fit >= thresholds.heard);
-        total += scored ? fit : 0;
+        const double goodness = scored && next < fit.goodness.size() ? fit.goodness[next] : kNotAligned;
+        const double inSpeech = scored && next < fit.inSpeech.size() ? fit.inSpeech[next] : 0;
+        judgement.heard.push_back(scored && goodness >= thresholds.heard && inSpeech >= thresholds.inSpeech);
+        total += scored ? goodness : 0;
         next += scored ? 1 : 0;
     }
     judgement = counted(sentence, std::move(judgement));
     if (judgement.scoredCount == 0) return judgement;
     const double mean = total / judgement.scoredCount;
-    const Verdict byMean = mean >= thresholds.wellSaid ? Verdict::WellSaid
-                           : mean >= thresholds.nearly ? Verdict::Nearly
-                                                       : Verdict::TryAgain;
-    judgement.verdict = std::max(judgement.verdict, byMean);
-    if (covered < thresholds.covered) judgement.verdict = Verdict::TryAgain;
+    judgement.verdict = std::max({judgement.verdict, verdictAt(mean, thresholds.wellSaid, thresholds.nearly),
+                                  verdictAt(fit.whole, thresholds.wellSaidWhole, thresholds.nearlyWhole)});
+    if (fit.covered < thresholds.covered) judgement.verdict = Verdict::TryAgain;
     return judgement;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "speech/alignment.h"
+
 namespace speech {
 
 enum class Verdict { WellSaid, Nearly, TryAgain };
@@ -16,24 +18,37 @@ enum class Verdict { WellSaid, Nearly, TryAgain };
 inline constexpr double kWellSaidShare = 0.75;
 inline constexpr double kNearlyShare = 0.5;
 
-// Judged by alignment (judgeByGoodness), a word is heard when its goodness (speech/alignment.h,
-// in the recogniser's units a frame) is at least kHeardGoodness; and besides the shares above,
-// the verdict asks for the mean goodness of the sentence's words to be at least
-// kWellSaidGoodness for "Well said!" and kNearlyGoodness for "Nearly!", since another sentence
-// forced onto the take can fit some of its words well enough but not all of them. Set from
+// Judged by alignment (judgeByGoodness), from the measures of speech/alignment.h; each set from
 // takes of voices the narration never uses (bench/say_it_alignment_bench.cpp, bench/README.md).
+//
+// A word is heard when its goodness (in the recogniser's units a frame) is at least
+// kHeardGoodness and at least kWordInSpeech of its frames are speech: the words of a sentence
+// said only in part are squeezed into the quiet after it.
 inline constexpr double kHeardGoodness = -35;
+inline constexpr double kWordInSpeech = 0.3;
+// Besides the shares above, the mean goodness of the sentence's words must be at least
+// kWellSaidGoodness for "Well said!" and kNearlyGoodness for "Nearly!", since another sentence
+// forced onto the take can fit some of its words well enough but not all of them.
 inline constexpr double kWellSaidGoodness = -18;
-inline constexpr double kNearlyGoodness = -22;
-// And a take whose aligned words cover less than this share of its speech (speechCovered) is
+inline constexpr double kNearlyGoodness = -20;
+// A take whose aligned words cover less than this share of its speech (speechCovered) is
 // "Try again:": another, shorter sentence forced onto it leaves the rest to fillers.
 inline constexpr double kCoveredSpeech = 0.6;
+// The whole path's goodness over all the take's speech (takeGoodness): under kNearlyWhole the
+// take is "Try again:", under kWellSaidWhole at best "Nearly!". Another sentence forced onto the
+// take fits its speech badly somewhere even when the words it keeps fit well, and half of the
+// sentence leaves the words it lacks to fit the quiet after it.
+inline constexpr double kWellSaidWhole = -17;
+inline constexpr double kNearlyWhole = -30;
 
 struct GoodnessThresholds {
     double heard = kHeardGoodness;
+    double inSpeech = kWordInSpeech;
     double wellSaid = kWellSaidGoodness;
     double nearly = kNearlyGoodness;
     double covered = kCoveredSpeech;
+    double wellSaidWhole = kWellSaidWhole;
+    double nearlyWhole = kNearlyWhole;
 };
 
 struct Judgement {
@@ -52,12 +67,11 @@ struct Judgement {
 // jumbled order, or said twice, do not all count.
 Judgement judge(const std::vector<std::string>& sentence, const std::vector<std::string>& heard);
 
-// `sentence` as above; `goodness`: one for each of its scored words, in order, and `covered` the
-// share of the take's speech within them (speech/alignment.h). A word is heard when its goodness
-// is at least kHeardGoodness; the verdict is the lower of the one its share of words heard gives
-// and the one the words' mean goodness gives, and "Try again:" under kCoveredSpeech.
-// (Other thresholds are for the bench that sets them.)
-Judgement judgeByGoodness(const std::vector<std::string>& sentence, const std::vector<double>& goodness,
-                          double covered, const GoodnessThresholds& thresholds = {});
+// `sentence` as above; `fit`: the measures of its scored words, in order, and of the take
+// (speech/alignment.h). The verdict is the lowest of the one its share of words heard gives, the
+// one the words' mean goodness gives and the one the whole take's goodness gives; "Try again:"
+// under kCoveredSpeech. (Other thresholds are for the bench that sets them.)
+Judgement judgeByGoodness(const std::vector<std::string>& sentence, const TakeFit& fit,
+                          const GoodnessThresholds& thresholds = {});
 
 }  // namespace speech

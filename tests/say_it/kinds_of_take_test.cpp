@@ -7,6 +7,8 @@
 #include "content/load_package.h"
 #include "say_it/spoken_take.h"
 #include "speech/recogniser/listener.h"
+#include "speech/resample.h"
+#include "speech/spelling.h"
 
 namespace say_it {
 namespace {
@@ -37,12 +39,41 @@ TEST(KindsOfTake, OnlyTheSentenceItselfIsWellSaid) {
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " against \"" + c.shown[0] + " ...\"");
-        const speech::Judgement judgement = listener.judge(c.take, 44100, c.shown, {});
+        const speech::Judgement judgement = listener.judge(c.take, 44100, c.shown);
         EXPECT_EQ(judgement.verdict, c.verdict) << judgement.heardCount << " of " << judgement.scoredCount;
         EXPECT_EQ(judgement.scoredCount, static_cast<int>(c.shown.size()));
         if (c.verdict == speech::Verdict::WellSaid) {
             EXPECT_GE(judgement.heardCount, judgement.scoredCount - 1) << "its words are marked heard";
         }
+    }
+}
+
+// A take the usual search does not carry to the sentence's end (its first half alone) is aligned
+// again with wider beams, a right take is not, and the wider beams are for that search alone: the
+// right take aligned after it comes out as it did before it.
+TEST(KindsOfTake, OnlyATakeTheSearchLeavesShortIsAlignedAgainWithWiderBeams) {
+    static const content::Package package = content::loadPackage(COURSE_SOURCE_DIR "/course");
+    speech::Listener listener({}, practice::pronunciations(package));
+    speech::Recogniser& ears = listener.recogniser();
+    std::vector<std::string> words;
+    for (const std::string& word : kCinema) words.push_back(speech::dictionarySpelling(word));
+    const auto said = [](const char* text) {
+        return speech::toModelRate(withQuietAround(spokenTake(text, Voice::Kal)), 44100);
+    };
+    const std::vector<short> right = said("We can go to the cinema on Sunday.");
+    const speech::Alignment before = ears.align(right, words);
+    EXPECT_FALSE(before.widened);
+    EXPECT_EQ(before.words.size(), words.size());
+    const speech::Alignment half = ears.align(said("We can go to."), words);
+    EXPECT_TRUE(half.widened);
+    const speech::Alignment after = ears.align(right, words);
+    EXPECT_FALSE(after.widened);
+    ASSERT_EQ(after.path.size(), before.path.size());
+    for (std::size_t i = 0; i < before.path.size(); ++i) {
+        SCOPED_TRACE(before.path[i].label);
+        EXPECT_EQ(after.path[i].label, before.path[i].label);
+        EXPECT_EQ(after.path[i].first, before.path[i].first);
+        EXPECT_EQ(after.path[i].score, before.path[i].score);
     }
 }
 

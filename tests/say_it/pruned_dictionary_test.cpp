@@ -49,7 +49,6 @@ TEST(PrunedDictionary, KnowsEveryCourseWordTheFullOneKnowsAndNoOther) {
 
 TEST(PrunedDictionary, JudgesTheNarrationAsTheFullOneDoes) {
     const auto taught = practice::pronunciations(coursePackage());
-    const auto courseWords = practice::courseWords(coursePackage());
     speech::Listener full({}, taught);
     speech::Listener pruned(prunedModel(), taught);
     // Each take's sentence, and the sentence it is judged against: itself, or another.
@@ -58,8 +57,8 @@ TEST(PrunedDictionary, JudgesTheNarrationAsTheFullOneDoes) {
     for (const auto& [said, against] : cases) {
         const NarratedTake take = narratedTake(coursePackage(), said);
         const std::vector<std::string> sentence = narratedTake(coursePackage(), against).words;
-        const speech::Judgement overFull = full.judge(take.samples, audio::kMixRate, sentence, courseWords);
-        const speech::Judgement overPruned = pruned.judge(take.samples, audio::kMixRate, sentence, courseWords);
+        const speech::Judgement overFull = full.judge(take.samples, audio::kMixRate, sentence);
+        const speech::Judgement overPruned = pruned.judge(take.samples, audio::kMixRate, sentence);
         EXPECT_EQ(speech::encodeJudgement(overPruned), speech::encodeJudgement(overFull))
             << "sentence " << said << " said against " << against;
         missedAny += overFull.heardCount < overFull.scoredCount ? 1 : 0;

@@ -63,5 +63,28 @@ TEST(Alignment, TheSpeechCoveredIsTheShareOfThePhonesFramesWithinTheWords) {
     EXPECT_DOUBLE_EQ(speechCovered(alignment), 0) << "no speech at all";
 }
 
+// A word's share of speech frames: the loop's phones count, its silences and noises not, and
+// only the frames inside the word.
+TEST(Alignment, AWordsSpeechShareIsTheShareOfItsFramesTheLoopHearsAsPhones) {
+    const std::vector<Segment> phones = {{"M", 0, 9, 0}, {"SIL", 10, 19, 0}, {"+NSN+", 20, 29, 0}, {"T", 30, 39, 0}};
+    EXPECT_DOUBLE_EQ(speechShare({"me", 0, 9, 0}, phones), 1);
+    EXPECT_DOUBLE_EQ(speechShare({"me", 5, 14, 0}, phones), 0.5);
+    EXPECT_DOUBLE_EQ(speechShare({"too", 10, 29, 0}, phones), 0) << "silence and noise are not speech";
+    EXPECT_DOUBLE_EQ(speechShare({"too", 25, 34, 0}, phones), 0.5);
+    EXPECT_DOUBLE_EQ(speechShare({"too", 50, 49, 0}, phones), 0) << "no frames";
+}
+
+// The whole path (words and fillers) against the whole loop, a frame of speech: silences'
+// frames are not counted as speech, though their scores are in both sums.
+TEST(Alignment, TheWholeTakesGoodnessIsThePathLessTheLoopAFrameOfSpeech) {
+    Alignment alignment;
+    alignment.phones = {{"SIL", 0, 19, -1000}, {"M", 20, 29, -2000}, {"IY", 30, 39, -2000}, {"SIL", 40, 59, -1000}};
+    EXPECT_EQ(takeGoodness(alignment), kNotAligned) << "no path";
+    alignment.path = {{"<sil>", 0, 19, -1000}, {"me", 20, 39, -6000}, {"[NOISE]", 40, 59, -1400}};
+    EXPECT_DOUBLE_EQ(takeGoodness(alignment), (-8400.0 + 6000) / 20);
+    alignment.phones = {{"SIL", 0, 59, -4000}};
+    EXPECT_EQ(takeGoodness(alignment), kNotAligned) << "no speech";
+}
+
 }  // namespace
 }  // namespace speech

@@ -135,9 +135,15 @@ struct GoodnessCase {
     Verdict verdict;
 };
 
+// A take fitting its sentence well in every measure but the words' goodness: all of each word's
+// frames speech, all its speech covered, the whole path as good as the free phones.
+TakeFit fitOf(const std::vector<double>& goodness, double covered = 1.0) {
+    return {goodness, std::vector<double>(goodness.size(), 1.0), covered, 0};
+}
+
 void expectJudged(const GoodnessCase& c) {
     SCOPED_TRACE(c.what);
-    const Judgement j = judgeByGoodness(c.sentence, c.goodness, 1.0);
+    const Judgement j = judgeByGoodness(c.sentence, fitOf(c.goodness));
     EXPECT_EQ(j.heard, c.heardFlags);
     EXPECT_EQ(j.verdict, c.verdict);
     EXPECT_EQ(j.heardCount, static_cast<int>(std::count(c.heardFlags.begin(), c.heardFlags.end(), true)));
@@ -192,9 +198,54 @@ TEST(Judge, ATakeWhoseWordsCoverTooLittleOfItsSpeechIsTryAgain) {
                                                 {0, Verdict::TryAgain}};
     for (const auto& [covered, verdict] : cases) {
         SCOPED_TRACE(covered);
-        const Judgement j = judgeByGoodness(sentence, good, covered);
+        const Judgement j = judgeByGoodness(sentence, fitOf(good, covered));
         EXPECT_EQ(j.verdict, verdict);
         EXPECT_EQ(j.heard, (std::vector<bool>{true, true}));
+    }
+}
+
+// A word squeezed into the quiet after a take (a sentence said only in part) is missed however
+// well it scores: heard at kWordInSpeech of its frames speech, missed just under it.
+TEST(Judge, AWordIsHeardOnlyWhenEnoughOfItsFramesAreSpeech) {
+    const Words four = {"my", "name", "is", "susan"};
+    const std::pair<double, bool> cases[] = {
+        {1.0, true}, {kWordInSpeech, true}, {kWordInSpeech - 0.01, false}, {0, false}};
+    for (const auto& [share, heard] : cases) {
+        SCOPED_TRACE(share);
+        TakeFit fit = fitOf({0, 0, 0, 0});
+        fit.inSpeech[3] = share;
+        fit.inSpeech[2] = share;
+        const Judgement j = judgeByGoodness(four, fit);
+        EXPECT_EQ(j.heard, (std::vector<bool>{true, true, heard, heard}));
+        EXPECT_EQ(j.verdict, heard ? Verdict::WellSaid : Verdict::Nearly) << "the share of words heard decides";
+    }
+}
+
+struct TakeMeasureCase {
+    const char* what;
+    double value;
+    Verdict verdict;
+};
+
+// The whole take's goodness turns the verdict at its two thresholds, checked at and just under
+// each, the words' own measures all good; a take not aligned at all is "Try again:".
+TEST(Judge, TheWholeTakesGoodnessTurnsTheVerdictAtItsTwoThresholds) {
+    static_assert(kNearlyWhole < kWellSaidWhole && kNearlyWhole > kNotAligned);
+    const Words three = {"me", "too", "please"};
+    const TakeMeasureCase cases[] = {
+        {"at well said", kWellSaidWhole, Verdict::WellSaid},
+        {"just under well said", kWellSaidWhole - 0.5, Verdict::Nearly},
+        {"at nearly", kNearlyWhole, Verdict::Nearly},
+        {"just under nearly", kNearlyWhole - 0.5, Verdict::TryAgain},
+        {"not aligned at all", kNotAligned, Verdict::TryAgain},
+    };
+    for (const TakeMeasureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TakeFit fit = fitOf({0, 0, 0});
+        fit.whole = c.value;
+        const Judgement j = judgeByGoodness(three, fit);
+        EXPECT_EQ(j.verdict, c.verdict);
+        EXPECT_EQ(j.heardCount, 3) << "the words stay marked as they scored";
     }
 }
 
@@ -294,7 +345,7 @@ TEST(Judge, AWordTheRecogniserCannotTakeIsLeftOutRatherThanTheRecogniser) {
     EXPECT_FALSE(ears->knows("zorb"));
     EXPECT_FALSE(ears->knows("blib"));
     EXPECT_FALSE(ears->knows("dary"));
-    const Judgement silence = listener.judge(std::vector<float>(16000, 0.0f), 16000, {"Zorb", "is", "Ravy"}, {"my"});
+    const Judgement silence = listener.judge(std::vector<float>(16000, 0.0f), 16000, {"Zorb", "is", "Ravy"});
     EXPECT_EQ(silence.scored, (std::vector<bool>{false, true, true})) << "zorb is left out of the judging";
 }
 

@@ -21,8 +21,7 @@ struct WorkerHearing : ::testing::Test {
     static int postedCount() { return testing::postedCount(); }
     static void answer(int id, const char* line) { testing::answerAsTheWorker(id, line); }
     static SpokenTake take(std::vector<float> samples, std::vector<std::string> sentence) {
-        return {std::make_shared<const std::vector<float>>(std::move(samples)), 44100, std::move(sentence),
-                std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"hello", "susan"})};
+        return {std::make_shared<const std::vector<float>>(std::move(samples)), 44100, std::move(sentence)};
     }
 };
 
@@ -42,7 +41,7 @@ TEST_F(WorkerHearing, PostsTheTaughtWordsOnceAndEachTakeAfterThem) {
         var take = Module.posted[1];
         return take.type == 'judge' && take.id > 0 && take.rate == 44100 && take.samples.length == 2 &&
                take.samples[0] == 0.5 && take.samples[1] == -0.25 && take.sentence == 'Hello\nSusan\n' &&
-               take.courseWords == 'hello\nsusan\n';
+               !('courseWords' in take);
     }));
 }
 

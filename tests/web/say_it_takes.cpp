@@ -39,13 +39,11 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     const content::Package package = content::loadPackage(COURSE_SOURCE_DIR "/course");
     const auto taught = practice::pronunciations(package);
-    const auto courseWords = practice::courseWords(package);
     speech::Listener listener({}, taught);
-    std::string words, pronunciations;
-    for (const std::string& word : courseWords) words += word + '\n';
+    std::string pronunciations;
     for (const speech::Pronunciation& word : taught) pronunciations += word.word + '\t' + word.phones + '\n';
     std::ofstream json(folder / "takes.json");
-    json << "{\"courseWords\": " << jsonString(words) << ",\n \"taught\": " << jsonString(pronunciations)
+    json << "{\"taught\": " << jsonString(pronunciations)
          << ",\n \"takes\": [";
     // Each take's sentence and the sentence it is judged against: itself, or another.
     const std::vector<std::pair<int, int>> cases = {{1, 1}, {23, 23}, {88, 88}, {61, 1}};
@@ -53,7 +51,7 @@ int main(int argc, char** argv) {
         const say_it::NarratedTake take = say_it::narratedTake(package, cases[i].first);
         const std::vector<std::string> sentence = say_it::narratedTake(package, cases[i].second).words;
         const std::string line =
-            speech::encodeJudgement(listener.judge(take.samples, audio::kMixRate, sentence, courseWords));
+            speech::encodeJudgement(listener.judge(take.samples, audio::kMixRate, sentence));
         const std::string file = "take" + std::to_string(i) + ".f32";
         std::ofstream(folder / file, std::ios::binary)
             .write(reinterpret_cast<const char*>(take.samples.data()),

@@ -36,8 +36,7 @@ test('the worker judges each take as the desktop does, in order', async () => {
     // All posted at once, as takes may be: each is answered after the one before.
     made.takes.forEach((take, i) => {
       const samples = take.samples.slice();
-      worker.post({ type: 'judge', id: i + 1, samples, rate: take.rate, sentence: take.sentence,
-        courseWords: made.courseWords }, [samples.buffer]);
+      worker.post({ type: 'judge', id: i + 1, samples, rate: take.rate, sentence: take.sentence }, [samples.buffer]);
     });
     for (let i = 0; i < made.takes.length; ++i)
       assert.deepEqual(await worker.answer(), { id: i + 1, line: made.takes[i].line }, `take ${i + 1}`);
@@ -51,8 +50,7 @@ test('a model that cannot be fetched is answered as cannot listen', async () => 
   try {
     worker.post({ type: 'model', url: kOrigin + 'say-it/model/' });
     worker.post({ type: 'ready', taught: '' });
-    worker.post({ type: 'judge', id: 7, samples: new Float32Array(44100), rate: 44100, sentence: 'hello\n',
-      courseWords: 'hello\n' });
+    worker.post({ type: 'judge', id: 7, samples: new Float32Array(44100), rate: 44100, sentence: 'hello\n' });
     assert.deepEqual(await worker.answer(), { id: 0, line: '' });
     assert.deepEqual(await worker.answer(), { id: 7, line: '' });
   } finally {

@@ -54,14 +54,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE int say_it_ready(const char* acoustic, const cha
     }
 }
 
-// Judges `count` samples at `rate` against `sentence` among `courseWords` (a word a line).
+// Judges `count` samples at `rate` against `sentence` (a word a line).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* say_it_judge(const float* samples, int count, double rate,
-                                                         const char* sentence, const char* courseWords) {
+                                                         const char* sentence) {
     answer.clear();
     if (!listener) return answer.c_str();
     try {
         const std::span<const float> take(samples, static_cast<std::size_t>(count));
-        answer = speech::encodeJudgement(listener->judge(take, rate, lines(sentence), lines(courseWords)));
+        answer = speech::encodeJudgement(listener->judge(take, rate, lines(sentence)));
     } catch (const std::exception&) {
         answer.clear();
     }

@@ -9,7 +9,7 @@
 //   {type: 'model', url}                     where the model lies (a folder URL): nothing fetched yet
 //   {type: 'ready', taught}                  fetch the model and read the recogniser, once
 //                                            (taught: "word\tphones" lines)
-//   {type: 'judge', id, samples, rate, sentence, courseWords}   (words one a line)
+//   {type: 'judge', id, samples, rate, sentence}   (the sentence's words one a line)
 // Answers: {id, line}: the judgement's line (speech/judgement_wire.h), or '' for "cannot
 // listen"; getting ready (id 0) is answered only when the recogniser cannot be read.
 'use strict';
@@ -53,8 +53,8 @@ function judge(module, message) {
   const at = module._malloc(Math.max(1, samples.length) * 4);
   try {
     module.HEAPF32.set(samples, at >> 2);
-    return module.ccall('say_it_judge', 'string', ['number', 'number', 'number', 'string', 'string'],
-      [at, samples.length, message.rate, message.sentence, message.courseWords]);
+    return module.ccall('say_it_judge', 'string', ['number', 'number', 'number', 'string'],
+      [at, samples.length, message.rate, message.sentence]);
   } finally {
     module._free(at);
   }

@@ -30,7 +30,7 @@ public:
         // The listener is used on the worker only, one job at a time, once made here.
         platform_.runInBackground([listener = listener_, take = std::move(take), answer]() -> platform::LogicNotice {
             try {
-                const Judgement judgement = listener->judge(*take.samples, take.rate, take.sentence, *take.courseWords);
+                const Judgement judgement = listener->judge(*take.samples, take.rate, take.sentence);
                 return [answer, judgement] { answer(judgement); };
             } catch (const std::exception&) {
                 return [answer] { answer(std::nullopt); };

@@ -20,8 +20,7 @@ Recogniser& Listener::recogniser() {
     return *recogniser_;
 }
 
-Judgement Listener::judge(std::span<const float> take, double rate, const std::vector<std::string>& sentence,
-                          const std::vector<std::string>& courseWords) {
+Judgement Listener::judge(std::span<const float> take, double rate, const std::vector<std::string>& sentence) {
     Recogniser& ears = recogniser();
     std::vector<std::string> scored;
     for (const std::string& word : sentence) {
@@ -31,11 +30,8 @@ Judgement Listener::judge(std::span<const float> take, double rate, const std::v
     std::vector<std::string> words;
     for (const std::string& word : scored)
         if (!word.empty()) words.push_back(word);
-    // The take is aligned to its own sentence alone: the course's other words are no longer
-    // listened for beside it (the parameter stays for the hearing's callers).
-    (void)courseWords;
     const Alignment alignment = ears.align(toModelRate(take, rate), words);
-    return judgeByGoodness(scored, wordGoodness(alignment, words.size()), speechCovered(alignment));
+    return judgeByGoodness(scored, takeFit(alignment, words.size()));
 }
 
 }  // namespace speech

@@ -32,10 +32,9 @@ public:
     Recogniser& recogniser();
     bool loaded() const { return recogniser_ != nullptr; }
 
-    // Judges `take` (mono, `rate` samples a second) against `sentence` (its words as written);
-    // `courseWords` is no longer used. Throws RecogniserError.
-    Judgement judge(std::span<const float> take, double rate, const std::vector<std::string>& sentence,
-                    const std::vector<std::string>& courseWords);
+    // Judges `take` (mono, `rate` samples a second) against `sentence` (its words as written).
+    // Throws RecogniserError.
+    Judgement judge(std::span<const float> take, double rate, const std::vector<std::string>& sentence);
 
 private:
     ModelFiles files_;

@@ -40,6 +40,7 @@ namespace {
     X(setLogFile, err_set_logfp, kSphinxbase)              \
     X(freeString, ckd_free, kSphinxbase)                   \
     X(configFloat, cmd_ln_float_r, kSphinxbase)            \
+    X(setConfigFloat, cmd_ln_set_float_r, kSphinxbase)     \
     X(parseJsgf, jsgf_parse_string, kSphinxbase)           \
     X(publicRule, jsgf_get_public_rule, kSphinxbase)       \
     X(buildFsg, jsgf_build_fsg, kSphinxbase)               \

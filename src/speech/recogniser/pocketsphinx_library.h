@@ -24,6 +24,7 @@ struct PocketsphinxLibrary {
     decltype(&::ps_set_fsg) setFsg = nullptr;  // holds its own reference to the grammar
     decltype(&::ps_get_logmath) logMath = nullptr;
     decltype(&::cmd_ln_float_r) configFloat = nullptr;
+    decltype(&::cmd_ln_set_float_r) setConfigFloat = nullptr;
     decltype(&::jsgf_parse_string) parseJsgf = nullptr;
     decltype(&::jsgf_get_public_rule) publicRule = nullptr;
     decltype(&::jsgf_build_fsg) buildFsg = nullptr;

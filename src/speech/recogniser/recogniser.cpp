@@ -98,6 +98,16 @@ namespace {
 
 constexpr const char* kAlignment = "sentence";
 
+// The search's beams (the share of the best path's likelihood below which a path is dropped:
+// all of them, at a word's end, at a phone's end) for a second alignment of a take the first did
+// not carry to the sentence's end (a fast voice, a room's echo): wide enough to carry most such
+// takes, and used only then, since taking them for every take lets more of a sentence's first
+// half alone pass as all of it (bench/README.md, "Say it by alignment").
+struct Beams {
+    double beam, word, phone;
+};
+constexpr Beams kWideBeams = {1e-80, 1e-60, 1e-80};
+
 // Silences, fillers and the grammar's empty steps are spelt <sil>, [NOISE], +breath+, (NULL).
 bool isFiller(std::string_view label) {
     return label.empty() || label.front() == '<' || label.front() == '[' || label.front() == '+' ||
@@ -153,22 +163,31 @@ void search(const PocketsphinxLibrary& api, ps_decoder_t* ps, std::span<const sh
     api.endUtterance(ps);
 }
 
-}  // namespace
-
-Alignment Recogniser::align(std::span<const short> samples, const std::vector<std::string>& words) {
-    Alignment alignment;
-    if (words.empty() || samples.empty()) return alignment;
-    const PocketsphinxLibrary& api = decoder_->api;
-    ps_decoder_t* ps = decoder_->ps;
+// `take` aligned to `words` with the search's beams set to `beams` (the grammar's search takes
+// them from the configuration when it is made, so they are set for it alone and put back).
+Alignment alignedTo(const PocketsphinxLibrary& api, ps_decoder_t* ps, cmd_ln_t* config,
+                    const std::vector<short>& take, const std::vector<std::string>& words, const Beams& beams) {
     std::string rule;
     for (const std::string& word : words) rule += " " + word;
-    const std::vector<short> take = withHiss(samples);
     const std::string grammar = "#JSGF V1.0;\ngrammar sentence;\npublic <sentence> =" + rule + " ;\n";
-    if (!listenFor(api, ps, decoder_->config, grammar, kAlignment) || api.setSearch(ps, kAlignment) < 0)
-        throw RecogniserError("the sentence could not be aligned to");
+    const Beams usual = {api.configFloat(config, "-beam"), api.configFloat(config, "-wbeam"),
+                         api.configFloat(config, "-pbeam")};
+    const auto setBeams = [&](const Beams& b) {
+        api.setConfigFloat(config, "-beam", b.beam);
+        api.setConfigFloat(config, "-wbeam", b.word);
+        api.setConfigFloat(config, "-pbeam", b.phone);
+    };
+    setBeams(beams);
+    const bool listening = listenFor(api, ps, config, grammar, kAlignment);
+    setBeams(usual);
+    if (!listening || api.setSearch(ps, kAlignment) < 0) throw RecogniserError("the sentence could not be aligned to");
     search(api, ps, take);
+    Alignment alignment;
     std::int32_t score = 0;
-    if (api.hypothesis(ps, &score)) alignment.words = segmentsHeard(api, ps, false);
+    if (api.hypothesis(ps, &score)) {
+        alignment.path = segmentsHeard(api, ps, true);
+        alignment.words = segmentsHeard(api, ps, false);
+    }
     // Only the words aligned in the sentence's order count: a search that stopped short of the
     // grammar's end leaves the rest unaligned.
     std::size_t inOrder = 0;
@@ -176,6 +195,24 @@ Alignment Recogniser::align(std::span<const short> samples, const std::vector<st
            alignment.words[inOrder].label == words[inOrder])
         ++inOrder;
     alignment.words.resize(inOrder);
+    return alignment;
+}
+
+}  // namespace
+
+Alignment Recogniser::align(std::span<const short> samples, const std::vector<std::string>& words) {
+    if (words.empty() || samples.empty()) return {};
+    const PocketsphinxLibrary& api = decoder_->api;
+    ps_decoder_t* ps = decoder_->ps;
+    cmd_ln_t* config = decoder_->config;
+    const std::vector<short> take = withHiss(samples);
+    const Beams usual = {api.configFloat(config, "-beam"), api.configFloat(config, "-wbeam"),
+                         api.configFloat(config, "-pbeam")};
+    Alignment alignment = alignedTo(api, ps, config, take, words, usual);
+    if (alignment.words.size() < words.size()) {
+        alignment = alignedTo(api, ps, config, take, words, kWideBeams);
+        alignment.widened = true;
+    }
     if (api.setSearch(ps, kPhoneLoop) < 0) throw RecogniserError("the recogniser's phone loop could not be used");
     search(api, ps, take);
     alignment.phones = segmentsHeard(api, ps, true);

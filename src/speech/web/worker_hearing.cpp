@@ -10,8 +10,7 @@
 // The page's half of the worker's protocol, in worker_hearing.js.
 extern "C" {
 void course_hearing_get_ready(const char* taught);
-void course_hearing_judge(int id, const float* samples, int count, double rate, const char* sentence,
-                          const char* courseWords);
+void course_hearing_judge(int id, const float* samples, int count, double rate, const char* sentence);
 // Copies take `id`'s answer into `buffer` and forgets it; returns its length (-1: none).
 int course_hearing_take_line(int id, char* buffer, int size);
 }
@@ -61,7 +60,7 @@ public:
         pending().answers.emplace(id, std::move(answer));
         ids_.push_back(id);
         course_hearing_judge(id, take.samples->data(), static_cast<int>(take.samples->size()), take.rate,
-                             joined(take.sentence).c_str(), joined(*take.courseWords).c_str());
+                             joined(take.sentence).c_str());
     }
 
 private:

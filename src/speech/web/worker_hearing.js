@@ -44,13 +44,11 @@ mergeInto(LibraryManager.library, {
   },
 
   course_hearing_judge__deps: ['$courseHearing'],
-  course_hearing_judge: function (id, samples, count, rate, sentence, courseWords) {
+  course_hearing_judge: function (id, samples, count, rate, sentence) {
     // A copy of the take's own: the worker is handed its buffer rather than a copy of it.
     var take = HEAPF32.slice(samples >> 2, (samples >> 2) + count);
-    courseHearing.post({
-      type: 'judge', id: id, samples: take, rate: rate,
-      sentence: UTF8ToString(sentence), courseWords: UTF8ToString(courseWords),
-    }, [take.buffer]);
+    courseHearing.post({ type: 'judge', id: id, samples: take, rate: rate, sentence: UTF8ToString(sentence) },
+      [take.buffer]);
   },
 
   course_hearing_take_line__deps: ['$courseHearing'],
