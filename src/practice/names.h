@@ -103,6 +103,9 @@ inline std::string rolePlayPartLabelPath(int part) { return rolePlayPartPath(par
 // kWaitEnd - N and ends on kWaitEnd.
 inline constexpr std::string_view kRolePlayWaitPath = "roleplay/roleplaywait";
 inline constexpr std::string_view kRolePlayWaitSymbol = "roleplay_wait";
+// The pause selector's toggle, and one of its arrows, which stand over the opener while shown.
+inline constexpr std::string_view kPauseSelectorToggle = behaviour::root::kDelayToggle;
+inline constexpr std::string_view kPauseSelectorArrow = behaviour::root::kDelayNextSetting;
 // The speaker's name as the speaker picture shows it: this prefix and the speaker's label,
 // blanks left out.
 inline constexpr std::string_view kSpeakerNamePrefix = "person_name_";

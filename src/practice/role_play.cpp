@@ -50,6 +50,11 @@ public:
     void wire(ClipRef holder) {
         Stage& stage = holder.stage();
         onClick(stage, names::kRolePlayOpenerPath, "practice.roleplay.open", [this](Stage& s) { choose(s); });
+        // The pause selector's arrows, once shown, stand where the opener does: it makes way
+        // for them while they are out (the clock's own handler shows or hides them first).
+        onClick(stage, names::kPauseSelectorToggle, "practice.roleplay.selector",
+                [](Stage& s) { showOpener(s); });
+        showOpener(stage);
     }
 
     // The card's buttons come with its frame, new each time it is shown.
@@ -60,6 +65,7 @@ public:
             showRun(stage);
             return;
         }
+        setText(stage, names::kRolePlayTitlePath, std::string(names::role::kChoose));
         for (int part = 1; part <= names::kRolePlayParts; ++part) {
             const std::string path = names::rolePlayPartPath(part);
             const auto control = stage.find(path);
@@ -120,6 +126,11 @@ private:
                         [work = std::move(work)](const stage::Event& e) { work(e.current.stage()); });
     }
 
+    static void showOpener(Stage& stage) {
+        const auto arrow = stage.find(names::kPauseSelectorArrow);
+        if (const auto opener = stage.find(names::kRolePlayOpenerPath)) opener->setVisible(!arrow || !arrow->visible());
+    }
+
     bool currentIs(int sentence) const { return index_ < lines_.size() && lines_[index_].sentence == sentence; }
     bool learnersLine() const { return index_ < lines_.size() && lines_[index_].speaker == speaker_; }
 
@@ -137,7 +148,6 @@ private:
         // Nothing moves on while the learner chooses.
         conversation::haltNarration(stage, notices_);
         conversation::cancelDelay(stage, notices_);
-        setText(stage, names::kRolePlayTitlePath, std::string(names::role::kChoose));
         stage.at(names::kRolePlayCardPath).stopAt(names::kRolePlayChooser);
     }
 

@@ -24,6 +24,7 @@
 #include "render/display_list.h"
 #include "render/hit_test.h"
 #include "render/outline.h"
+#include "practice/names.h"
 #include "review/names.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
@@ -278,7 +279,7 @@ const std::vector<Screen>& screens() {
                 root::kPaletteToggle, root::kDelayToggle, root::kVocabularyOpener, root::kGrammarOpener,
                 root::kQuizOpener, root::kRecorderOpener, root::kAbout, root::kWebsite, root::kFacebook, root::kExit,
                 root::kLessonMoviePrevious, root::kLessonMovieNext, volumeSliderPath(), lessons::names::itemPath(1),
-                lessons::names::itemPath(10)})},
+                lessons::names::itemPath(10), std::string(practice::names::kRolePlayOpenerPath)})},
         {"the main screen with the palette and the pause selector open", "",
          [](CourseRun& run) {
              run.click(root::kPaletteToggle);
@@ -327,6 +328,20 @@ const std::vector<Screen>& screens() {
              run.click(review::names::kOpenerPath);
          },
          paths({review::names::kKnewItPath, review::names::kAgainPath, review::names::kDonePath})},
+        {"the role-play chooser, with the four speakers of lesson 7", practice::names::kRolePlayCardPath,
+         [](CourseRun& run) {
+             run.click(lessons::names::itemPath(7));
+             run.ticks(2);
+             run.click(practice::names::kRolePlayOpenerPath);
+         },
+         {practice::names::rolePlayPartPath(1), practice::names::rolePlayPartPath(4),
+          std::string(practice::names::kRolePlayStopPath)}},
+        {"a role-play waiting on the learner's line", practice::names::kRolePlayCardPath,
+         [](CourseRun& run) {
+             run.click(practice::names::kRolePlayOpenerPath);
+             run.click(practice::names::rolePlayPartPath(1));
+         },
+         paths({practice::names::kRolePlayStopPath})},
         {"the grammar board", grammar::names::kSection,
          [](CourseRun& run) {
              run.click(root::kGrammarOpener);

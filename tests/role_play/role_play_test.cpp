@@ -129,6 +129,7 @@ TEST_F(RolePlayRun, TheChooserOffersTheShownLessonsSpeakersByTheirNames) {
         click(pn::kRolePlayOpenerPath);
         EXPECT_EQ(card(), pn::kRolePlayChooser);
         EXPECT_EQ(parts(), c.names);
+        EXPECT_EQ(at(pn::kRolePlayTitlePath).text(), pn::role::kChoose);
         sim.run("tick 100");
         EXPECT_FALSE(narrating()) << "the conversation waits while the learner chooses";
         EXPECT_EQ(shown(), c.sentence);
