@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -208,15 +208,15 @@ private:
 
     void showRun(Stage& stage) const {
         setText(stage, names::kRolePlayTitlePath, "Role-play: you are " + name_);
-        const char* status = "";
+        std::string_view status;
         switch (phase_) {
-            case Phase::Waiting: status = names::role::kYourLine.data(); break;
-            case Phase::Narrating: status = names::role::kListening.data(); break;
-            case Phase::PlayingBack: status = names::role::kPlayingBack.data(); break;
-            case Phase::Done: status = names::role::kDone.data(); break;
-            default: return;
+            case Phase::Waiting: status = names::role::kYourLine; break;
+            case Phase::Narrating: status = names::role::kListening; break;
+            case Phase::PlayingBack: status = names::role::kPlayingBack; break;
+            case Phase::Done: status = names::role::kDone; break;
+            default: return;  // a verdict stays
         }
-        setText(stage, names::kRolePlayStatusPath, status);
+        setText(stage, names::kRolePlayStatusPath, std::string(status));
         if (const auto again = stage.find(names::kRolePlayAgainPath)) again->setVisible(phase_ == Phase::Done);
     }
 
