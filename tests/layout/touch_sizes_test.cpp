@@ -265,6 +265,25 @@ void makeReviewDue(CourseRun& run) {
     run.click(root::kNext);
 }
 
+// Lesson 7 role-played as Dad to its end, each of his lines given a second of quiet as its
+// take: the run then offers the lines again.
+void rolePlayToItsEnd(CourseRun& run) {
+    namespace pn = practice::names;
+    run.click(lessons::names::itemPath(7));
+    run.ticks(2);
+    run.click(pn::kRolePlayOpenerPath);
+    run.click(pn::rolePlayPartPath(2));
+    for (int i = 0; i < 20000 && run.at(pn::kRolePlayStatusPath).text() != pn::role::kDone; ++i) {
+        if (run.at(pn::kRolePlayStatusPath).text() == pn::role::kYourLine) {
+            run.click(std::string(pn::kSayItPath));
+            run.platform().deliverMicBlock(std::vector<float>(44100, 0.0f));
+            run.click(std::string(pn::kSayItPath));
+            run.platform().finishBackgroundWork();
+        }
+        run.ticks(1);
+    }
+}
+
 struct Screen {
     const char* name;
     std::string_view scope;  // the subtree measured; "" for the whole stage
@@ -342,6 +361,8 @@ const std::vector<Screen>& screens() {
              run.click(practice::names::rolePlayPartPath(1));
          },
          paths({practice::names::kRolePlayStopPath})},
+        {"the end of a role-play, its lines offered again", practice::names::kRolePlayCardPath, rolePlayToItsEnd,
+         paths({practice::names::kRolePlayAgainPath, practice::names::kRolePlayStopPath})},
         {"the grammar board", grammar::names::kSection,
          [](CourseRun& run) {
              run.click(root::kGrammarOpener);
