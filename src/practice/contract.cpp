@@ -1,5 +1,6 @@
 // What the practice tools need of the content: their holder on the main screen, the controls
-// the keys tap where the keys expect them, the play light's frames and a study tip a lesson.
+// the keys tap where the keys expect them, the play light's frames and a study tip a lesson,
+// and role-play's holder, opener, card and wait.
 #include "practice/install.h"
 #include "practice/names.h"
 #include "practice/profile.h"
@@ -47,6 +48,16 @@ content::Contract practiceContract(const content::Package& package) {
     c.symbol(names::kWaitPath, names::kWaitSymbol).frames(names::kWaitPath, names::kWaitEnd);
     c.frames(conversation::names::kDelaySelector, names::kSelectorOff);
     c.child(names::kSentenceTextPath);
+    c.child(names::kRolePlay).onFrames(main, main);
+    c.symbol(names::kRolePlay, names::kRolePlay);
+    c.child(names::kRolePlayOpenerPath);
+    c.symbol(names::kRolePlayCardPath, names::kRolePlayCardSymbol)
+        .frames(names::kRolePlayCardPath, names::kRolePlayRun);
+    for (const std::string_view part : {names::kRolePlayTitlePath, names::kRolePlayStatusPath,
+                                        names::kRolePlayAgainPath, names::kRolePlayStopPath})
+        c.child(part);
+    for (int part = 1; part <= names::kRolePlayParts; ++part) c.child(names::rolePlayPartLabelPath(part));
+    c.symbol(names::kRolePlayWaitPath, names::kRolePlayWaitSymbol).frames(names::kRolePlayWaitPath, names::kWaitEnd);
     return c;
 }
 

@@ -12,6 +12,7 @@
 #include "practice/names.h"
 #include "practice/play_light.h"
 #include "practice/repeat.h"
+#include "practice/role_play.h"
 #include "practice/study_tip.h"
 #include "practice/say_it.h"
 #include "practice/track_frames.h"
@@ -29,6 +30,16 @@ void installPractice(stage::ScriptBook& scripts, const behaviour::Services& serv
     // The kept place first: it hears of a sentence shown before Say it does.
     const std::shared_ptr<KeptPlace> kept = makeKeptPlace(services, state);
     const std::shared_ptr<SayIt> sayIt = makeSayIt(services, state);
+    // Role-play hears of a sentence's narration ended before Say it does, and takes its own
+    // lines' takes from it.
+    const std::shared_ptr<RolePlay> rolePlay = makeRolePlay(services, state, *sayIt);
+    installRolePlay(scripts, rolePlay);
+    state->modelSaid = [weak = std::weak_ptr<RolePlay>(rolePlay), sayItSaid = state->modelSaid](
+                           stage::ClipRef track, int sentence) {
+        const auto r = weak.lock();
+        if (r && rolePlayLineSaid(*r, track, sentence)) return true;
+        return sayItSaid && sayItSaid(track, sentence);
+    };
     // Weakly: the kept place holds the state, and the state must not hold it back.
     state->sentenceHeard = [weak = std::weak_ptr<KeptPlace>(kept)](stage::Stage& stage, int sentence) {
         if (const auto place = weak.lock()) sentenceHeard(stage, sentence, *place);

@@ -81,6 +81,43 @@ inline constexpr int kSayItRateKhz = 44;
 inline constexpr double kSayItRate = 44100;
 inline constexpr double kSayItMostSeconds = 20;
 
+// Role-play, held by the clip `roleplay` on the main screen: its opener, right of review's, and
+// its card, at rest on frame 1 (drawing nothing), the chooser of a part on frame 2 and the run
+// on frame 3. The card's buttons come with its frame.
+inline constexpr std::string_view kRolePlay = "roleplay";
+inline constexpr std::string_view kRolePlayOpenerPath = "roleplay/roleplayopen";
+inline constexpr std::string_view kRolePlayCardPath = "roleplay/roleplaycard";
+inline constexpr std::string_view kRolePlayCardSymbol = "roleplay_card";
+inline constexpr int kRolePlayCardRest = 1;
+inline constexpr int kRolePlayChooser = 2;
+inline constexpr int kRolePlayRun = 3;
+inline constexpr std::string_view kRolePlayTitlePath = "roleplay/roleplaycard/cardtitle";
+inline constexpr std::string_view kRolePlayStatusPath = "roleplay/roleplaycard/cardstatus";
+inline constexpr std::string_view kRolePlayAgainPath = "roleplay/roleplaycard/sayagain";
+inline constexpr std::string_view kRolePlayStopPath = "roleplay/roleplaycard/stoproleplay";
+// The chooser's parts, one a speaker of the lesson (a lesson has at most this many).
+inline constexpr int kRolePlayParts = 4;
+inline std::string rolePlayPartPath(int part) { return "roleplay/roleplaycard/part" + std::to_string(part); }
+inline std::string rolePlayPartLabelPath(int part) { return rolePlayPartPath(part) + "/label"; }
+// The wait role-play times its steps by: at rest on frame 1; a wait of N ticks plays from
+// kWaitEnd - N and ends on kWaitEnd.
+inline constexpr std::string_view kRolePlayWaitPath = "roleplay/roleplaywait";
+inline constexpr std::string_view kRolePlayWaitSymbol = "roleplay_wait";
+// The pause selector's toggle, and one of its arrows, which stand over the opener while shown.
+inline constexpr std::string_view kPauseSelectorToggle = behaviour::root::kDelayToggle;
+inline constexpr std::string_view kPauseSelectorArrow = behaviour::root::kDelayNextSetting;
+// The speaker's name as the speaker picture shows it: this prefix and the speaker's label,
+// blanks left out.
+inline constexpr std::string_view kSpeakerNamePrefix = "person_name_";
+
+namespace role {
+inline constexpr std::string_view kChoose = "Role-play: choose your part";
+inline constexpr std::string_view kYourLine = "Your line: tap Say it, say it, then tap Stop.";
+inline constexpr std::string_view kListening = "Listen to the others...";
+inline constexpr std::string_view kPlayingBack = "The whole conversation, with your voice.";
+inline constexpr std::string_view kDone = "Well done! Say your lines again?";
+}  // namespace role
+
 // The words the recogniser's dictionary lacks, with the phones they are said with.
 namespace pronunciations {
 inline constexpr std::string_view kTable = "pronunciations";

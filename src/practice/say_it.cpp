@@ -36,6 +36,7 @@ public:
           state_(state) {}
 
     void wire(Stage& stage) { stage_ = &stage; }
+    void handOver(TakeHandOver handOver) { handOver_ = std::move(handOver); }
 
     void tapped() {
         if (recording_) return stopRecording(Model::Said);
@@ -176,7 +177,7 @@ private:
         capture_.take().clear();
         say(names::say::kJudging);
         judge(*take_);
-        if (model == Model::Unsaid) return;
+        if (model == Model::Unsaid || handedOver(take_->sentence)) return;
         awaitingModel_ = true;
         conversation::startCue(*stage_, take_->track, cn::cueLabel(take_->sentence));
         showNarrationPlaying(*stage_);
@@ -202,7 +203,10 @@ private:
         if (const auto text = shownText(*stage_, take.sentence)) text->setWordMarks(wordMarks(take, judgement));
         say(verdictLine(judgement));
         notices_.takeJudged.raise(*stage_, take.sentence, judgement.verdict);
+        if (handedOver(take.sentence) && handOver_.judged) handOver_.judged(*stage_, take, judgement);
     }
+
+    bool handedOver(int sentence) const { return handOver_.wants && handOver_.wants(sentence); }
 
     void playTake() {
         stopTakeSound();
@@ -236,6 +240,7 @@ private:
     // date and does nothing.
     std::uint64_t attempt_ = 0;
     voice::Playback playback_{platform_};  // the last take, played after its sentence
+    TakeHandOver handOver_;                // role-play's, when it is installed
 };
 
 std::shared_ptr<SayIt> makeSayIt(const behaviour::Services& services, const std::shared_ptr<PracticeState>& state) {
@@ -271,5 +276,7 @@ void wireSayIt(ClipRef holder, const std::shared_ptr<SayIt>& sayIt) {
     sayIt->listenForTakeOver();
     stage.on(stage::EventType::Deactivate, "practice.sayit", [sayIt](const stage::Event&) { sayIt->leftForeground(); });
 }
+
+void handTakesOver(SayIt& sayIt, TakeHandOver handOver) { sayIt.handOver(std::move(handOver)); }
 
 }  // namespace practice

@@ -6,10 +6,12 @@
 // tapped, never before.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "behaviour/services.h"
 #include "practice/practice_state.h"
+#include "practice/say_it_take.h"
 
 namespace practice {
 
@@ -21,5 +23,14 @@ std::shared_ptr<SayIt> makeSayIt(const behaviour::Services& services, const std:
 void installSayIt(stage::ScriptBook& scripts);
 // Wires the control and what cancels a take being recorded.
 void wireSayIt(stage::ClipRef holder, const std::shared_ptr<SayIt>& sayIt);
+
+// What role-play asks of Say it while it waits on one of the learner's lines: the take of that
+// line, once judged, handed over with its samples; and neither the model said before it nor the
+// take played after, since role-play moves on by itself. Every other take goes as before.
+struct TakeHandOver {
+    std::function<bool(int sentence)> wants;
+    std::function<void(stage::Stage&, const SayItTake&, const speech::Judgement&)> judged;
+};
+void handTakesOver(SayIt& sayIt, TakeHandOver handOver);
 
 }  // namespace practice

@@ -26,6 +26,7 @@
 #include "render/display_list.h"
 #include "render/hit_test.h"
 #include "render/outline.h"
+#include "practice/names.h"
 #include "review/names.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
@@ -266,6 +267,25 @@ void makeReviewDue(CourseRun& run) {
     run.click(root::kNext);
 }
 
+// Lesson 7 role-played as Dad to its end, each of his lines given a second of quiet as its
+// take: the run then offers the lines again.
+void rolePlayToItsEnd(CourseRun& run) {
+    namespace pn = practice::names;
+    run.click(lessons::names::itemPath(7));
+    run.ticks(2);
+    run.click(pn::kRolePlayOpenerPath);
+    run.click(pn::rolePlayPartPath(2));
+    for (int i = 0; i < 20000 && run.at(pn::kRolePlayStatusPath).text() != pn::role::kDone; ++i) {
+        if (run.at(pn::kRolePlayStatusPath).text() == pn::role::kYourLine) {
+            run.click(std::string(pn::kSayItPath));
+            run.platform().deliverMicBlock(std::vector<float>(44100, 0.0f));
+            run.click(std::string(pn::kSayItPath));
+            run.platform().finishBackgroundWork();
+        }
+        run.ticks(1);
+    }
+}
+
 struct Screen {
     const char* name;
     std::string_view scope;  // the subtree measured; "" for the whole stage
@@ -280,7 +300,8 @@ const std::vector<Screen>& screens() {
                 root::kPaletteToggle, root::kDelayToggle, root::kVocabularyOpener, root::kGrammarOpener,
                 root::kQuizOpener, root::kRecorderOpener, root::kAbout, root::kWebsite, root::kFacebook, root::kExit,
                 root::kLessonMoviePrevious, root::kLessonMovieNext, volumeSliderPath(), lessons::names::itemPath(1),
-                lessons::names::itemPath(10), transcript::names::kOpenerPath})},
+                lessons::names::itemPath(10), transcript::names::kOpenerPath,
+                std::string(practice::names::kRolePlayOpenerPath)})},
         {"the main screen with the palette and the pause selector open", "",
          [](CourseRun& run) {
              run.click(root::kPaletteToggle);
@@ -348,6 +369,22 @@ const std::vector<Screen>& screens() {
              run.click(review::names::kOpenerPath);
          },
          paths({review::names::kKnewItPath, review::names::kAgainPath, review::names::kDonePath})},
+        {"the role-play chooser, with the four speakers of lesson 7", practice::names::kRolePlayCardPath,
+         [](CourseRun& run) {
+             run.click(lessons::names::itemPath(7));
+             run.ticks(2);
+             run.click(practice::names::kRolePlayOpenerPath);
+         },
+         {practice::names::rolePlayPartPath(1), practice::names::rolePlayPartPath(4),
+          std::string(practice::names::kRolePlayStopPath)}},
+        {"a role-play waiting on the learner's line", practice::names::kRolePlayCardPath,
+         [](CourseRun& run) {
+             run.click(practice::names::kRolePlayOpenerPath);
+             run.click(practice::names::rolePlayPartPath(1));
+         },
+         paths({practice::names::kRolePlayStopPath})},
+        {"the end of a role-play, its lines offered again", practice::names::kRolePlayCardPath, rolePlayToItsEnd,
+         paths({practice::names::kRolePlayAgainPath, practice::names::kRolePlayStopPath})},
         {"the grammar board", grammar::names::kSection,
          [](CourseRun& run) {
              run.click(root::kGrammarOpener);
