@@ -61,6 +61,9 @@ struct Notices {
     Notice<> pauseEnded;
     // The learner chose another delay on the selector (after it stepped).
     Notice<> delayChosen;
+    // The pause selector's arrows came out (true) or went back (false): controls that share
+    // their place on the main screen make way for them.
+    Notice<bool> delaySelectorShown;
     // A setting that the learner's place keeps changed: the text shown or hidden, its colour,
     // the delay, the volume, a practice setting.
     Notice<> settingChanged;

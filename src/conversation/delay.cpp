@@ -47,14 +47,15 @@ void installDelay(stage::ScriptBook& scripts, const behaviour::Services& service
     scripts.script(names::kDelaySelector).frame(1, [](stage::ClipRef self) { self.stop(); });
 
     using stage::EventType;
-    services.controls.provide(names::kDelayToggle, EventType::Click, [](const stage::Event& e) {
+    const behaviour::Notices& notices = services.notices;
+    services.controls.provide(names::kDelayToggle, EventType::Click, [&notices](const stage::Event& e) {
         stage::Stage& stage = e.current.stage();
         const bool show = !stage.at(names::kDelayNextSetting).visible();
         for (const std::string_view path : {names::kDelayNextSetting, names::kDelayPreviousSetting, names::kDelaySelector})
             stage.at(path).setVisible(show);
+        notices.delaySelectorShown.raise(stage, show);
     });
     // A step of the selector is a delay chosen and a setting the place keeps.
-    const behaviour::Notices& notices = services.notices;
     const auto chosen = [&notices](stage::Stage& stage) {
         notices.delayChosen.raise(stage);
         notices.settingChanged.raise(stage);

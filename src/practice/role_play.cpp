@@ -51,9 +51,8 @@ public:
         Stage& stage = holder.stage();
         onClick(stage, names::kRolePlayOpenerPath, "practice.roleplay.open", [this](Stage& s) { choose(s); });
         // The pause selector's arrows, once shown, stand where the opener does: it makes way
-        // for them while they are out (the clock's own handler shows or hides them first).
-        onClick(stage, names::kPauseSelectorToggle, "practice.roleplay.selector",
-                [](Stage& s) { showOpener(s); });
+        // for them while they are out.
+        notices_.delaySelectorShown.listen("practice.roleplay.selector", [](Stage& s, bool) { showOpener(s); });
         showOpener(stage);
     }
 
@@ -280,7 +279,7 @@ private:
 
     platform::Platform& platform_;
     const content::Package& package_;
-    const behaviour::Notices& notices_;
+    behaviour::Notices& notices_;
     const behaviour::Panels& panels_;
     conversation::SentenceScript script_;
     conversation::NarrationTable narration_;

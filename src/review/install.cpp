@@ -25,6 +25,9 @@ void installReview(stage::ScriptBook& scripts, const behaviour::Services& servic
     notices.sentenceShown.listen("review.shown", [session](stage::Stage& stage, int sentence) {
         sentenceShown(*session, stage, sentence);
     });
+    notices.delaySelectorShown.listen("review.selector", [session](stage::Stage& stage, bool shown) {
+        delaySelectorShown(*session, stage, shown);
+    });
     scripts.script(names::kHolder).frame(names::kHolderFrame, [session](stage::ClipRef self) {
         self.stop();
         startSession(self, session);

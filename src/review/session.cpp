@@ -100,6 +100,11 @@ public:
         showOpener(stage);
     }
 
+    void selectorShown(Stage& stage, bool shown) {
+        selectorOut_ = shown;
+        showOpener(stage);
+    }
+
     void shown(Stage& stage, int sentence) {
         // The learner took the conversation elsewhere: the review ends there.
         if (reviewing_ && !moving_ && !current(Kind::Sentence, sentence)) return finish(stage);
@@ -143,9 +148,11 @@ private:
         const auto opener = stage.find(names::kOpenerPath);
         if (!opener) return;
         const std::size_t due = reviewing_ ? 0 : kept_->book().dueAt(now()).size();
-        if (due > 0) setText(stage, names::kOpenerLabelPath, "Review (" + std::to_string(due) + " due)");
-        opener->setVisible(due > 0);
+        // A no-break space holds "(N due)" together, so the label breaks after "Review" alone.
+        if (due > 0) setText(stage, names::kOpenerLabelPath, "Review (" + std::to_string(due) + "\u00a0due)");
+        opener->setVisible(due > 0 && !selectorOut_);
     }
+
 
     void begin(Stage& stage) {
         // A panel lies over the control.
@@ -245,6 +252,8 @@ private:
     std::map<int, std::string> questions_;  // each quiz question as the learner reads it
 
     bool reviewing_ = false;
+    // The pause selector's arrows are out, where the opener stands: it makes way for them.
+    bool selectorOut_ = false;
     bool moving_ = false;  // the review itself is moving the conversation
     std::vector<Item> queue_;
     std::size_t index_ = 0;
@@ -288,5 +297,7 @@ void questionMarked(Session& session, Stage& stage, int question, behaviour::Qui
     session.marked(stage, question, mark);
 }
 void sentenceShown(Session& session, Stage& stage, int sentence) { session.shown(stage, sentence); }
+
+void delaySelectorShown(Session& session, Stage& stage, bool shown) { session.selectorShown(stage, shown); }
 
 }  // namespace review

@@ -25,5 +25,7 @@ void startSession(stage::ClipRef holder, const std::shared_ptr<Session>& session
 void takeJudged(Session& session, stage::Stage& stage, int sentence, speech::Verdict verdict);
 void questionMarked(Session& session, stage::Stage& stage, int question, behaviour::QuizMark mark);
 void sentenceShown(Session& session, stage::Stage& stage, int sentence);
+// The pause selector's arrows came out or went back: the opener stands where they do.
+void delaySelectorShown(Session& session, stage::Stage& stage, bool shown);
 
 }  // namespace review

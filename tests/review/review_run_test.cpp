@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "behaviour/root_controls.h"
 #include "content/load_package.h"
 #include "content/table_reader.h"
 #include "quiz/names.h"
@@ -62,7 +63,14 @@ struct ReviewRun : ::testing::Test {
         sim->run("click " + std::string(path));
     }
     // What the opener offers: "" when it is hidden.
-    std::string opener() { return at(rn::kOpenerPath).visible() ? at(rn::kOpenerLabelPath).text() : ""; }
+    // The label as read: its no-break space (which keeps "(N due)" on one line) as a blank.
+    std::string opener() {
+        if (!at(rn::kOpenerPath).visible()) return "";
+        std::string text = at(rn::kOpenerLabelPath).text();
+        for (std::size_t at = text.find("\u00a0"); at != std::string::npos; at = text.find("\u00a0"))
+            text.replace(at, 2, " ");
+        return text;
+    }
     bool reviewing() { return at(rn::kCardPath).currentFrame() == rn::kCardShown; }
 
     // The quiz's question `question` answered (right, wrong, or its answer shown), the quiz closed.
@@ -188,6 +196,22 @@ TEST_F(ReviewRun, ADamagedFileIsSetAsideAndTheCourseStartsWithNoItems) {
     answerQuiz(5, Answer::Wrong);
     startAt(kStart + 2 * kDay);
     EXPECT_EQ(opener(), "Review (1 due)") << "a new file begun";
+}
+
+// The pause selector's arrows come out where the opener stands: it makes way while they are out,
+// whichever way they came out or went back.
+TEST_F(ReviewRun, TheOpenerMakesWayForThePauseSelectorsArrows) {
+    startAt(kStart);
+    answerQuiz(2, Answer::Wrong);
+    startAt(kStart + kDay);
+    ASSERT_EQ(opener(), "Review (1 due)");
+    sim->run("click " + std::string(behaviour::root::kDelayToggle));
+    ASSERT_TRUE(at(behaviour::root::kDelayNextSetting).visible());
+    EXPECT_EQ(opener(), "") << "under the arrows";
+    sim->run("click " + std::string(behaviour::root::kDelayNextSetting));
+    EXPECT_EQ(opener(), "") << "a step of the selector leaves its arrows out";
+    sim->run("click " + std::string(behaviour::root::kDelayToggle));
+    EXPECT_EQ(opener(), "Review (1 due)") << "back once the arrows went";
 }
 
 // A due sentence is said by its speaker in the conversation, which then waits on it; a take
