@@ -13,15 +13,17 @@ namespace narrate {
 
 namespace {
 
-// Where Debian's packages put the voices; an empty configuration folder of our own keeps a
-// machine's RHVoice.conf from changing how the course sounds.
+// Where Debian's packages put the voices. The configuration folder is one that does not exist,
+// so that no RHVoice.conf of the machine (rate, pitch or volume per voice) changes how the
+// course sounds: the library then takes its defaults.
 constexpr const char* kDataFolder = "/usr/share/RHVoice";
 constexpr const char* kConfigFolder = "/nonexistent-course-rhvoice-config";
 constexpr const char* kMissing =
     "RHVoice's English voices cannot be loaded: install the Debian packages rhvoice-english and "
     "librhvoice-dev (Debian's non-free part; scripts/install-deps adds them)";
 
-// Measured at pitch 1 by the autocorrelation of the narration tests, on sentences of the course.
+// Measured at pitch 1 by the autocorrelation of the narration tests, on four sentences of the
+// course's kind read together; the built narration lands within 7 % of each speaker's pitch.
 const std::map<std::string, double>& naturalPitches() {
     static const std::map<std::string, double> pitches = {
         {"clb", 183}, {"slt", 173}, {"bdl", 121}, {"alan", 139}};
