@@ -1,9 +1,11 @@
-// The voice of each speaker, from the package's `voices` table (speaker, voice, pitch, pace):
-// a course maker changes who sounds how without touching code.
+// The voice of each speaker, from the package's `voices` table (speaker, synthesiser, voice,
+// pitch, pace): a course maker changes who sounds how without touching code.
 //
-//   voice  one of the synthesiser's voices: slt (a woman), rms, awb, kal16 (men)
+//   synthesiser  flite or rhvoice; a table without the column speaks in flite
+//   voice  one of that synthesiser's voices (narration/synthesiser_voices.h)
 //   pitch  the mean of the voice's fundamental frequency, in Hz
 //   pace   1 is the voice's own pace; 1.2 speaks 20 % slower, 0.9 10 % faster
+//   formants  optional: 1 the voice's own; 1.15 raises its resonances 15 %, a child's voice
 #pragma once
 
 #include <map>
@@ -18,9 +20,11 @@ namespace narration {
 inline constexpr const char* kVoicesTable = "voices";
 
 struct VoiceChoice {
+    std::string synthesiser = "flite";
     std::string voice;
     double pitch = 0;
     double pace = 1;
+    double formants = 1;
 };
 
 struct VoiceTable {
@@ -28,8 +32,8 @@ struct VoiceTable {
     std::vector<content::Problem> problems;
 };
 
-// `known`: the voices the synthesiser offers.
-VoiceTable readVoices(const content::Package& package, const std::vector<std::string>& known);
+// `known`: the voices each synthesiser offers.
+VoiceTable readVoices(const content::Package& package, const std::map<std::string, std::vector<std::string>>& known);
 // A problem for every segment whose speaker has no voice.
 void checkSpeakers(const VoiceTable& voices, const std::vector<Segment>& segments,
                    std::vector<content::Problem>& problems);

@@ -2,6 +2,8 @@
 // way a listener would meet it: through the index of each track and the files it names.
 #pragma once
 
+#include <ebur128.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -75,6 +77,29 @@ inline double medianPitch(const audio::SoundData& sound) {
     if (pitches.empty()) return 0;
     std::nth_element(pitches.begin(), pitches.begin() + static_cast<std::ptrdiff_t>(pitches.size() / 2), pitches.end());
     return pitches[pitches.size() / 2];
+}
+
+// The loudness (EBU R128, integrated, in LUFS) and sample peak of a mono sound.
+struct Loudness {
+    double lufs = 0;
+    double peak = 0;
+};
+
+inline Loudness loudnessOf(const audio::SoundData& sound) {
+    ebur128_state* meter = ebur128_init(1, audio::kMixRate, EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK);
+    ebur128_add_frames_short(meter, sound.samples.data(), sound.samples.size());
+    Loudness out;
+    ebur128_loudness_global(meter, &out.lufs);
+    ebur128_sample_peak(meter, 0, &out.peak);
+    ebur128_destroy(&meter);
+    return out;
+}
+
+// Seconds to the first sample above -40 dB of full scale, where speech begins.
+inline double firstSoundSeconds(const audio::SoundData& sound) {
+    for (std::size_t i = 0; i < sound.samples.size(); ++i)
+        if (std::abs(sound.samples[i]) > 330) return static_cast<double>(i) / audio::kMixRate;
+    return static_cast<double>(sound.samples.size()) / audio::kMixRate;
 }
 
 }  // namespace narration::testing

@@ -73,9 +73,9 @@ TEST(BuiltNarration, EverySentenceIsSpokenInsideItsFramesFromItsCue) {
         const Level level = levelOf(speech);
         EXPECT_GT(level.rms, 0.05) << id << ": silent";
         EXPECT_LT(level.peak, 0.99) << id << ": clips";
-        // The speech is heard from the cue: within 100 ms, time for a soft onset such as "h" or
-        // "th" to rise, it carries sound.
-        EXPECT_GT(levelOf(speech, 0, audio::kMixRate / 10).peak, 0.02) << id << ": silence before the speech";
+        // The speech is heard from the cue: within 150 ms, time for its lead (35 ms) and a soft
+        // onset such as "h", "th" or the murmur of a "b" before its burst to rise, it carries sound.
+        EXPECT_GT(levelOf(speech, 0, audio::kMixRate * 15 / 100).peak, 0.02) << id << ": silence before the speech";
         EXPECT_GT(wordCount(std::filesystem::path(segment->file).replace_extension(".words")), 0) << id;
     }
 }
@@ -114,6 +114,67 @@ TEST(BuiltNarration, SpeakersOfOneLessonSoundApart) {
             }
         }
     }
+}
+
+// Every sentence at one loudness (EBU R128, -20 LUFS; a sentence whose peaks would pass -1 dB
+// of full scale is held at that peak instead), and its first sound some 35 ms into its file: a
+// weak onset such as "h" or "th" is kept whole, and the speech still starts on its cue.
+TEST(BuiltNarration, EverySentenceAtOneLoudnessUnderMinusOneDecibelWithItsOnsetKept) {
+    constexpr double kMinusOneDecibel = 0.891;
+    for (const Row& row : narrationRows()) {
+        const std::string id = "sentence " + row.sentence + " on " + row.track;
+        const audio::SoundData speech = audio::readSoundFile(kBuilt / row.track / ("s" + row.sentence + ".ogg"));
+        const Loudness level = loudnessOf(speech);
+        EXPECT_LE(level.peak, kMinusOneDecibel) << id << ": peaks above -1 dBFS";
+        if (level.peak < 0.75) {
+            EXPECT_NEAR(level.lufs, -20, 1.0) << id << ": not at the loudness of the rest";
+        }
+        EXPECT_GE(level.lufs, -23) << id << ": quiet";
+        // narrate keeps 35 ms before the first sound as it finds it before the file's final
+        // levelling and encoding, which can lift a breathy onset ("Who") over the line earlier.
+        const double onset = firstSoundSeconds(speech);
+        EXPECT_GE(onset, 0.015) << id << ": its first sound is cut";
+        EXPECT_LE(onset, 0.055) << id << ": silence before its first sound";
+    }
+}
+
+// The children (Ravy and Dara) speak above every adult of their sex, by the median pitch of
+// their first sentences; women and men are told by their voice.
+TEST(BuiltNarration, TheChildrenSpeakAboveTheAdultsOfTheirSex) {
+    const content::Package& package = coursePackage();
+    const content::Table& sentences = *package.table("sentences");
+    const content::Table& voices = *package.table("voices");
+    std::map<std::string, bool> woman;
+    for (const auto& cells : voices.rows) {
+        const std::string& voice = cells[*voices.columnIndex("voice")];
+        woman[cells[*voices.columnIndex("speaker")]] = voice == "clb" || voice == "slt";
+    }
+    std::map<std::string, std::string> trackOf;
+    for (const Row& row : narrationRows()) trackOf[row.sentence] = row.track;
+    std::map<std::string, std::vector<double>> pitches;
+    for (const auto& cells : sentences.rows) {
+        auto& values = pitches[cells[*sentences.columnIndex("speaker")]];
+        const std::string& sentence = cells[*sentences.columnIndex("sentence")];
+        if (values.size() < 3) values.push_back(medianPitch(audio::readSoundFile(kBuilt / trackOf[sentence] /
+                                                                                 ("s" + sentence + ".ogg"))));
+    }
+    const auto child = [](const std::string& speaker) {
+        return speaker.find("Ravy") != std::string::npos || speaker.find("Dara") != std::string::npos;
+    };
+    int children = 0;
+    for (auto& [kid, kidPitches] : pitches) {
+        if (!child(kid)) continue;
+        ++children;
+        std::sort(kidPitches.begin(), kidPitches.end());
+        const double pitch = kidPitches[kidPitches.size() / 2];
+        for (auto& [adult, adultPitches] : pitches) {
+            if (child(adult) || woman.at(adult) != woman.at(kid)) continue;
+            std::sort(adultPitches.begin(), adultPitches.end());
+            EXPECT_GT(pitch, adultPitches[adultPitches.size() / 2])
+                << "\"" << kid << "\" at " << pitch << " Hz is no higher than \"" << adult << "\"";
+        }
+    }
+    EXPECT_EQ(children, 4) << "Ravy and Dara in lessons 7 and 8";
 }
 
 }  // namespace

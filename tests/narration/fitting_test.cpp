@@ -1,6 +1,7 @@
 // Fitting speech to its frames, with a stand-in synthesiser whose speech lasts a known time at
 // each stretch: natural pace when it fits, a little faster when not, an error naming what the
 // segment needs when even that is too long; and the silence around the words cut.
+#include <ebur128.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -46,9 +47,9 @@ struct FitCase {
 TEST(Fitting, NaturalPaceWhenItFitsALittleFasterWhenNotAndAnErrorBeyond) {
     const FitCase cases[] = {
         {"fits easily", 1.0, 48, true, 1.0},
-        // Trimming keeps 10 ms of lead either side: 1.73 s of voice is 1.75 s of speech.
-        {"fits exactly with its quarter second to spare", 1.73, 48, true, 1.0},
-        {"a little too long: faster", 1.9, 48, true, 1.75 / 1.92 * 0.98},
+        // Trimming keeps 35 ms before the voice and 10 ms after: 1.705 s of voice is 1.75 s of speech.
+        {"fits exactly with its quarter second to spare", 1.705, 48, true, 1.0},
+        {"a little too long: faster", 1.9, 48, true, 1.75 / 1.945 * 0.98},
         {"far too long", 3.0, 48, false, 0},
     };
     for (const FitCase& c : cases) {
@@ -61,7 +62,7 @@ TEST(Fitting, NaturalPaceWhenItFitsALittleFasterWhenNotAndAnErrorBeyond) {
                 ADD_FAILURE() << c.name << ": fitted";
             } catch (const FitError& error) {
                 const std::string message = error.what();
-                const int needed = static_cast<int>(std::ceil((c.seconds * kFastestStretch + 0.02 + 0.25) * 24));
+                const int needed = static_cast<int>(std::ceil((c.seconds * kFastestStretch + 0.045 + 0.25) * 24));
                 EXPECT_NE(message.find("talk/s1"), std::string::npos) << message;
                 EXPECT_NE(message.find("\"Hello there.\""), std::string::npos) << message;
                 EXPECT_NE(message.find("frames 10 to 58"), std::string::npos) << message;
@@ -79,28 +80,71 @@ TEST(Fitting, NaturalPaceWhenItFitsALittleFasterWhenNotAndAnErrorBeyond) {
 
 TEST(Fitting, CutsTheSilenceAroundTheWordsAndMovesTheirTimes) {
     const Speech trimmed = trimSilence(standIn(1.0, 1.0));
-    // 10 ms of lead is kept on each side, no more.
-    EXPECT_NEAR(trimmed.seconds(), 1.02, 1.0 / kRate * 2);
+    // 35 ms is kept before the voice, time for a weak onset to rise, and 10 ms after; no more.
+    EXPECT_NEAR(trimmed.seconds(), 1.045, 1.0 / kRate * 2);
     EXPECT_EQ(trimmed.samples.front(), 0);
-    EXPECT_NE(trimmed.samples[static_cast<std::size_t>(0.011 * kRate)], 0);
+    EXPECT_EQ(trimmed.samples[static_cast<std::size_t>(0.034 * kRate)], 0);
+    EXPECT_NE(trimmed.samples[static_cast<std::size_t>(0.036 * kRate)], 0);
+    EXPECT_NE(trimmed.samples[static_cast<std::size_t>(1.034 * kRate)], 0);
     ASSERT_EQ(trimmed.words.size(), 1u);
-    EXPECT_NEAR(trimmed.words[0].start, 0.01, 1e-3);
-    EXPECT_NEAR(trimmed.words[0].end, 1.01, 1e-3);
+    EXPECT_NEAR(trimmed.words[0].start, 0.035, 1e-3);
+    EXPECT_NEAR(trimmed.words[0].end, 1.035, 1e-3);
+
+    // A voice that starts on its first sample still gets its lead, as silence.
+    Speech abrupt = standIn(1.0, 1.0);
+    abrupt.samples.erase(abrupt.samples.begin(), abrupt.samples.begin() + static_cast<std::ptrdiff_t>(0.19 * kRate));
+    for (SpokenWord& word : abrupt.words) {
+        word.start -= 0.19;
+        word.end -= 0.19;
+    }
+    const Speech led = trimSilence(abrupt);
+    EXPECT_NEAR(led.seconds(), 1.045, 1.0 / kRate * 2);
+    EXPECT_EQ(led.samples[static_cast<std::size_t>(0.034 * kRate)], 0);
+    EXPECT_NE(led.samples[static_cast<std::size_t>(0.036 * kRate)], 0);
+    ASSERT_EQ(led.words.size(), 1u);
+    EXPECT_NEAR(led.words[0].start, 0.035, 1e-3);
 }
 
-TEST(Fitting, LevelsEverySegmentToOneLoudnessWithoutClipping) {
-    for (const short amplitude : {short{500}, short{8000}, short{32767}}) {
-        Speech speech;
-        speech.samples.assign(1000, amplitude);
-        for (std::size_t i = 0; i < speech.samples.size(); i += 2) speech.samples[i] = static_cast<short>(-amplitude);
-        const Speech out = levelled(speech);
-        const double level = std::abs(out.samples[1]) / 32768.0;
-        EXPECT_NEAR(level, 0.125, 0.001) << amplitude;  // a square wave: its peak is its RMS
+// The loudness (EBU R128, integrated) and sample peak of a speech.
+struct Loudness {
+    double lufs = 0;
+    double peak = 0;
+};
+
+Loudness loudnessOf(const Speech& speech) {
+    ebur128_state* meter =
+        ebur128_init(1, static_cast<unsigned long>(speech.rate), EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK);
+    ebur128_add_frames_short(meter, speech.samples.data(), speech.samples.size());
+    Loudness out;
+    ebur128_loudness_global(meter, &out.lufs);
+    ebur128_sample_peak(meter, 0, &out.peak);
+    ebur128_destroy(&meter);
+    return out;
+}
+
+// A second of a 220 Hz tone at `amplitude`, with a click of `click` in its middle.
+Speech tone(double amplitude, double click = 0) {
+    Speech speech;
+    speech.rate = kRate;
+    for (int i = 0; i < kRate; ++i)
+        speech.samples.push_back(static_cast<short>(amplitude * 32767 * std::sin(2 * M_PI * 220 * i / kRate)));
+    if (click > 0) speech.samples[kRate / 2] = static_cast<short>(click * 32767);
+    return speech;
+}
+
+TEST(Fitting, LevelsEverySegmentToOneLoudnessWithItsPeaksUnderMinusOneDecibel) {
+    for (const double amplitude : {0.01, 0.1, 0.9}) {
+        const Loudness level = loudnessOf(levelled(tone(amplitude)));
+        EXPECT_NEAR(level.lufs, -20, 0.2) << amplitude;
+        EXPECT_LE(level.peak, 0.79) << amplitude;
     }
-    Speech spiky;
-    spiky.samples.assign(1000, 100);
-    spiky.samples[500] = 20000;
-    EXPECT_LE(levelled(spiky).samples[500], static_cast<short>(0.7 * 32768 + 1)) << "a peak left near clipping";
+    // A quiet voice with one loud click: the click, not the loudness, sets the gain.
+    const Loudness clicked = loudnessOf(levelled(tone(0.02, 0.9)));
+    EXPECT_LE(clicked.peak, 0.791) << "a peak left near clipping";
+    EXPECT_GE(clicked.peak, 0.78) << "the gain is as high as the peak allows";
+    Speech silence;
+    silence.samples.assign(kRate, 0);
+    EXPECT_EQ(levelled(silence).samples, silence.samples) << "silence stays silence";
 }
 
 }  // namespace

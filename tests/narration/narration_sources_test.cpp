@@ -10,6 +10,8 @@
 #include "fixture_copy.h"
 #include "narration/recordings.h"
 #include "narration/segment_list.h"
+#include "narration/synthesiser_voices.h"
+#include "narration/voices.h"
 
 namespace narration {
 namespace {
@@ -73,7 +75,7 @@ TEST(NarrationSegments, EachFaultIsNamedWhereItWasWritten) {
         {"no voice", "tables/voices.tsv", "\"ben \"", "ben",
          "tables/narration.tsv:3: segment talk/s2: speaker \"ben \" has no row in table \"voices\""},
         {"unknown voice", "tables/voices.tsv", "anna\tslt", "anna\tzzz",
-         "tables/voices.tsv:2: voice \"zzz\" is not one the synthesiser offers"},
+         "tables/voices.tsv:2: voice \"zzz\" is not one flite offers"},
         {"pitch out of range", "tables/voices.tsv", "190", "900", "tables/voices.tsv:2: pitch 900 Hz lies outside 60 to 400"},
         {"not a frame", "tables/pages.tsv", "\t1\t60", "\tone\t60",
          "tables/pages.tsv:2: startframe: \"one\" is not a whole number"},
@@ -86,6 +88,52 @@ TEST(NarrationSegments, EachFaultIsNamedWhereItWasWritten) {
         const std::string problems = content::formatProblems(checkNarrationSources(copy.load()));
         EXPECT_NE(problems.find(std::string(c.problem) + "\n"), std::string::npos)
             << c.name << ": expected \"" << c.problem << "\" among:\n" << problems;
+    }
+}
+
+// A voices table that names each speaker's synthesiser (and may shift formants) is read row by
+// row: a voice is one of its own synthesiser's, not another's; a table without the columns
+// speaks in flite with the voice's own formants.
+TEST(Voices, EachSpeakerHasTheSynthesiserAndFormantsItsRowNames) {
+    const FixtureCopy copy;
+    copy.write("tables/voices.tsv",
+               "speaker\tsynthesiser\tvoice\tpitch\tpace\tformants\n"
+               "anna\trhvoice\tclb\t190\t1.0\t1.15\n"
+               "\"ben \"\tflite\trms\t100\t1.0\t1\n"
+               "narrator\trhvoice\tbdl\t120\t1.1\t1\n");
+    const VoiceTable voices = readVoices(copy.load(), synthesiserVoiceNames());
+    EXPECT_EQ(content::formatProblems(voices.problems), "");
+    ASSERT_EQ(voices.bySpeaker.size(), 3u);
+    const VoiceChoice& anna = voices.bySpeaker.at("anna");
+    EXPECT_EQ(anna.synthesiser, "rhvoice");
+    EXPECT_EQ(anna.voice, "clb");
+    EXPECT_DOUBLE_EQ(anna.formants, 1.15);
+    EXPECT_EQ(voices.bySpeaker.at("ben ").synthesiser, "flite");
+    EXPECT_DOUBLE_EQ(voices.bySpeaker.at("narrator").pace, 1.1);
+
+    const FixtureCopy plain;  // the fixture's own table has neither column
+    const VoiceTable old = readVoices(plain.load(), synthesiserVoiceNames());
+    EXPECT_EQ(old.bySpeaker.at("anna").synthesiser, "flite");
+    EXPECT_DOUBLE_EQ(old.bySpeaker.at("anna").formants, 1);
+
+    const struct {
+        const char* row;
+        const char* problem;
+    } faults[] = {
+        {"anna\trhvoice\trms\t190\t1.0\t1", "tables/voices.tsv:2: voice \"rms\" is not one rhvoice offers"},
+        {"anna\tflite\tclb\t190\t1.0\t1", "tables/voices.tsv:2: voice \"clb\" is not one flite offers"},
+        {"anna\tespeak\tslt\t190\t1.0\t1",
+         "tables/voices.tsv:2: synthesiser \"espeak\" is not one narrate speaks with"},
+        {"anna\trhvoice\tclb\t190\t1.0\t2", "tables/voices.tsv:2: formants 2 lies outside 0.8 to 1.3"},
+    };
+    for (const auto& fault : faults) {
+        const FixtureCopy bad;
+        bad.write("tables/voices.tsv", std::string("speaker\tsynthesiser\tvoice\tpitch\tpace\tformants\n") +
+                                           fault.row + "\n\"ben \"\tflite\trms\t100\t1.0\t1\n" +
+                                           "narrator\tflite\tawb\t110\t1.0\t1\n");
+        const std::string problems = content::formatProblems(checkNarrationSources(bad.load()));
+        EXPECT_NE(problems.find(std::string(fault.problem) + "\n"), std::string::npos)
+            << fault.row << ":\n" << problems;
     }
 }
 

@@ -55,13 +55,14 @@ TEST(PausedSpeech, SplitsAtEveryPauseAndSpeaksAnythingElse) {
 TEST(PausedSpeech, JoinsThePartsWithSilenceAndMovesTheWords) {
     const Speech joined = speakWithPauses("[pause 3] one two [pause 2] three [pause 1.5]",
                                           [](const std::string& part) { return wordsOf(part); });
-    // Each part trimmed to its words (and a breath), the pause between them of its own length;
-    // the pauses before the first words and after the last are no part of the speech.
-    EXPECT_NEAR(joined.seconds(), 2 + 2 + 1, 0.05);
+    // Each part trimmed to its words (and 35 ms before, 10 ms after), the pause between them of
+    // its own length; the pauses before the first words and after the last are no part of it.
+    EXPECT_NEAR(joined.seconds(), 2 + 2 + 1 + 2 * 0.045, 0.005);
     EXPECT_DOUBLE_EQ(joined.fixedSeconds, 2);
     ASSERT_EQ(joined.words.size(), 3u);
     EXPECT_EQ(joined.words[2].word, "three");
-    EXPECT_NEAR(joined.words[2].start, 2 + 2, 0.05) << "the third word follows the first part and its pause";
+    EXPECT_NEAR(joined.words[2].start, 0.035 + 2 + 0.01 + 2 + 0.035, 0.005)
+        << "the third word follows the first part and its pause";
     const auto at = static_cast<std::size_t>(3 * kRate);  // inside the first pause
     EXPECT_EQ(joined.samples[at], 0);
 }

@@ -1,9 +1,12 @@
 // Trimming and fitting.
 #include "fitting.h"
 
+#include <ebur128.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 namespace narrate {
@@ -12,11 +15,15 @@ namespace {
 
 // Below about -40 dB of full scale there is no speech, only the voice's noise floor.
 constexpr int kSilence = 330;
-// A breath of sound kept before the first loud sample so the word's onset is not clipped.
-constexpr double kOnsetSeconds = 0.01;
-// -18 dB of full scale on average, peaks at most -3 dB.
-constexpr double kTargetRms = 0.125;
-constexpr double kHighestPeak = 0.7;
+// Sound kept before the first loud sample: weak onsets such as /h/ and /θ/ rise from below
+// the silence threshold over some 30 ms. After the last, a breath of the decay.
+constexpr double kOnsetSeconds = 0.035;
+constexpr double kTailSeconds = 0.01;
+// Every segment at -20 LUFS (EBU R128 integrated loudness), the level of clear speech with room
+// below full scale; sample peaks at most -2 dB of full scale, so that the Vorbis encoding's
+// overshoot (up to 0.6 dB seen) still leaves them under -1 dB.
+constexpr double kTargetLoudness = -20;
+constexpr double kHighestPeak = 0.79;
 
 std::string frames(double seconds, double frameRate) {
     return std::to_string(static_cast<int>(std::ceil(seconds * frameRate)));
@@ -30,10 +37,16 @@ Speech trimSilence(Speech speech) {
     if (first == speech.samples.end()) return speech;
     const auto last = std::find_if(speech.samples.rbegin(), speech.samples.rend(), loud).base();
     const auto onset = static_cast<std::ptrdiff_t>(kOnsetSeconds * speech.rate);
-    const auto begin = std::max(speech.samples.begin(), first - onset);
-    const auto end = std::min(speech.samples.end(), last + onset);
-    const double shift = static_cast<double>(begin - speech.samples.begin()) / speech.rate;
-    speech.samples = std::vector<short>(begin, end);
+    const auto tail = static_cast<std::ptrdiff_t>(kTailSeconds * speech.rate);
+    const auto begin = first - std::min(onset, first - speech.samples.begin());
+    const auto end = last + std::min(tail, speech.samples.end() - last);
+    // A voice that starts at once is given the lead as silence.
+    const auto padding = static_cast<std::size_t>(onset - (first - begin));
+    const double shift = static_cast<double>(begin - speech.samples.begin()) / speech.rate -
+                         static_cast<double>(padding) / speech.rate;
+    std::vector<short> kept(padding, 0);
+    kept.insert(kept.end(), begin, end);
+    speech.samples = std::move(kept);
     const double length = speech.seconds();
     for (SpokenWord& word : speech.words) {
         word.start = std::clamp(word.start - shift, 0.0, length);
@@ -43,16 +56,20 @@ Speech trimSilence(Speech speech) {
 }
 
 Speech levelled(Speech speech) {
-    double sum = 0;
-    int peak = 0;
-    for (const short sample : speech.samples) {
-        sum += static_cast<double>(sample) * sample;
-        peak = std::max(peak, std::abs(static_cast<int>(sample)));
-    }
-    if (peak == 0) return speech;
-    const double rms = std::sqrt(sum / static_cast<double>(speech.samples.size()));
-    const double gain = std::min(kTargetRms * 32768.0 / rms, kHighestPeak * 32768.0 / peak);
-    for (short& sample : speech.samples) sample = static_cast<short>(std::lround(sample * gain));
+    if (speech.samples.empty()) return speech;
+    ebur128_state* meter =
+        ebur128_init(1, static_cast<unsigned long>(speech.rate), EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK);
+    if (!meter) throw std::runtime_error("no loudness meter");
+    ebur128_add_frames_short(meter, speech.samples.data(), speech.samples.size());
+    double loudness = 0, peak = 0;
+    const bool measured = ebur128_loudness_global(meter, &loudness) == EBUR128_SUCCESS &&
+                          ebur128_sample_peak(meter, 0, &peak) == EBUR128_SUCCESS;
+    ebur128_destroy(&meter);
+    // Silence, or too short to measure: left as it is.
+    if (!measured || peak <= 0 || !std::isfinite(loudness)) return speech;
+    const double gain = std::min(std::pow(10.0, (kTargetLoudness - loudness) / 20), kHighestPeak / peak);
+    for (short& sample : speech.samples)
+        sample = static_cast<short>(std::clamp<long>(std::lround(sample * gain), -32768, 32767));
     return speech;
 }
 

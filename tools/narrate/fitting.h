@@ -8,7 +8,7 @@
 #include <span>
 #include <stdexcept>
 
-#include "flite_speech.h"
+#include "speech.h"
 #include "narration/segment.h"
 
 namespace narrate {
@@ -28,8 +28,8 @@ struct FittedSpeech {
 
 // The speech without the silence flite puts before the first word and after the last.
 Speech trimSilence(Speech speech);
-// Every segment at one loudness, whatever its voice, and none near clipping: flite's voices
-// differ by several decibels and some of its peaks reach full scale.
+// Every segment at one loudness (EBU R128), whatever its voice, its peaks kept under -1 dB of
+// full scale: the voices differ by several decibels and some of their peaks reach full scale.
 Speech levelled(Speech speech);
 
 // `speakAt(stretch)` speaks the segment's text at that stretch of its speaker's pace.

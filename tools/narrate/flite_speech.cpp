@@ -33,7 +33,7 @@ void initialiseFlite() {
                 {"kal16", register_cmu_us_kal16(nullptr)}};
 }
 
-Speech speak(const std::string& text, const narration::VoiceChoice& choice, double stretch) {
+Speech speakWithFlite(const std::string& text, const narration::VoiceChoice& choice, double stretch) {
     const auto found = voices().find(choice.voice);
     if (found == voices().end()) throw std::runtime_error("flite has no voice \"" + choice.voice + "\"");
     cst_voice* voice = found->second;

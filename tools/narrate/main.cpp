@@ -17,7 +17,7 @@
 
 #include "audio/narration_index.h"
 #include "content/load_package.h"
-#include "flite_speech.h"
+#include "synthesiser.h"
 #include "manifest.h"
 #include "narration/recordings.h"
 #include "narration/segment_list.h"
@@ -123,7 +123,6 @@ int build(const Options& options) {
     const auto outcomes = narrate::runInWorkers(
         stale.size(), options.jobs,
         [&](std::size_t k) {
-            narrate::initialiseFlite();
             const narrate::SegmentOutput output = narrate::buildSegment(jobs[stale[k]], options.out, package.frameRate);
             return std::to_string(output.seconds) + "\t" + output.file.generic_string();
         },

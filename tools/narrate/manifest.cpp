@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Raise when a change to narrate changes what it makes from the same inputs.
-constexpr const char* kBuildVersion = "narrate 4";
+constexpr const char* kBuildVersion = "narrate 9";
 
 std::uint64_t fnv1a(const std::string& text) {
     std::uint64_t hash = 1469598103934665603ull;
@@ -30,7 +30,8 @@ std::uint64_t jobHash(const SegmentJob& job, double frameRate) {
     key.precision(17);
     key << kBuildVersion << '\n'
         << job.segment.text << '\n' << job.spoken << '\n'
-        << job.voice.voice << ' ' << job.voice.pitch << ' ' << job.voice.pace << '\n'
+        << job.voice.synthesiser << ' ' << job.voice.voice << ' ' << job.voice.pitch << ' ' << job.voice.pace << ' '
+        << job.voice.formants << '\n'
         << job.segment.startFrame << ' ' << job.segment.endFrame << ' ' << frameRate << '\n';
     if (job.recording) {
         std::error_code error;

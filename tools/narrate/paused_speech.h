@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "flite_speech.h"
+#include "speech.h"
 
 namespace narrate {
 

@@ -3,12 +3,15 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
 #include "audio/sound_file.h"
 #include "fitting.h"
+#include "formant_shift.h"
 #include "paused_speech.h"
+#include "synthesiser.h"
 
 namespace narrate {
 
@@ -18,6 +21,7 @@ namespace {
 
 // Vorbis quality 0.5 of 1: speech at 16 kHz stays clean at about 40 kbit/s.
 constexpr double kVorbisQuality = 0.5;
+constexpr std::size_t kWriteBlock = 4096;
 
 void writeOgg(const fs::path& path, const Speech& speech) {
     SF_INFO info{};
@@ -28,8 +32,13 @@ void writeOgg(const fs::path& path, const Speech& speech) {
     if (!file) throw std::runtime_error(path.string() + ": cannot be written: " + sf_strerror(nullptr));
     double quality = kVorbisQuality;
     sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
-    const auto count = static_cast<sf_count_t>(speech.samples.size());
-    const bool written = sf_write_short(file, speech.samples.data(), count) == count;
+    // In blocks: Debian's libsndfile crashes inside the Vorbis encoder when given a minute and a
+    // half of 24 kHz speech (a long grammar page) in one call.
+    bool written = true;
+    for (std::size_t at = 0; at < speech.samples.size() && written; at += kWriteBlock) {
+        const auto count = static_cast<sf_count_t>(std::min(kWriteBlock, speech.samples.size() - at));
+        written = sf_write_short(file, speech.samples.data() + at, count) == count;
+    }
     sf_close(file);
     if (!written) throw std::runtime_error(path.string() + ": cannot be written");
 }
@@ -60,8 +69,13 @@ SegmentOutput buildSegment(const SegmentJob& job, const fs::path& folder, double
         fs::remove(fs::path(folder / job.segment.track) / (job.segment.id + ".words"));
         return SegmentOutput{relative, audio::probeSoundFile(target).seconds()};
     }
+    // Each part is levelled before its silence is cut, so that the cut finds the first sound at
+    // the level it is heard at and keeps the lead before it; the whole is levelled once more
+    // (a gain near 1) to hit the target exactly.
     const FittedSpeech fitted = fitSpeech(job.segment, frameRate, [&](double stretch) {
-        return speakWithPauses(job.spoken, [&](const std::string& part) { return speak(part, job.voice, stretch); });
+        return speakWithPauses(job.spoken, [&](const std::string& part) {
+            return levelled(withFormantsScaled(speak(part, job.voice, stretch), job.voice.formants));
+        });
     });
     writeOgg(partial, levelled(fitted.speech));
     fs::rename(partial, target);

@@ -1,0 +1,36 @@
+// A token of the synthesiser's becomes the words the course marks, each with its share of the
+// token's time: punctuation dropped, a hyphen between two words, an apostrophe kept inside one.
+#include <gtest/gtest.h>
+
+#include "token_words.h"
+
+namespace narrate {
+namespace {
+
+TEST(TokenWords, ATokenGivesItsWordsTheirShareOfItsTimeByLetters) {
+    const struct {
+        const char* token;
+        std::vector<SpokenWord> words;
+    } cases[] = {
+        {"Hello!", {{"Hello", 1.0, 2.0}}},
+        {"isn't", {{"isn't", 1.0, 2.0}}},
+        {"café-time?", {{"café", 1.0, 1.556}, {"time", 1.556, 2.0}}},  // é is two bytes: 5 and 4
+        {"9-to-5", {{"9", 1.0, 1.25}, {"to", 1.25, 1.75}, {"5", 1.75, 2.0}}},
+        {"...", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<SpokenWord> words = {{"before", 0.0, 1.0}};
+        addTokenWords(c.token, 1.0, 2.0, words);
+        ASSERT_EQ(words.size(), c.words.size() + 1) << c.token;
+        EXPECT_EQ(words.front().word, "before") << c.token << ": the words before are kept";
+        for (std::size_t i = 0; i < c.words.size(); ++i) {
+            EXPECT_EQ(words[i + 1].word, c.words[i].word) << c.token;
+            EXPECT_NEAR(words[i + 1].start, c.words[i].start, 0.03) << c.token << " " << c.words[i].word;
+            EXPECT_NEAR(words[i + 1].end, c.words[i].end, 0.03) << c.token << " " << c.words[i].word;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace narrate
