@@ -2,10 +2,12 @@
 // seeded random use of the whole course, one ticking every tick, the other skipping the quiet
 // ones as the window does: every answer and, after every command, every clip must agree.
 //
-// COURSE_RANDOM_USE_SEEDS and COURSE_RANDOM_USE_STEPS widen the run by hand.
+// COURSE_RANDOM_USE_SEEDS and COURSE_RANDOM_USE_STEPS widen the run by hand;
+// COURSE_RANDOM_USE_SCRIPTS=DIR writes each seed's script there (seed-N.script), for course-sim.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -105,6 +107,8 @@ TEST(RandomUse, SkippingQuietTicksAnswersAndLeavesEveryClipAsTickingDoes) {
             ASSERT_EQ(skipping.course().stage().ticks(), ticking.course().stage().ticks());
             ASSERT_EQ(skipping.exitCode(), ticking.exitCode());
         }
+        if (const char* folder = std::getenv("COURSE_RANDOM_USE_SCRIPTS"))
+            std::ofstream(std::string(folder) + "/seed-" + std::to_string(100 + seed) + ".script") << script;
     }
     // Where nothing was ever skipped the comparison would prove nothing.
     EXPECT_GT(skipped, ticked / 10) << "quiet ticks skipped of " << ticked;
