@@ -36,6 +36,9 @@ public:
     void syncTimeline(std::span<const stage::SoundingClip> clips);
     // Takes the mixer's notices (completion notices are given from here) and feeds the channels.
     void pump();
+    // Whether pump() has work to come: a timeline voice or an on-demand channel is playing,
+    // fading or waiting to be let go. While none is, the logic thread need not wake for sound.
+    bool needsClock() const { return !timeline_.idle() || !channels_.idle(); }
     // Sounds that could not be played, each named with what is wrong, since the last call.
     std::vector<std::string> takeProblems() { return sounds_.takeProblems(); }
 

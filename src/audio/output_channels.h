@@ -31,6 +31,8 @@ public:
     void feed();
     // The mixer has let go of the channel; gives the completion notice unless it was stopped.
     void channelReleased(platform::ChannelId channel);
+    // No channel is fed, plays, or waits for the mixer to let it go.
+    bool idle() const { return channels_.empty(); }
 
 private:
     enum class State {

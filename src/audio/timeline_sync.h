@@ -37,6 +37,8 @@ public:
     void sync(std::span<const TimelineVoice> voices);
     // The mixer has let go of the voice: its sound may be released.
     void voiceReleased(std::uint32_t voice);
+    // No voice plays or fades, and none waits for the mixer to let it go.
+    bool idle() const { return playing_.empty() && releasing_.empty(); }
 
 private:
     struct Playing {

@@ -38,6 +38,13 @@ struct Clip {
     // transform moves: where advancing may change what is drawn.
     const std::vector<int>* drawnBoundaries = nullptr;
     bool animated = false;
+    // Frames on whose entry a keyed placement's transform moves (between its first and last
+    // keys): only there does an animated clip's advance change what is drawn.
+    const std::vector<FrameSpan>* moving = nullptr;
+    // Whether wrapping from the last frame to frame 1 brings or takes a child, or may change
+    // what is drawn: a placement held by one of the two frames and not the other.
+    bool wrapChangesChildren = false;
+    bool wrapChangesDrawn = false;
     ClipId self;
     ClipId parent;
 

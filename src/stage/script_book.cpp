@@ -38,6 +38,12 @@ const Action* FrameActions::at(int frame) const {
     return (found != actions_.end() && found->first == frame) ? &found->second : nullptr;
 }
 
+int FrameActions::firstAfter(int frame) const {
+    auto found = std::upper_bound(actions_.begin(), actions_.end(), frame,
+                                  [](int f, const auto& entry) { return f < entry.first; });
+    return found == actions_.end() ? 0 : found->first;
+}
+
 FrameActions& ScriptBook::script(std::string_view symbol) {
     auto found = scripts_.find(symbol);
     if (found == scripts_.end()) found = scripts_.emplace(std::string(symbol), FrameActions{}).first;

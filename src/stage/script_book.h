@@ -28,6 +28,8 @@ public:
     std::size_t size() const { return actions_.size(); }
     // The last frame that carries an action, or 0 when none does.
     int lastFrame() const { return actions_.empty() ? 0 : actions_.back().first; }
+    // The first frame after `frame` that carries an action, or 0 when none does.
+    int firstAfter(int frame) const;
 
 private:
     std::vector<std::pair<int, Action>> actions_;  // sorted by frame

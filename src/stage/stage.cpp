@@ -37,11 +37,23 @@ const Stage::SymbolInfo& Stage::infoFor(const Symbol& symbol) {
     if (found != info_.end()) return found->second;
     SymbolInfo info;
     info.actions = scripts_.find(symbol.name);
+    const int last = symbol.frameCount;
     for (const Placement& placement : symbol.placements) {
         info.animated = info.animated || placement.keys.size() > 1;
+        const bool wrapChanges = placement.span.contains(last) != placement.span.contains(1);
+        const bool keyed = placement.keys.size() > 1;
+        // Held alike on both frames of the wrap, a keyed placement may still stand differently.
+        info.wrapChangesDrawn = info.wrapChangesDrawn || wrapChanges ||
+                                (keyed && placement.span.contains(last) && placement.span.contains(1));
+        if (keyed) {
+            const FrameSpan moving{std::max(placement.span.first, placement.keys.front().frame + 1),
+                                   std::min(placement.span.last, placement.keys.back().frame)};
+            if (moving.first <= moving.last) info.moving.push_back(moving);
+        }
         info.drawnBoundaries.push_back(placement.span.first);
         info.drawnBoundaries.push_back(placement.span.last + 1);
         if (!placement.symbol || !placement.symbol->isLive()) continue;
+        info.wrapChangesChildren = info.wrapChangesChildren || wrapChanges;
         info.childBoundaries.push_back(placement.span.first);
         info.childBoundaries.push_back(placement.span.last + 1);
     }
@@ -92,6 +104,9 @@ ClipId Stage::arrive(const Symbol& symbol, const Placement* placement, ClipId pa
     clip.childBoundaries = &info.childBoundaries;
     clip.drawnBoundaries = &info.drawnBoundaries;
     clip.animated = info.animated;
+    clip.moving = &info.moving;
+    clip.wrapChangesChildren = info.wrapChangesChildren;
+    clip.wrapChangesDrawn = info.wrapChangesDrawn;
     clip.handCursor = placement ? placement->handCursor || symbol.kind == SymbolKind::Button : false;
     clip.passThrough = placement && placement->passThrough;
     if (symbol.kind == SymbolKind::Text) clip.text = symbol.text.text;

@@ -81,6 +81,15 @@ public:
     // Whether some clip plays over more than one frame: if none does, ticks change nothing
     // until input or a notice moves a clip.
     bool anythingPlays() const;
+    // Quiet ticks change nothing but the frame numbers of playing clips: no action runs, no
+    // child arrives or leaves, no timeline sound starts, sounds or ends, and nothing drawn
+    // where it can be seen changes. How many of the coming ticks are quiet, up to `most`
+    // (`most` itself while nothing that plays ever meets such a frame).
+    std::uint64_t quietTicks(std::uint64_t most) const;
+    // Carries out at once as many of the next `most` ticks as are quiet and returns how many:
+    // each playing clip's frame moves on as far as that many ticks would have moved it,
+    // computed rather than ticked, and the tick count grows by as many.
+    std::uint64_t skipQuietTicks(std::uint64_t most);
 
     // Internal access for ClipRef and the renderer.
     Clip* get(ClipId id);
@@ -102,6 +111,8 @@ private:
     void adjustActive(Clip& from, std::int64_t delta);
     bool deliver(Clip& clip, const Event& event);
     bool reachable(const Clip& clip) const;
+    template <class Visit>
+    void visitPlaying(const Clip& clip, bool shown, Visit& visit) const;
 
     struct SymbolInfo {
         const FrameActions* actions = nullptr;
@@ -110,6 +121,9 @@ private:
         // begins or ends, or all along where a placement's transform is keyed to move.
         std::vector<int> drawnBoundaries;
         bool animated = false;
+        std::vector<FrameSpan> moving;
+        bool wrapChangesChildren = false;
+        bool wrapChangesDrawn = false;
     };
     const SymbolInfo& infoFor(const Symbol& symbol);
     static constexpr int kMaxNesting = 200;

@@ -4,6 +4,7 @@
 // and the events between. Problems go to standard error, which is the browser's console.
 #include <emscripten.h>
 
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -26,9 +27,10 @@ std::unique_ptr<content::Package> package;
 std::unique_ptr<page::PageHost> host;
 std::vector<float> captureBuffer;
 
-// The frame step's answer as the page reads it from the module's memory, three 32-bit numbers:
-// the stream's address and length, and the exit code or -1.
-std::int32_t frameAnswer[3];
+// The frame step's answer as the page reads it from the module's memory, four 32-bit numbers:
+// the stream's address and length, the exit code or -1, and the milliseconds until the page
+// next needs a step (0: the next animation frame) or -1 (none until an event wakes it).
+std::int32_t frameAnswer[4];
 
 int refuse(const std::vector<content::Problem>& problems, const std::string& verdict) {
     for (const content::Problem& problem : problems) std::cerr << problem.describe() << '\n';
@@ -70,10 +72,16 @@ EMSCRIPTEN_KEEPALIVE std::int32_t* course_page_frame(double milliseconds) {
     frameAnswer[0] = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(answer.stream.data()));
     frameAnswer[1] = static_cast<std::int32_t>(answer.stream.size());
     frameAnswer[2] = answer.exitCode.value_or(-1);
+    frameAnswer[3] = answer.wakeIn ? static_cast<std::int32_t>(std::ceil(*answer.wakeIn)) : -1;
     return frameAnswer;
 }
 
 EMSCRIPTEN_KEEPALIVE void course_page_resize(int width, int height) { host->resize(width, height); }
+// Before an answer that reaches the course outside its calls (a hearing): the frame clock
+// catches up with the ticks the page slept through.
+EMSCRIPTEN_KEEPALIVE void course_page_catch_up() {
+    if (host) host->catchUp();
+}
 
 // 0 move, 1 press, 2 release, 3 leave; canvas pixels. Answers 1 for the hand cursor, plus 2
 // when the keyboard changed hands, plus 4 when a text field now has it.

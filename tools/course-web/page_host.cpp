@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <iostream>
 
 #include "render/tabled/tabled_measure.h"
@@ -21,6 +22,8 @@ constexpr int kMostTicksAtOnce = 4;
 // Spare time a frame step may give the renderer's layers: a phone's frame is 16.7 ms, of
 // which a step with a tick takes a few.
 constexpr auto kSpareTime = std::chrono::milliseconds(5);
+// Quiet ticks are looked for this far ahead; a stage quiet for longer waits for an event.
+constexpr std::uint64_t kFarTicks = 24 * 60 * 60;
 
 EM_JS(void, pageFetchSound, (const char* file), { Module.page.fetchSound(UTF8ToString(file)); });
 
@@ -48,6 +51,7 @@ const FrameAnswer& PageHost::frame(double milliseconds) {
         // and frame 2 would otherwise be ticked past unseen.
         draw();
         nextTick_ = milliseconds + period_;
+        answer_.wakeIn = 0;
         return answer_;
     }
     platform_.deliverBackgroundWork();
@@ -56,13 +60,31 @@ const FrameAnswer& PageHost::frame(double milliseconds) {
     tick(milliseconds);
     draw();
     answer_.exitCode = platform_.exitCode();
+    answer_.wakeIn = wakeIn(milliseconds);
     return answer_;
+}
+
+// The page stops asking for frames while nothing it shows or plays can change without an event.
+std::optional<double> PageHost::wakeIn(double milliseconds) {
+    if (layersToMake_ || sound_.needsClock() || platform_.backgroundWaiting()) return 0.0;
+    const std::uint64_t quiet = course_.stage().quietTicks(kFarTicks);
+    if (quiet >= kFarTicks) return std::nullopt;
+    return std::max(0.0, *nextTick_ + static_cast<double>(quiet) * period_ - milliseconds);
+}
+
+void PageHost::catchUp() { catchUp(emscripten_get_now()); }
+
+void PageHost::catchUp(double milliseconds) {
+    if (!nextTick_ || milliseconds < *nextTick_) return;
+    const auto due = static_cast<std::uint64_t>((milliseconds - *nextTick_) / period_) + 1;
+    *nextTick_ += static_cast<double>(course_.stage().skipQuietTicks(due)) * period_;
 }
 
 void PageHost::tick(double milliseconds) {
     // A stage where nothing plays changes only on input: the clock starts afresh from whatever
     // sets a clip playing.
     if (!course_.stage().anythingPlays() && !inputSinceTick_) nextTick_ = milliseconds + period_;
+    catchUp(milliseconds);
     int ticks = 0;
     while (milliseconds >= *nextTick_ && !answer_.exitCode) {
         if (++ticks > kMostTicksAtOnce) {
@@ -104,6 +126,7 @@ void PageHost::resize(int width, int height) {
 
 PointerAnswer PageHost::pointer(PointerAction action, double x, double y) {
     inputSinceTick_ = true;
+    catchUp();
     const render::Point at = frames_.viewport(width_, height_).toStage({x, y});
     switch (action) {
         case PointerAction::Move: input_.moveTo(at.x, at.y); break;
@@ -124,6 +147,7 @@ bool PageHost::showFocus() {
 
 void PageHost::key(std::string_view name) {
     inputSinceTick_ = true;
+    catchUp();
     if (const auto edit = input::editKeyNamed(name); edit && input_.edit(*edit)) {
         showFocus();
         return;
@@ -134,10 +158,12 @@ void PageHost::key(std::string_view name) {
 
 void PageHost::typed(std::string_view text) {
     inputSinceTick_ = true;
+    catchUp();
     if (input_.type(text)) showFocus();
 }
 
 void PageHost::visible(bool shown) {
+    catchUp();
     shown ? course_.stage().activate() : course_.stage().deactivate();
 }
 

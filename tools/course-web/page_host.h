@@ -28,6 +28,9 @@ enum class PointerAction { Move, Press, Release, Leave };
 struct FrameAnswer {
     std::string stream;  // the command stream's bytes, empty when nothing changed
     std::optional<int> exitCode;
+    // When the page next needs a frame step, in milliseconds from this one: 0 at the next
+    // animation frame; none until an event (input, a sound file or a hearing arriving) wakes it.
+    std::optional<double> wakeIn;
 };
 
 struct PointerAnswer {
@@ -59,8 +62,14 @@ public:
     void arrived(const std::string& file) { arrived_.insert(file); }
     void notArrived(const std::string& file) { requested_.erase(file); }
 
+    // Carries out at once the quiet ticks come due by now (or by `milliseconds`), before
+    // anything reads the stage: the page may have slept through them.
+    void catchUp();
+
 private:
+    void catchUp(double milliseconds);
     void tick(double milliseconds);
+    std::optional<double> wakeIn(double milliseconds);
     void draw();
     // The caret drawn where the keyboard now is; true when it changed hands.
     bool showFocus();

@@ -37,6 +37,9 @@ public:
     void syncTimeline(std::span<const stage::SoundingClip> clips) { engine_.syncTimeline(clips); }
     // Completion notices, channel feeding and microphone blocks.
     void pump();
+    // Whether the page must go on stepping for the sound: it plays or fades (the page renders
+    // the mix at each step), or the microphone delivers.
+    bool needsClock() const { return engine_.needsClock() || mic_.attached() || micLostPending_; }
     std::vector<std::string> takeProblems() { return engine_.takeProblems(); }
 
     // The next `frames` stereo frames of the mix, left and right interleaved.

@@ -1,4 +1,4 @@
-// A render thread paced by the steady clock.
+// A render thread paced by the steady clock, resting while the mixer has nothing to do.
 #include "silent_clock.h"
 
 #include <chrono>
@@ -20,11 +20,29 @@ SilentClock::~SilentClock() {
     thread_.join();
 }
 
+void SilentClock::setNeeded(bool needed) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (needed_ == needed) return;
+        needed_ = needed;
+    }
+    wake_.notify_one();
+}
+
 void SilentClock::run(const std::stop_token& stop) {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point begin = Clock::now();
+    Clock::time_point begin = Clock::now();
     std::uint64_t rendered = 0;
     while (!stop.stop_requested()) {
+        {
+            std::unique_lock lock(mutex_);
+            if (!needed_) {
+                if (!wake_.wait(lock, stop, [this] { return needed_; })) return;
+                // Time starts again from the wake: the rest is not made up for in a burst.
+                begin = Clock::now();
+                rendered = 0;
+            }
+        }
         mixer_.render(scratch_.data(), kBlockFrames);
         rendered += kBlockFrames;
         // Each deadline is counted from the beginning, so rounding never accumulates.

@@ -38,6 +38,7 @@ void SoundDevice::pump() {
         micLostPending_ = false;
         loseMic();
     }
+    keepTime();
 }
 
 void SoundDevice::setMicSettings(const platform::MicSettings& settings) {

@@ -35,12 +35,20 @@ public:
 
     void setVolume(double factor) override { engine_.setVolume(factor); }
     platform::ChannelId startSound(platform::SoundFeeder feeder, platform::SoundCompletion done) override {
-        return engine_.startSound(std::move(feeder), std::move(done));
+        const platform::ChannelId channel = engine_.startSound(std::move(feeder), std::move(done));
+        keepTime();
+        return channel;
     }
     void stopSound(platform::ChannelId channel) override { engine_.stopSound(channel); }
-    void syncTimeline(std::span<const stage::SoundingClip> clips) { engine_.syncTimeline(clips); }
+    void syncTimeline(std::span<const stage::SoundingClip> clips) {
+        engine_.syncTimeline(clips);
+        keepTime();
+    }
     // Completion notices, channel feeding and microphone blocks.
     void pump();
+    // Whether pump() must run soon: sound plays or fades, or the microphone delivers. While
+    // not, the window's loop may sleep until an event.
+    bool needsClock() const { return engine_.needsClock() || mic_.attached() || micLostPending_; }
     // What went wrong with the sound since the last call, the device's own trouble first.
     std::vector<std::string> takeProblems();
 
@@ -65,6 +73,10 @@ public:
 
 private:
     void loseMic();
+    // The silent clock runs while the mixer has work, and rests while it has none.
+    void keepTime() {
+        if (silentClock_) silentClock_->setNeeded(engine_.needsClock());
+    }
 
     audio::AudioEngine engine_;
     audio::MicDelivery mic_;

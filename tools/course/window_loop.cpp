@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <iostream>
 #include <new>
 #include <string_view>
@@ -26,8 +28,12 @@ namespace {
 
 // After a stall (a suspended laptop, a debugger) the clock does not race to catch up.
 constexpr int kMostTicksAtOnce = 4;
-// Well inside the 8192 frames (186 ms) an on-demand sound is fed ahead.
-constexpr int kIdleWakeMilliseconds = 80;
+// While sound plays or the microphone delivers: well inside the 8192 frames (186 ms) an
+// on-demand sound is fed ahead.
+constexpr int kSoundWakeMilliseconds = 80;
+// Quiet ticks are looked for this far ahead; a stage quiet for longer waits for an event.
+constexpr std::uint64_t kFarTicks = 24 * 60 * 60;
+constexpr int kNoTimeout = -1;
 // Spare time before a tick goes to the renderer's layers, less this for events and the tick,
 // and at most the slice, so that input waits no longer than that.
 constexpr int kSpareMarginMilliseconds = 4;
@@ -71,20 +77,29 @@ public:
         Uint64 nextTick = SDL_GetPerformanceCounter() + period;
         while (!exitCode()) {
             draw();
-            // A stage where nothing plays changes only on input: the loop wakes just often
-            // enough for the sound output and the microphone, and the frame clock starts
-            // afresh from whatever sets a clip playing.
-            const bool idle = !course_.stage().anythingPlays();
-            if (layersToMake_) prepareLayers(idle ? kIdleWakeMilliseconds : untilTick(nextTick, frequency));
-            int wait = untilTick(nextTick, frequency);
-            if (idle) wait = kIdleWakeMilliseconds;
+            // The loop sleeps to the first tick that changes something seen or heard, or to an
+            // event (input, the result of background work); the ticks before it change only
+            // frame numbers, which are moved on by as many on waking.
+            const std::uint64_t quiet = course_.stage().quietTicks(kFarTicks);
+            const std::optional<Uint64> wake =
+                quiet >= kFarTicks ? std::nullopt : std::optional(nextTick + quiet * period);
+            int wait = untilWake(wake, frequency);
+            if (layersToMake_) {
+                prepareLayers(wait == kNoTimeout ? kMostSpareMilliseconds + kSpareMarginMilliseconds : wait);
+                wait = untilWake(wake, frequency);
+                // More layers to make and time to spare: the events are looked at and it goes on.
+                if (layersToMake_ && (wait == kNoTimeout || wait > kSpareMarginMilliseconds)) wait = 0;
+            }
             SDL_Event event;
-            const bool input = SDL_WaitEventTimeout(&event, std::max(wait, 1));
+            const bool input = wait == kNoTimeout ? SDL_WaitEvent(&event) == 1
+                               : wait == 0        ? SDL_PollEvent(&event) == 1
+                                                  : SDL_WaitEventTimeout(&event, wait) == 1;
+            // Before anything reads the stage: the quiet ticks that came due while it slept.
+            skipQuietTicks(nextTick, period);
             if (input) {
                 handle(event);
                 while (SDL_PollEvent(&event)) handle(event);
             }
-            if (idle) nextTick = SDL_GetPerformanceCounter() + period;
             platform_.deliverBackgroundWork();
             audio_.pump();
             reportSoundProblems();
@@ -107,9 +122,26 @@ public:
     }
 
 private:
+    // Carries out at once the quiet ticks among those due now; the rest are ticked.
+    void skipQuietTicks(Uint64& nextTick, Uint64 period) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now < nextTick) return;
+        const std::uint64_t due = (now - nextTick) / period + 1;
+        nextTick += course_.stage().skipQuietTicks(due) * period;
+    }
+
+    // Milliseconds to sleep before `wake` (none: until an event), no longer than the sound
+    // allows while it needs the loop.
+    int untilWake(std::optional<Uint64> wake, Uint64 frequency) {
+        int wait = wake ? untilTick(*wake, frequency) : kNoTimeout;
+        if (!audio_.needsClock()) return wait;
+        return wait == kNoTimeout ? kSoundWakeMilliseconds : std::min(wait, kSoundWakeMilliseconds);
+    }
+
+    // Rounded up: a wait that ends before the tick is due would only spin the loop.
     static int untilTick(Uint64 nextTick, Uint64 frequency) {
         const Uint64 now = SDL_GetPerformanceCounter();
-        return now >= nextTick ? 0 : static_cast<int>((nextTick - now) * 1000 / frequency);
+        return now >= nextTick ? 0 : static_cast<int>(((nextTick - now) * 1000 + frequency - 1) / frequency);
     }
 
     void prepareLayers(int spareMilliseconds) {

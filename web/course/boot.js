@@ -65,6 +65,7 @@ function pageCalls(state) {
         .then((bytes) => {
           writeFiles(m.FS, [{ path, bytes: new Uint8Array(bytes) }]);
           state.input.withStrings([path], (at) => m._course_page_arrived(at));
+          state.wake?.();
         })
         .catch((error) => {
           console.error(`course: ${error}`);
@@ -88,6 +89,21 @@ async function start() {
     document.fonts.load('bold 20px "DejaVu Sans"'),
   ]);
   state.module = module;
+  // The frame steps rest while nothing the course shows or plays can change without an event;
+  // what reaches the course between them wakes them: input, the page resized, shown or hidden,
+  // a sound file arriving, a hearing answered (its answer runs once the clock has caught up).
+  for (const type of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'touchstart', 'touchmove',
+    'touchend', 'mousedown', 'mousemove', 'mouseup', 'keydown', 'keyup', 'input', 'compositionend', 'paste']) {
+    window.addEventListener(type, () => state.wake?.(), { capture: true, passive: true });
+  }
+  if (module.courseHearing) {
+    const answer = module.courseHearing.answer;
+    module.courseHearing.answer = (...args) => {
+      module._course_page_catch_up();
+      answer(...args);
+      state.wake?.();
+    };
+  }
   writeFiles(module.FS, unpackBundle(bundle));
   state.kept.restore(module.FS, kProfileFolder);
   state.sound = new CourseSound(module);
@@ -108,11 +124,11 @@ async function start() {
     return answer;
   };
   window.course = {
-    state, frames: 0, stepTimes: [], moduleTimes: [], streamSizes: [],
+    state, frames: 0, steps: 0, stepTimes: [], moduleTimes: [], streamSizes: [],
     hold() { state.held = true; },
     go() {
       state.held = false;
-      requestAnimationFrame(loop);
+      state.wake();
     },
     ticks: () => m._course_page_ticks(),
     rootFrame: () => m._course_page_root_frame(),
@@ -134,8 +150,9 @@ async function start() {
     const begun = performance.now();
     const m = state.module;
     const at = m._course_page_frame(now) >> 2;
-    const [streamAt, length, exitCode] = m.HEAP32.subarray(at, at + 3);
+    const [streamAt, length, exitCode, wakeIn] = m.HEAP32.subarray(at, at + 4);
     const stepped = performance.now();
+    ++window.course.steps;
     if (length > 0) {
       const stream = decodeStream(m.HEAPU8.slice(streamAt, streamAt + length).buffer);
       replay(stream, { target: canvas, images: state.images, surfaces: state.surfaces });
@@ -150,20 +167,42 @@ async function start() {
       }
     }
     state.sound.feed(now);
-    return exitCode;
+    return [exitCode, wakeIn];
   };
+  // At most one animation frame is asked for at a time; a step that needs none for a while
+  // asks again by a timer, and one that needs none until an event asks nothing.
+  const kFrameMilliseconds = 1000 / 60;
+  let frameAsked = false;
+  let timer = null;
   const loop = (now) => {
+    frameAsked = false;
     if (state.ended || state.held) return;
-    const exitCode = step(now);
+    const [exitCode, wakeIn] = step(now);
     if (exitCode >= 0) return;
+    if (wakeIn < 0) return;
+    if (wakeIn <= kFrameMilliseconds) {
+      state.wake();
+    } else {
+      timer = setTimeout(state.wake, wakeIn - kFrameMilliseconds);
+    }
+  };
+  state.wake = () => {
+    clearTimeout(timer);
+    timer = null;
+    if (frameAsked || state.ended || state.held || !state.begun) return;
+    frameAsked = true;
     requestAnimationFrame(loop);
   };
   step(performance.now());  // the first frame, under the start screen while it shows
   window.course.firstFrame = performance.now();
 
-  window.addEventListener('resize', () => module._course_page_resize(...canvasSize()));
+  window.addEventListener('resize', () => {
+    module._course_page_resize(...canvasSize());
+    state.wake();
+  });
   document.addEventListener('visibilitychange', () => {
     module._course_page_visible(document.hidden ? 0 : 1);
+    state.wake();
     if (document.hidden) {
       state.sound.suspend();
     } else {
@@ -176,7 +215,8 @@ async function start() {
   await state.sound.ready;
   const begin = () => {
     startScreen.hidden = true;
-    requestAnimationFrame(loop);
+    state.begun = true;
+    state.wake();
   };
   if (state.sound.running() || !state.sound.context) return begin();
   // The browser keeps sound off until the learner taps: the course waits for that tap, so

@@ -73,6 +73,9 @@ public:
     // that a script sees the same results at the same point whatever the worker's speed.
     // Returns how many results were given.
     std::size_t finishBackgroundWork();
+    // Waits for every job handed off so far and keeps their results for the next
+    // finishBackgroundWork(): two runs side by side in one process can so take turns.
+    void waitForBackgroundWork() { background_.waitForAll(); }
 
 private:
     void record(std::string call, std::string arguments = {});

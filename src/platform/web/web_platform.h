@@ -29,6 +29,8 @@ public:
     void exit(int code) override;
     void runInBackground(platform::BackgroundJob job) override { background_.post(std::move(job)); }
     void deliverBackgroundWork() { background_.deliverFinished(); }
+    // Whether work handed off waits to be run or delivered by a frame step.
+    bool backgroundWaiting() { return !background_.idle(); }
 
     // The profile is a folder of the page's memory that mirrors the browser's storage: the page
     // copies it in before the course starts, and every write goes to the storage first.
