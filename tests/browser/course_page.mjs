@@ -162,8 +162,9 @@ test('a quiz answer typed on the keyboard is judged', async () => {
   await page.keyboard.type('is nice');
   await page.waitForFunction(() => window.course.text('quizehome/levelqiz/input_txt1') === 'is nice', null,
     { timeout: 5000 });
+  // The last letter taken back and typed again: the page's editing keys reach the field.
   await page.keyboard.press('Backspace');
-  await page.keyboard.type('l');
+  await page.keyboard.type('e');
   await tapOn(page, 'quizehome/levelqiz/s1', quiz);
   await page.waitForFunction(() => window.course.label('quizehome/levelqiz/ansewer') === 'c', null, { timeout: 5000 });
   assert.equal(await page.evaluate(() => window.course.text('quizehome/levelqiz/input_txt1')), 'is nice');
