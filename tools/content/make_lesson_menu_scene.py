@@ -75,10 +75,11 @@ symbol lesson_tile_hover drawing
   rect 0 0 {TILE_WIDTH} {TILE_HEIGHT} radius=18 fill=#dcebff stroke=#2f6fd6 width=3
 end
 
-# The mark of the lesson the learner is in: a thick amber ring just outside the tile and a
-# faint amber wash over it, unlike the hovered look's thin blue rim.
+# The mark of the lesson the learner is in: a thick amber ring on the tile's edge and a faint
+# amber wash over it, unlike the hovered look's thin blue rim. It keeps within 3 px of the tile,
+# so the cards laid over the menu (a review, a role-play) cover it whole.
 symbol lesson_tile_current drawing
-  rect -5 -5 {TILE_WIDTH + 10} {TILE_HEIGHT + 10} radius=22 fill=#f2994a1c stroke=#f2994a width=5
+  rect -1 -1 {TILE_WIDTH + 2} {TILE_HEIGHT + 2} radius=19 fill=#f2994a1c stroke=#f2994a width=4
 end
 """
 
