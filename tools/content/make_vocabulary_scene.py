@@ -72,13 +72,15 @@ def lesson_titles():
 
 
 # The frames of a word said and of its example, at 24 frames a second: time enough for the
-# slowest voice at its own pace (about 10 characters a second, 11 for a sentence that flows)
-# with the narration's end margin; the word's spare frames and PAUSE_FRAMES part the two.
+# slowest voice at its own pace with the narration's end margin. A word said alone takes at most
+# 0.27 s more than 14 characters a second (measured over the built words: "size", 0.55 s); a
+# sentence flows at about 11. The word's end margin, its spare time and PAUSE_FRAMES part the
+# word from its example: 0.4 to 0.7 s of silence, a short pause.
 FRAME_RATE = 24
-WORD_SECONDS, WORD_CHARACTERS_A_SECOND = 0.6, 10
+WORD_SECONDS, WORD_CHARACTERS_A_SECOND = 0.4, 14
 EXAMPLE_SECONDS, EXAMPLE_CHARACTERS_A_SECOND = 1.0, 11
 END_MARGIN_SECONDS = 0.25
-PAUSE_FRAMES = 4
+PAUSE_FRAMES = 2
 NARRATOR = "narrator"
 
 
