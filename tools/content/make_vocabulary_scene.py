@@ -45,6 +45,7 @@ ENTRY_HEIGHT = 104
 COLUMN_X = (-540, 12)
 FIRST_ROW_Y = -216
 ROW_PITCH = 108
+TAP_RIM = 2
 # Where the exit control stands on the open card, from the card's centre: the header's right.
 EXIT_AT = (520, -284)
 # The longest example that still wraps onto no more than two lines of its box.
@@ -242,9 +243,10 @@ symbol voc_exit_face drawing
   path "M -11 -11 L 11 11 M 11 -11 L -11 11" stroke=#6a4fd8 width=5
 end
 
-# A word's card takes the tap that says it: a clear face over the whole card.
+# A word's card takes the tap that says it: a clear face over the card but for a rim of
+# {TAP_RIM}, so that the targets of two cards one above the other lie 8 px apart, as a phone needs.
 symbol voc_tap_face drawing
-  rect 0 0 {ENTRY_WIDTH} {ENTRY_HEIGHT} radius=20 fill=#ffffff00
+  rect {TAP_RIM} {TAP_RIM} {ENTRY_WIDTH - 2 * TAP_RIM} {ENTRY_HEIGHT - 2 * TAP_RIM} radius=18 fill=#ffffff00
 end
 
 symbol voc_tap clip
