@@ -130,7 +130,8 @@ TEST_F(VocabularySaying, ClosingThePanelOrChoosingALessonStopsIt) {
         const char* name;
         std::string close;
     };
-    for (const Case& k : {Case{"the exit", std::string(vn::kExit)}, Case{"the opener", std::string(root::kVocabularyOpener)},
+    for (const Case& k : {Case{"the exit", std::string(vn::kExit)},
+                          Case{"the opener", std::string(root::kVocabularyOpener)},
                           Case{"a lesson", lessons::names::itemPath(5)}}) {
         SCOPED_TRACE(k.name);
         CourseRun fresh;
