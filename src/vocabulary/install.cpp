@@ -4,7 +4,7 @@
 namespace vocabulary {
 
 void installVocabulary(stage::ScriptBook& scripts, const behaviour::Services& services) {
-    installSections(scripts);
+    installSections(scripts, installSaying(scripts, services.package));
     installExitHover(scripts);
     installOpener(services);
     declarePanel(services.panels);

@@ -29,6 +29,18 @@ inline constexpr int kExitRest = 1;
 inline constexpr int kExitHovered = 6;
 inline constexpr int kExitFrames = 11;
 
+// What the panel says when a word's card is tapped: the clip `say`, an instance of `voc_say` on
+// each open frame, silent on its rest frame; each word's saying (the word, a pause, its example)
+// starts on the label "wL_N" (lesson L's word N) and ends on the frame before the next label.
+// The cards that take the taps, "word1" to "word10" in the table's order, stand on the open
+// frames beside it.
+inline constexpr std::string_view kSaySymbol = "voc_say";
+inline constexpr std::string_view kSay = "voc/say";
+inline constexpr int kSayRest = 1;
+inline constexpr int kMostWords = 10;
+inline std::string wordCard(int word) { return std::string(kPanel) + "/word" + std::to_string(word); }
+inline std::string sayLabel(int lesson, int word) { return "w" + std::to_string(lesson) + "_" + std::to_string(word); }
+
 // One lesson's section: the rest frame (which carries the section's label), the opening up
 // to the open frame, the closing up to the return frame, which sends the panel back to rest.
 using Section = course_facts::VocabularySection;

@@ -15,7 +15,10 @@ namespace {
 // leaves the exit control with the same handlers and no more.
 void wireExit(stage::ClipRef panel) {
     behaviour::wireExit(panel.child(names::kExitName), "exitt",
-                        [](stage::Stage& stage) { stage.at(names::kPanel).play(); });
+                        [](stage::Stage& stage) {
+                            stopSaying(stage);
+                            stage.at(names::kPanel).play();
+                        });
 }
 
 template <class Frame>
@@ -32,15 +35,17 @@ void declarePanel(behaviour::Panels& panels) {
                     [](int frame) { return anySection(frame, [](const names::Section& s) { return s.open; }); }});
 }
 
-void installSections(stage::ScriptBook& scripts) {
+void installSections(stage::ScriptBook& scripts, std::shared_ptr<const Sayings> sayings) {
     stage::FrameActions& panel = scripts.script(names::kPanel);
     for (std::size_t i = 0; i < names::kSections.size(); ++i) {
         const names::Section& section = names::kSections[i];
         const std::string label = names::sectionLabel(static_cast<int>(i) + 1);
         panel.frame(section.rest, [](stage::ClipRef self) { self.stop(); });
-        panel.frame(section.open, [](stage::ClipRef self) {
+        const int lesson = static_cast<int>(i) + 1;
+        panel.frame(section.open, [lesson, sayings](stage::ClipRef self) {
             self.stop();
             wireExit(self);
+            wireWordCards(self, lesson, sayings);
         });
         panel.frame(section.back, [label](stage::ClipRef self) { self.stopAt(label); });
     }

@@ -8,7 +8,12 @@ course/tables/lessons.tsv and each section's frames from course/tables/vocabular
 which the panel's behaviour reads too; change those and run this again. Every example must be a sentence
 (or a whole sentence within a line) of its lesson's conversation in course/tables/sentences.tsv,
 so that the learner meets the word as the lesson says it. In its example the word stands on a
-marker, in whatever form the sentence says it ("look for" in "I'm looking for a T-shirt")."""
+marker, in whatever form the sentence says it ("look for" in "I'm looking for a T-shirt").
+
+It writes course/generated/segments-vocabulary.tsv too: a tap on a word's card says the word and
+then its example. Both are narration segments of the clip `voc_say`, which stands on each open
+frame of the panel as `say`; each word's pair of segments starts on a label of its own ("w3_2":
+lesson 3's second word) and runs to the frame before the next label, where the clip stops."""
 
 import re
 import sys
@@ -21,6 +26,7 @@ SCENE = COURSE / "generated" / "vocabulary.scene"
 VOCABULARY = COURSE / "tables" / "vocabulary.tsv"
 LESSONS = COURSE / "tables" / "lessons.tsv"
 SENTENCES = COURSE / "tables" / "sentences.tsv"
+SEGMENTS = COURSE / "generated" / "segments-vocabulary.tsv"
 
 # Each section's frames on `voc`: rest (labelled "textlsN"), open, and return.
 SECTIONS = script.read_vocabulary_sections(COURSE)
@@ -39,6 +45,7 @@ ENTRY_HEIGHT = 104
 COLUMN_X = (-540, 12)
 FIRST_ROW_Y = -216
 ROW_PITCH = 108
+TAP_RIM = 2
 # Where the exit control stands on the open card, from the card's centre: the header's right.
 EXIT_AT = (520, -284)
 # The longest example that still wraps onto no more than two lines of its box.
@@ -63,6 +70,19 @@ def vocabulary_rows():
 def lesson_titles():
     _, rows = script.read_table(LESSONS)
     return {int(row["lesson"]): row["title"] for row in rows}
+
+
+# The frames of a word said and of its example, at 24 frames a second: time enough for the
+# slowest voice at its own pace with the narration's end margin. A word said alone takes at most
+# 0.27 s more than 14 characters a second (measured over the built words: "size", 0.55 s); a
+# sentence flows at about 11. The word's end margin, its spare time and PAUSE_FRAMES part the
+# word from its example: 0.4 to 0.7 s of silence, a short pause.
+FRAME_RATE = 24
+WORD_SECONDS, WORD_CHARACTERS_A_SECOND = 0.4, 14
+EXAMPLE_SECONDS, EXAMPLE_CHARACTERS_A_SECOND = 1.0, 11
+END_MARGIN_SECONDS = 0.25
+PAUSE_FRAMES = 2
+NARRATOR = "narrator"
 
 
 def lesson_sentences():
@@ -223,6 +243,16 @@ symbol voc_exit_face drawing
   path "M -11 -11 L 11 11 M 11 -11 L -11 11" stroke=#6a4fd8 width=5
 end
 
+# A word's card takes the tap that says it: a clear face over the card but for a rim of
+# {TAP_RIM}, so that the targets of two cards one above the other lie 8 px apart, as a phone needs.
+symbol voc_tap_face drawing
+  rect {TAP_RIM} {TAP_RIM} {ENTRY_WIDTH - 2 * TAP_RIM} {ENTRY_HEIGHT - 2 * TAP_RIM} radius=18 fill=#ffffff00
+end
+
+symbol voc_tap clip
+  place voc_tap_face
+end
+
 symbol voc_exit_ring drawing
   ellipse -40 -40 80 80 stroke=#ffffff width=4
 end
@@ -291,7 +321,7 @@ def keyed(statement, keys):
     return lines
 
 
-def panel_lines():
+def panel_lines(counts):
     lines = ["# The panel: section N rests, closed and empty, on its labelled frame, opens over",
              "# the frames up to its open frame, and closes over those up to its return frame.",
              f"symbol voc clip frames={PANEL_FRAMES}"]
@@ -306,7 +336,63 @@ def panel_lines():
                                                   (open_ + 1, None, 1), (last, None, 0)])
         lines += keyed(f"place voc_page_{lesson} {span}", card)
         lines += keyed(f"child exitt exitt {span}", card)
+        # Standing open, each word's card takes a tap, and `say` says what it asks for. They
+        # stay for the closing's first frame, so that the open frame and the next look the same.
+        held = f"frames={open_}-{open_ + 1}"
+        lines.append(f"  child say voc_say {held}")
+        for index in range(counts[lesson]):
+            column, line = index // ROWS, index % ROWS
+            x, y = CENTRE[0] + COLUMN_X[column], CENTRE[1] + FIRST_ROW_Y + line * ROW_PITCH
+            lines.append(f"  child word{index + 1} voc_tap {held} x={x} y={y}")
     return lines + ["end", ""]
+
+
+def frames_for(seconds):
+    return -(-int(round(seconds * FRAME_RATE * 1000)) // 1000)
+
+
+def example_speaker(lesson, example):
+    """Who says the example in the lesson's conversation: the example is heard in that voice."""
+    _, rows = script.read_table(SENTENCES)
+    return next(row["speaker"] for row in rows if int(row["lesson"]) == lesson and example in row["text"])
+
+
+def say_segments(words):
+    """(label, word segment, example segment) for each word in lesson order; a segment is
+    (id, first frame, end frame, speaker, text). Frame 1 of `voc_say` is its silent rest."""
+    entries, frame = [], 2
+    for lesson in sorted(words):
+        for index, row in enumerate(words[lesson], 1):
+            key = f"{lesson}_{index}"
+            word_end = frame + frames_for(WORD_SECONDS + len(row["word"]) / WORD_CHARACTERS_A_SECOND
+                                          + END_MARGIN_SECONDS)
+            start = word_end + PAUSE_FRAMES
+            end = start + frames_for(EXAMPLE_SECONDS + len(row["example"]) / EXAMPLE_CHARACTERS_A_SECOND
+                                     + END_MARGIN_SECONDS)
+            entries.append((f"w{key}", (f"w{key}", frame, word_end, NARRATOR, row["word"]),
+                            (f"e{key}", start, end, example_speaker(lesson, row["example"]), row["example"])))
+            frame = end + 1  # the example's end frame is where the clip stops
+    return entries
+
+
+def say_clip_lines(entries):
+    last = entries[-1][2][2]
+    lines = ["# What a tap on a word's card says: the word, a short pause, its example. It rests",
+             "# silent on frame 1; from a word's label it says the two and stops on the frame before",
+             "# the next label (see segments-vocabulary.tsv).",
+             f"symbol voc_say clip frames={last}"]
+    lines += [f'  label {word[1]} "{label}"' for label, word, _ in entries]
+    lines += [f"  sound 2-{last} voc_say", "end", ""]
+    return lines
+
+
+def segments_text(entries):
+    columns = ["track", "segment", "startframe", "endframe", "speaker", "text"]
+    rows = [dict(zip(columns, ["voc_say", *segment])) for _, *segments in entries for segment in segments]
+    comment = (script.generated_mark("tools/content/make_vocabulary_scene.py") + "\n"
+               "The vocabulary said: each word in the grammar pages' narrator's voice, then its example in\n"
+               "the voice of the speaker who says it in the lesson, on the frames of `voc_say`.")
+    return script.table_text(columns, rows, comment)
 
 
 def scene_text():
@@ -317,7 +403,8 @@ def scene_text():
     lines += SHARED.splitlines() + [""]
     for lesson in range(1, len(SECTIONS) + 1):
         lines += page_lines(lesson, titles[lesson], words[lesson])
-    lines += panel_lines()
+    lines += say_clip_lines(say_segments(words))
+    lines += panel_lines({lesson: len(rows) for lesson, rows in words.items()})
     return "\n".join(lines).rstrip("\n") + "\n"
 
 
@@ -327,7 +414,9 @@ def main():
         print(f"violation: {problem}", file=sys.stderr)
     if problems:
         return 1
-    return script.write_or_check(SCENE, scene_text(), "--check" in sys.argv[1:])
+    check = "--check" in sys.argv[1:]
+    segments = segments_text(say_segments(by_lesson(vocabulary_rows())))
+    return script.write_or_check(SCENE, scene_text(), check) | script.write_or_check(SEGMENTS, segments, check)
 
 
 if __name__ == "__main__":
