@@ -1,6 +1,6 @@
 // What a learner's pointer and keyboard do to the stage, the same in the window and in the
-// simulator: hover, taps, slider drags and the hand cursor through the pointer router, and
-// typing into the text field that the last tap gave the keyboard.
+// simulator: hover, taps, slider drags, claimed drags, the wheel and the hand cursor through
+// the pointer router, and typing into the text field that the last tap gave the keyboard.
 #pragma once
 
 #include <cstddef>
@@ -33,6 +33,8 @@ public:
     void release(double x, double y);
     // A finger that touches down and lifts at one point.
     void tap(double x, double y);
+    // The mouse wheel turned over a stage point, `notches` positive toward the learner.
+    void wheel(double x, double y, double notches) { pointer_.wheel(x, y, notches); }
     // The pointer left the window, or a finger lifted: nothing stays hovered.
     void leaveAll();
 

@@ -1,7 +1,8 @@
-// Hover chains, taps, slider drags and text-field focus from the renderer's hit testing.
+// Hover chains, taps, slider drags, claimed drags, the wheel and text-field focus from the renderer's hit testing.
 #include "input/pointer_router.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "render/hit_test.h"
 
@@ -38,7 +39,32 @@ void PointerRouter::moveTo(double x, double y) {
             stage_.dragThumb(stage::ClipRef(&stage_, *dragging_), *value);
         return;
     }
+    if (pan(x, y)) return;
     hover(chainAt(x, y));
+}
+
+bool PointerRouter::pan(double x, double y) {
+    if (!panning_ && pressed_ && std::hypot(x - pressX_, y - pressY_) > kDragThreshold && stage_.get(*pressed_)) {
+        if (const auto claimer = stage_.dragClaimer(stage::ClipRef(&stage_, *pressed_))) {
+            panning_ = claimer->id();
+            pressed_.reset();
+            lastY_ = pressY_;
+        }
+    }
+    if (!panning_) return false;
+    if (!stage_.get(*panning_)) {
+        panning_.reset();  // the claimer left the stage: the rest of the press goes nowhere
+        return true;
+    }
+    const double dy = y - lastY_;
+    lastY_ = y;
+    if (dy != 0) stage_.drag(stage::ClipRef(&stage_, *panning_), dy);
+    return true;
+}
+
+void PointerRouter::wheel(double x, double y, double notches) {
+    const std::vector<stage::ClipId> chain = chainAt(x, y);
+    if (!chain.empty()) stage_.wheel(stage::ClipRef(&stage_, chain.front()), notches);
 }
 
 void PointerRouter::press(double x, double y) {
@@ -52,6 +78,8 @@ void PointerRouter::press(double x, double y) {
     }
     const stage::ClipId target = hovered_.front();
     pressed_ = target;
+    pressX_ = x;
+    pressY_ = y;
     const stage::Clip* clip = stage_.get(target);
     if (clip->symbol->kind == stage::SymbolKind::Slider) {
         dragging_ = target;
@@ -63,10 +91,13 @@ void PointerRouter::press(double x, double y) {
 }
 
 void PointerRouter::release(double x, double y) {
+    // Lifted far from the press with no move between, the press is a drag all the same.
+    const bool panned = !dragging_ && pan(x, y);
     const std::optional<stage::ClipId> pressed = pressed_;
     pressed_.reset();
-    if (dragging_) {
+    if (dragging_ || panned) {
         dragging_.reset();
+        panning_.reset();
         hover(chainAt(x, y));
         return;
     }
@@ -80,6 +111,7 @@ void PointerRouter::release(double x, double y) {
 
 void PointerRouter::leaveAll() {
     dragging_.reset();
+    panning_.reset();
     pressed_.reset();
     hover({});
 }

@@ -9,6 +9,8 @@ std::string_view eventName(EventType type) {
         case EventType::PointerEnter: return "pointerEnter";
         case EventType::PointerLeave: return "pointerLeave";
         case EventType::ThumbDrag: return "thumbDrag";
+        case EventType::Wheel: return "wheel";
+        case EventType::Drag: return "drag";
         case EventType::KeyDown: return "keyDown";
         case EventType::Activate: return "activate";
         case EventType::Deactivate: return "deactivate";

@@ -18,6 +18,8 @@ enum class EventType : unsigned char {
     PointerEnter,
     PointerLeave,
     ThumbDrag,   // a slider's thumb moved under the learner's finger
+    Wheel,       // the mouse wheel turned over the control
+    Drag,        // a finger or the mouse, pressed on the control, moved: the control claimed the drag
     KeyDown,     // on the stage
     Activate,    // the application regained the foreground
     Deactivate,  // the application lost the foreground
@@ -33,6 +35,9 @@ struct Event {
     bool* defaultPrevented = nullptr;
     // Click on a text: the byte of its text under the finger, when the tap came from a point.
     std::optional<std::size_t> textIndex;
+    // Wheel: notches turned, positive toward the learner (as a page moves on down). Drag: stage
+    // pixels the pointer moved down since the drag's last event, negative when it moved up.
+    double delta = 0;
 
     // KeyDown: cancel the key's default action (the back key would leave the application).
     void preventDefault() const {

@@ -59,6 +59,14 @@ public:
     bool pointerLeave(ClipRef control);
     // The learner drags the slider's thumb: its value changes, then the thumb-drag notice.
     bool dragThumb(ClipRef slider, double value);
+    // The wheel turned over the control: the innermost clip from it outwards that handles
+    // Wheel takes it; false when none does.
+    bool wheel(ClipRef control, double notches);
+    // The clip that takes a drag pressed on the control: the innermost from it outwards that
+    // handles Drag, if any. A press that no clip claims stays a tap however far it moves.
+    std::optional<ClipRef> dragClaimer(ClipRef control);
+    // The claimed drag moved `dy` stage pixels down (negative: up).
+    bool drag(ClipRef claimer, double dy);
     // A key-down on the stage; returns whether a handler cancelled the key's default action.
     bool keyDown(std::string_view key);
     void activate();

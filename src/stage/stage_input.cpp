@@ -1,4 +1,4 @@
-// Delivery of taps, pointer movement, slider drags, keys and lifecycle notices to handlers.
+// Delivery of taps, pointer movement, slider drags, the wheel, claimed drags, keys and lifecycle notices to handlers.
 #include "stage/stage.h"
 
 #include <algorithm>
@@ -83,6 +83,41 @@ bool Stage::dragThumb(ClipRef slider, double value) {
     slider.setSliderValue(value);
     if (Clip* clip = get(slider.id())) deliver(*clip, Event{EventType::ThumbDrag, slider, slider, {}, nullptr, std::nullopt});
     return true;
+}
+
+namespace {
+
+bool handles(const Clip& clip, EventType type) {
+    return std::any_of(clip.handlers.begin(), clip.handlers.end(), [type](const WiredHandler& w) {
+        return w.type == type;
+    });
+}
+
+}  // namespace
+
+bool Stage::wheel(ClipRef control, double notches) {
+    if (!takesPointer(control)) return false;
+    for (Clip* at = get(control.id()); at; at = get(at->parent))
+        if (handles(*at, EventType::Wheel)) {
+            Event event{EventType::Wheel, control, ClipRef(this, at->self), {}, nullptr, std::nullopt};
+            event.delta = notches;
+            return deliver(*at, event);
+        }
+    return false;
+}
+
+std::optional<ClipRef> Stage::dragClaimer(ClipRef control) {
+    if (!takesPointer(control)) return std::nullopt;
+    for (const Clip* at = get(control.id()); at; at = get(at->parent))
+        if (handles(*at, EventType::Drag)) return ClipRef(this, at->self);
+    return std::nullopt;
+}
+
+bool Stage::drag(ClipRef claimer, double dy) {
+    if (!takesPointer(claimer)) return false;
+    Event event{EventType::Drag, claimer, claimer, {}, nullptr, std::nullopt};
+    event.delta = dy;
+    return deliver(*get(claimer.id()), event);
 }
 
 bool Stage::keyDown(std::string_view key) {

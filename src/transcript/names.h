@@ -26,6 +26,8 @@ inline constexpr std::string_view kExit = "exitso";
 inline constexpr std::string_view kExitPath = "transcript/exitso";
 inline constexpr std::string_view kExitSymbol = "transcript_exit";
 inline constexpr int kRows = 6;
+// How far apart the rows stand, in stage pixels: a drag of the list this far moves it a line.
+inline constexpr double kRowPitch = 92;
 inline std::string rowName(int row) { return "row" + std::to_string(row); }
 inline std::string rowPath(int row) { return std::string(kPanel) + "/" + rowName(row); }
 inline constexpr std::string_view kRowSymbol = "transcript_row";

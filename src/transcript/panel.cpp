@@ -30,6 +30,7 @@ void TranscriptPanel::install(stage::ScriptBook& scripts, const behaviour::Servi
     panel.open = names::kOpenFrame;
     panel.opens = [self](Stage& stage) {
         self->scrolled_ = 0;
+        self->part_ = 0;
         stage.at(names::kPanel).playFrom(names::kOpeningFrame);
     };
     panel.closes = [self](Stage& stage) {
@@ -83,6 +84,12 @@ void TranscriptPanel::wire(ClipRef panel) {
         bar->on(EventType::ThumbDrag, "transcript.drag", [weak](const stage::Event& e) {
             if (const auto held = weak.lock()) held->scrollTo(e.current.stage(), e.current.sliderValue());
         });
+    panel.on(EventType::Wheel, "transcript.wheel", [weak](const stage::Event& e) {
+        if (const auto held = weak.lock()) held->scrollPart(e.current.stage(), e.delta);
+    });
+    panel.on(EventType::Drag, "transcript.pan", [weak](const stage::Event& e) {
+        if (const auto held = weak.lock()) held->scrollPart(e.current.stage(), -e.delta / names::kRowPitch);
+    });
     for (const auto& [path, by] : {std::pair{names::kUpPath, -1}, std::pair{names::kDownPath, 1}})
         if (const auto arrow = panel.stage().find(path))
             arrow->on(EventType::Click, "transcript.scroll", [weak, by = by](const stage::Event& e) {
@@ -140,6 +147,18 @@ void TranscriptPanel::scroll(Stage& stage, int by) {
     const int follow = std::max(0, count - names::kRows);
     scrolled_ = std::clamp(scrolled_ + by, -follow, 0);
     fill(stage);
+}
+
+void TranscriptPanel::scrollPart(Stage& stage, double lines) {
+    const auto conversation = stage.find(cn::kConversation);
+    if (!conversation) return;
+    const int count = static_cast<int>(lines_.soFar(conversation->currentFrame()).size());
+    const int follow = std::max(0, count - names::kRows);
+    // Where the list would stand, held within its ends: what runs past them is dropped.
+    const double to = std::clamp(scrolled_ + part_ + lines, static_cast<double>(-follow), 0.0);
+    const int whole = static_cast<int>(std::trunc(to - scrolled_));
+    part_ = to - scrolled_ - whole;
+    if (whole != 0) scroll(stage, whole);
 }
 
 void TranscriptPanel::say(Stage& stage, int row) {

@@ -1,5 +1,5 @@
-// The window's pointer handling on a small stage: hover order, taps, slider drags, the hand
-// cursor and text-field focus, from positions in stage coordinates.
+// The window's pointer handling on a small stage: hover order, taps, slider drags, claimed drags,
+// the wheel, the hand cursor and text-field focus, from positions in stage coordinates.
 #include <gtest/gtest.h>
 
 #include "input/pointer_router.h"
@@ -106,6 +106,80 @@ TEST_F(Pointer, DraggingTheThumbFollowsThePointerWithinTheSlidersBounds) {
     EXPECT_GT(notices[1], notices[0]);
     EXPECT_DOUBLE_EQ(notices[2], 1.0);
     EXPECT_DOUBLE_EQ(f.at("sc").sliderValue(), 1.0);
+}
+
+// `box` claims drags and takes the wheel; its button `inner` only taps.
+struct Claimed : Pointer {
+    std::vector<double> moved;
+    void SetUp() override {
+        Pointer::SetUp();
+        f.at("box").on(stage::EventType::Drag, "log", [this](const stage::Event& e) {
+            EXPECT_EQ(e.current.name(), "box");
+            moved.push_back(e.delta);
+        });
+        f.at("box").on(stage::EventType::Wheel, "log", [this](const stage::Event& e) {
+            f.note("wheel " + std::string(e.current.name()) + " " + std::to_string(static_cast<int>(e.delta)));
+        });
+    }
+    double total() const {
+        double sum = 0;
+        for (const double dy : moved) sum += dy;
+        return sum;
+    }
+};
+
+TEST_F(Pointer, APressThatMovesFarIsStillATapWhereNoClipClaimsTheDrag) {
+    pointer->press(12, 12);
+    pointer->moveTo(38, 38);  // well past the threshold, still on the button
+    pointer->release(38, 38);
+    EXPECT_EQ(f.takeLog(), "enter box enter box/inner click box/inner click box");
+}
+
+TEST_F(Claimed, APressMovedPastTheThresholdIsADragForTheClaimerAndNoTap) {
+    struct Case {
+        std::vector<double> ys;  // the moves after the press at y 20, the last where it lifts
+        bool tap;
+        double moved;
+        double first;  // the drag's first move, from the press
+    };
+    for (const Case& c : {Case{{26, 30}, true, 0, 0}, Case{{20 + PointerRouter::kDragThreshold}, true, 0, 0},
+                          Case{{30, 60, 90, 50}, false, 30, 40}, Case{{-10}, false, -30, -30}}) {
+        SCOPED_TRACE("lifted at " + std::to_string(c.ys.back()));
+        moved.clear();
+        f.takeLog();
+        pointer->press(20, 20);
+        for (const double y : c.ys) pointer->moveTo(20, y);
+        pointer->release(20, c.ys.back());
+        const std::string log = f.takeLog();
+        EXPECT_EQ(log.find("click") != std::string::npos, c.tap) << log;
+        EXPECT_DOUBLE_EQ(total(), c.moved) << "the drag's moves add up to the pointer's, from the press";
+        EXPECT_EQ(moved.empty(), c.tap) << "a tap drags nothing";
+        if (!moved.empty()) {
+            EXPECT_DOUBLE_EQ(moved.front(), c.first) << "the move that passes the threshold counts whole";
+        }
+        pointer->leaveAll();
+    }
+}
+
+TEST_F(Claimed, ADragEndsWithTheReleaseAndWhenThePointerLeaves) {
+    pointer->press(20, 20);
+    pointer->release(20, 80);  // lifted far from the press, with no move between: still a drag
+    EXPECT_DOUBLE_EQ(total(), 60);
+    pointer->moveTo(20, 10);
+    EXPECT_DOUBLE_EQ(total(), 60) << "moving after the release drags nothing";
+    pointer->press(20, 20);
+    pointer->moveTo(20, 60);
+    pointer->leaveAll();
+    pointer->moveTo(20, 90);
+    EXPECT_DOUBLE_EQ(total(), 100) << "left, the drag is over";
+}
+
+TEST_F(Claimed, TheWheelGoesToTheInnermostClipUnderThePointerThatTakesIt) {
+    pointer->wheel(20, 20, 3);
+    pointer->wheel(80, 80, -1);
+    pointer->wheel(150, 150, 2);  // over nothing
+    pointer->wheel(300, 10, 2);   // over the slider, which is not in the box
+    EXPECT_EQ(f.takeLog(), "wheel box 3 wheel box -1") << "the wheel hovers nothing";
 }
 
 TEST_F(Pointer, ATappedInputFieldTakesTheKeyboardUntilATapElsewhere) {

@@ -132,6 +132,7 @@ TEST(CourseSim, TheQuizJudgesAnAnswerTypedThroughTapsAndKeys) {
 TEST(CourseSim, RefusesUnknownAndMalformedCommandsWithStatusTwo) {
     for (const char* script : {"jump box", "tick many", "tick -1", "click", "drag sc", "drag sc high", "mic maybe",
                                "micblock x", "miclost now", "show box extra", "tap 10", "tap ten 10", "tap 10 10 10", "tick 1000000000",
+                               "press 10", "move 10 y", "release 1 2 3", "wheel 10 10", "wheel 10 10 up",
                                "micblock 9223372036854775807", "micblock 1000000000"}) {
         SCOPED_TRACE(script);
         const Result result = courseSim(kProtocol, std::string("show box\n") + script + "\nshow box");
@@ -278,6 +279,29 @@ TEST(CourseSim, KeysOnADesktopStepTheSentencesAndChooseLessons) {
         SCOPED_TRACE(k.keys);
         const Result result = courseSim("", std::string("tick 230\n") + k.keys + "show txtcon");
         EXPECT_EQ(frameOf(result.out), k.frame) << result.out;
+        EXPECT_EQ(result.status, 0);
+    }
+}
+
+// The conversation so far, opened on sentence 9 (lines 4 to 9 listed), scrolled by the wheel
+// and by drags of its rows pressed, moved and lifted as the window hands them over.
+TEST(CourseSim, TheConversationSoFarScrollsByTheWheelAndByADragOfItsRows) {
+    std::string steps = "tick 230\n";
+    for (int i = 0; i < 8; ++i) steps += "key right\n";
+    steps += "click practice/sofar\ntick 10\n";
+    const struct {
+        const char* script;
+        const char* top;  // the line in the top row
+    } cases[] = {
+        {"", "Where are you from?"},
+        {"wheel 600 350 -2\n", "Hi, I'm John. Nice to meet you."},
+        {"wheel 600 350 -2\npress 600 400\nmove 600 330\nmove 600 300\nrelease 600 308\n", "You too, John."},
+        {"wheel 600 350 -2\npress 600 200\nrelease 600 476\n", "Hello! My name is Susan."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const Result result = courseSim("", steps + c.script + "text transcript/row1/line");
+        EXPECT_EQ(result.out, std::string("{\"path\":\"transcript/row1/line\",\"text\":\"") + c.top + "\"}\n");
         EXPECT_EQ(result.status, 0);
     }
 }

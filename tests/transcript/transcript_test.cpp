@@ -113,6 +113,60 @@ TEST_F(Transcript, AFingerDraggingTheScrollBarScrollsTheLines) {
     EXPECT_EQ(rows().back().front(), '*') << "the list follows the conversation again";
 }
 
+// The list under a finger or the mouse: dragged down by whole rows it shows as many earlier
+// lines as the up arrow would, dragged up it comes back, and the wheel turns it a line a notch;
+// past either end it holds. A tap on a line after all that still says it.
+TEST_F(Transcript, TheListScrollsByADragOfItsRowsAndByTheWheel) {
+    show(20);
+    open();
+    const std::vector<std::string> following = rows();
+    run.click(tn::kUpPath);
+    const std::vector<std::string> oneUp = rows();
+    run.click(tn::kUpPath);
+    const std::vector<std::string> twoUp = rows();
+    run.click(tn::kUpPath);
+    const std::vector<std::string> threeUp = rows();
+    ASSERT_NE(twoUp, following);
+    close();
+    open();
+    ASSERT_EQ(rows(), following) << "reopened, the list follows the conversation again";
+
+    input::InputRouter finger(run.stage());
+    const double x = 600;
+    finger.press(x, 260);  // on row 2
+    finger.moveTo(x, 300);
+    EXPECT_EQ(rows(), following) << "less than a row: the list waits";
+    finger.moveTo(x, 460);
+    EXPECT_EQ(rows(), twoUp) << "dragged down two rows (and a bit), two lines earlier";
+    finger.moveTo(x, 540);
+    finger.release(x, 540);
+    EXPECT_EQ(rows(), threeUp);
+    EXPECT_FALSE(run.playing("mysound")) << "a drag is no tap: no line is said";
+    finger.press(x, 600);
+    finger.moveTo(x, 100);
+    finger.moveTo(x, 40);
+    finger.release(x, 40);
+    EXPECT_EQ(rows(), following) << "dragged up past the end, the list holds at the shown line";
+    finger.press(x, 500);
+    finger.moveTo(x, 500 + 92);
+    finger.release(x, 500 + 92);
+    EXPECT_EQ(rows(), oneUp) << "the overshoot up was dropped: a row down is a line at once";
+
+    finger.wheel(x, 350, -1);
+    EXPECT_EQ(rows(), twoUp) << "a notch away from the learner, a line earlier";
+    finger.wheel(x, 350, -0.5);
+    EXPECT_EQ(rows(), twoUp) << "half a notch waits for the other half";
+    finger.wheel(x, 350, -0.5);
+    EXPECT_EQ(rows(), threeUp);
+    finger.wheel(x, 350, 40);
+    EXPECT_EQ(rows(), following) << "held at the shown line";
+    finger.wheel(x, 350, -1);
+    EXPECT_EQ(rows(), oneUp) << "what ran past the end is dropped: turning back moves at once";
+
+    finger.tap(x, 124 + 41);
+    EXPECT_TRUE(run.playing("mysound")) << "a tap on a line still says it";
+}
+
 TEST_F(Transcript, ATapOnALineSaysItAndTheConversationWaitsUnderThePanel) {
     struct Case {
         int shown, row, said;

@@ -142,6 +142,10 @@ const Simulator::Command Simulator::kCommands[] = {
     {"text", &Simulator::textCommand},         {"color", &Simulator::colorCommand},
     {"find", &Simulator::findCommand},         {"log", &Simulator::logCommand},
     {"snap", &Simulator::snapCommand},
+    {"press", &Simulator::pointAtCommand<&input::InputRouter::press>},
+    {"move", &Simulator::pointAtCommand<&input::InputRouter::moveTo>},
+    {"release", &Simulator::pointAtCommand<&input::InputRouter::release>},
+    {"wheel", &Simulator::wheelCommand},
 };
 
 void Simulator::run(std::string_view line) {
@@ -174,6 +178,25 @@ void Simulator::tapCommand(Arguments& args) {
     const double y = toNumber(args.word("Y"), "Y");
     args.end();
     input_.tap(x, y);
+}
+
+// A finger or the mouse pressing, moving and lifting, one step at a time, as the window hands
+// them over: a press that moves far enough is a drag for the clip that claims it.
+template <void (input::InputRouter::*act)(double, double)>
+void Simulator::pointAtCommand(Arguments& args) {
+    const double x = toNumber(args.word("X"), "X");
+    const double y = toNumber(args.word("Y"), "Y");
+    args.end();
+    (input_.*act)(x, y);
+}
+
+// The mouse wheel turned DY notches over a stage point, positive toward the learner.
+void Simulator::wheelCommand(Arguments& args) {
+    const double x = toNumber(args.word("X"), "X");
+    const double y = toNumber(args.word("Y"), "Y");
+    const double notches = toNumber(args.word("DY"), "DY");
+    args.end();
+    input_.wheel(x, y, notches);
 }
 
 // Text typed on the keyboard goes into the field that has it, at its caret; with no field

@@ -52,6 +52,9 @@ private:
     template <bool (stage::Stage::*deliver)(stage::ClipRef)>
     void pointerCommand(Arguments& args);
     void tapCommand(Arguments& args);
+    template <void (input::InputRouter::*act)(double, double)>
+    void pointAtCommand(Arguments& args);
+    void wheelCommand(Arguments& args);
     void typeCommand(Arguments& args);
     void inputCommand(Arguments& args);
     void keyCommand(Arguments& args);

@@ -165,6 +165,19 @@ private:
             .toStage({x * window_.pixelWidth(), y * window_.pixelHeight()});
     }
 
+    // The wheel turns over the pointer; SDL counts a turn away from the learner as positive,
+    // the stage a turn toward them, and some systems flip the count.
+    void wheel(const SDL_MouseWheelEvent& turn) {
+        if (turn.which == SDL_TOUCH_MOUSEID || turn.y == 0) return;
+        const int flip = turn.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+        int x = 0;
+        int y = 0;
+        SDL_GetMouseState(&x, &y);
+        const render::Point at = toStage(x, y);
+        input_.wheel(at.x, at.y, -flip * turn.y);
+        window_.setHandCursor(input_.handCursor());
+    }
+
     void handle(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT: quitRequested_ = true; break;
@@ -181,6 +194,7 @@ private:
                 pointer(event.type == SDL_MOUSEBUTTONDOWN ? &input::InputRouter::press : &input::InputRouter::release,
                         toStage(event.button.x, event.button.y));
                 break;
+            case SDL_MOUSEWHEEL: wheel(event.wheel); break;
             case SDL_FINGERDOWN:
                 pointer(&input::InputRouter::press, fingerToStage(event.tfinger.x, event.tfinger.y));
                 break;
