@@ -21,6 +21,9 @@ struct Segment {
     std::string speaker;  // a row of the voices table
     std::string sound;    // the narration sound asset on the track's frames
     double soundStart = 0;  // seconds into that sound where startFrame falls
+    // The pace against the speaker's own: 1 as the conversation says it, 0.7 slower (the
+    // speech takes 1/0.7 as long), from a segment table's optional column `pace`.
+    double pace = 1;
     content::SourceLocation origin;  // the table row that made it, for messages
 
     // The time the speech may take.

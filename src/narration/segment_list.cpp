@@ -55,7 +55,7 @@ struct Gathering {
             }
             if (!start || !end) continue;
             add(Segment{cues.text(row, "track"), "s" + number, *start, *end, lines.text(line->second, "text"),
-                        lines.text(line->second, "speaker"), {}, 0,
+                        lines.text(line->second, "speaker"), {}, 0, 1,
                         {narration->origin.file, narration->rowLines[row]}},
                 cues, row);
         }
@@ -64,13 +64,19 @@ struct Gathering {
     void segmentTable(const content::Table& table) {
         const TableCells cells(table, {"track", "segment", "startframe", "endframe", "speaker", "text"}, out.problems);
         if (!cells.ok()) return;
+        const bool paced = table.columnIndex("pace").has_value();
         for (std::size_t row = 0; row < cells.rows(); ++row) {
             const auto start = cells.frame(row, "startframe");
             const auto end = cells.frame(row, "endframe");
-            if (!start || !end) continue;
-            add(Segment{cells.text(row, "track"), cells.text(row, "segment"), *start, *end, cells.text(row, "text"),
-                        cells.text(row, "speaker"), {}, 0, {table.origin.file, table.rowLines[row]}},
-                cells, row);
+            const auto pace = paced ? cells.number(row, "pace") : std::optional<double>(1.0);
+            if (!start || !end || !pace) continue;
+            if (*pace < kSlowestSegmentPace || *pace > kFastestSegmentPace) {
+                cells.report(row, "pace " + cells.text(row, "pace") + " lies outside 0.5 to 1.5");
+                continue;
+            }
+            Segment segment{cells.text(row, "track"), cells.text(row, "segment"), *start, *end, cells.text(row, "text"),
+                            cells.text(row, "speaker"), {}, 0, *pace, {table.origin.file, table.rowLines[row]}};
+            add(std::move(segment), cells, row);
         }
     }
 

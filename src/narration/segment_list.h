@@ -3,7 +3,8 @@
 // - sentences: each row of `narration` (track, sentence, cueframe, stopframe) with the text and
 //   speaker of its row in `sentences`; the segment id is "s" and the sentence number;
 // - any table whose name begins with "segments-" and that has the columns track, segment,
-//   startframe, endframe, speaker, text: one segment a row, as it stands.
+//   startframe, endframe, speaker, text: one segment a row, as it stands; an optional column
+//   `pace` says it slower or faster than its speaker's own pace (Segment::pace).
 //
 // So a new narrated clip (a grammar page turned by its narration, say) joins by a table in
 // package.course, with no change to `narrate` or the course.
@@ -17,6 +18,9 @@
 namespace narration {
 
 inline constexpr const char* kSegmentTablePrefix = "segments-";
+// Slower than half its pace a sentence falls apart into words; faster than half again it hurries.
+inline constexpr double kSlowestSegmentPace = 0.5;
+inline constexpr double kFastestSegmentPace = 1.5;
 
 struct SegmentList {
     std::vector<Segment> segments;

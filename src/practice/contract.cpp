@@ -40,6 +40,8 @@ content::Contract practiceContract(const content::Package& package) {
     c.symbol(names::kLoopPath, names::kSettingSymbols[1]).frames(names::kLoopPath, names::kSettingOn);
     c.symbol(names::kSayItPath, names::kSayItSymbol).frames(names::kSayItPath, names::kSayItRecording);
     c.child(names::kSayItMessagePath);
+    c.symbol(names::kSlowlyPath, names::kSlowlySymbol).frames(names::kSlowlyPath, names::kSlowlySaying);
+    c.symbol(names::kSlowVoicePath, names::kSlowVoiceSymbol);
     c.frames(names::kStudyTips, names::kStudyTipFrames);
     c.symbol(names::kPlayLightPath, names::kPlayLightSymbol).frames(names::kPlayLightPath, names::kPlayLightLook);
     c.table(names::pronunciations::kTable, {{names::pronunciations::kWord, content::CellType::Label},

@@ -15,6 +15,7 @@
 #include "practice/role_play.h"
 #include "practice/study_tip.h"
 #include "practice/say_it.h"
+#include "practice/slowly.h"
 #include "practice/track_frames.h"
 #include "stage/stage.h"
 
@@ -27,6 +28,8 @@ void installPractice(stage::ScriptBook& scripts, const behaviour::Services& serv
     installRepeat(scripts, state);
     installSayIt(scripts);
     installPlayLight(scripts);
+    const std::shared_ptr<Slowly> slowly = makeSlowly(services);
+    installSlowly(scripts, slowly);
     // The kept place first: it hears of a sentence shown before Say it does.
     const std::shared_ptr<KeptPlace> kept = makeKeptPlace(services, state);
     const std::shared_ptr<SayIt> sayIt = makeSayIt(services, state);
@@ -45,7 +48,7 @@ void installPractice(stage::ScriptBook& scripts, const behaviour::Services& serv
         if (const auto place = weak.lock()) sentenceHeard(stage, sentence, *place);
     };
     const behaviour::Panels& panels = services.panels;
-    scripts.script(names::kHolder).frame(names::kHolderFrame, [state, kept, sayIt, &panels](stage::ClipRef self) {
+    const auto wireHolder = [state, kept, sayIt, slowly, &panels](stage::ClipRef self) {
         self.stop();
         stage::Stage& stage = self.stage();
         stage.on(stage::EventType::KeyDown, "practice.keys",
@@ -54,10 +57,12 @@ void installPractice(stage::ScriptBook& scripts, const behaviour::Services& serv
         wireWordTaps(stage, state);
         wireRepeat(self, state);
         wireSayIt(self, sayIt);
+        wireSlowly(self, slowly);
         wirePlayLight(self, state);
         wireStudyTip(self, state);
         startKeepingPlace(self, kept);
-    });
+    };
+    scripts.script(names::kHolder).frame(names::kHolderFrame, wireHolder);
 }
 
 }  // namespace practice

@@ -81,6 +81,25 @@ inline constexpr int kSayItRateKhz = 44;
 inline constexpr double kSayItRate = 44100;
 inline constexpr double kSayItMostSeconds = 20;
 
+// Slowly: the control says the shown sentence again at about 0.7 of its pace (frame 1 idle,
+// frame 2 while it is said, when a tap stops it). The slow sentences are the narration of the
+// clip `slowvoice` in the holder, an instance of `slow_sentences` resting silent on frame 1:
+// sentence N's slow segment "sN" begins on the label of that name and ends on the frame before
+// the next label (course/generated/segments-slow.tsv); narrate keeps its word times in the
+// folder of that clip's name.
+inline constexpr std::string_view kSlowly = "slowly";
+inline constexpr std::string_view kSlowlyPath = "practice/slowly";
+inline constexpr std::string_view kSlowlySymbol = "practice_slowly";
+inline constexpr int kSlowlyIdle = 1;
+inline constexpr int kSlowlySaying = 2;
+inline constexpr std::string_view kSlowVoice = "slowvoice";
+inline constexpr std::string_view kSlowVoicePath = "practice/slowvoice";
+inline constexpr std::string_view kSlowVoiceSymbol = "slow_sentences";
+inline constexpr int kSlowVoiceRest = 1;
+inline std::string slowLabel(int sentence) { return "s" + std::to_string(sentence); }
+// The slow voice stops this long after its last word ends, the breath a sentence ends on.
+inline constexpr double kSlowTailSeconds = 0.25;
+
 // Role-play, held by the clip `roleplay` on the main screen: its opener, right of review's, and
 // its card, at rest on frame 1 (drawing nothing), the chooser of a part on frame 2 and the run
 // on frame 3. The card's buttons come with its frame.

@@ -1,7 +1,9 @@
 // narrate: builds the narration of a course package into a folder of the build tree. Every
 // segment (narration/segment_list.h) is spoken in its speaker's voice (the `voices` table) and
 // fitted to its frames, or taken from its recording; unchanged segments are kept; each narration
-// sound gets an index of its segments that the course plays from.
+// sound gets an index of its segments that the course plays from. A segment table's column
+// `pace` speaks its segments at that share of their speaker's pace (paced_voice.h): the
+// sentences said slowly are built so, into a folder of their own beside the tracks'.
 //   narrate --out DIR [--content DIR] [--jobs N]
 #include <unistd.h>
 
@@ -24,6 +26,7 @@
 #include "narration/said_as.h"
 #include "narration/synthesiser_voices.h"
 #include "narration/voices.h"
+#include "paced_voice.h"
 #include "segment_jobs.h"
 #include "worker_pool.h"
 
@@ -103,7 +106,7 @@ int build(const Options& options) {
     std::vector<narrate::SegmentJob> jobs;
     for (const narration::Segment& segment : list.segments) {
         const auto recording = recordings.bySegment.find(segment.name());
-        jobs.push_back({segment, voices.bySpeaker.at(segment.speaker),
+        jobs.push_back({segment, narrate::pacedVoice(voices.bySpeaker.at(segment.speaker), segment),
                         recording == recordings.bySegment.end() ? std::nullopt : std::optional(recording->second),
                         narration::sayable(segment.text, saidAs)});
     }
