@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <string>
 
 #include "audio/narration_index.h"
 #include "audio/sound_file.h"
@@ -78,6 +80,71 @@ TEST(Narrate, ATextTooLongForItsFramesIsRefusedNamingSegmentTextAndFrames) {
         << run.output;
     EXPECT_NE(run.output.find("frames, it has 59"), std::string::npos) << run.output;
     EXPECT_FALSE(fs::exists(copy.out() / "pages.narration")) << "an index written for a failed build";
+}
+
+// A paced segment table beside the fixture's: the same sentence in a flite voice and in an RHVoice
+// voice, each at its speaker's pace and at 0.7 of it, on a clip of its own.
+void addPacedSegments(const FixtureCopy& copy, const std::string& slowPace) {
+    copy.write("tables/voices.tsv",
+               "speaker\tsynthesiser\tvoice\tpitch\tpace\n"
+               "anna\tflite\tslt\t190\t1.0\n\"ben \"\tflite\trms\t100\t1.0\nnarrator\tflite\tawb\t110\t1.0\n"
+               "reader\trhvoice\tclb\t185\t1.0\n");
+    const std::string text = "Where is the station, please?";
+    copy.write("tables/slow.tsv", "track\tsegment\tstartframe\tendframe\tspeaker\ttext\tpace\n"
+                                  "slowtalk\tn1\t2\t100\tanna\t" + text + "\t1\n"
+                                  "slowtalk\ts1\t101\t200\tanna\t" + text + "\t" + slowPace + "\n"
+                                  "slowtalk\tn2\t201\t300\treader\t" + text + "\t1\n"
+                                  "slowtalk\ts2\t301\t400\treader\t" + text + "\t" + slowPace + "\n");
+    copy.edit("package.course", "sound pages narration:pages.narration",
+              "sound pages narration:pages.narration\nsound slowtalk narration:slowtalk.narration\n"
+              "table segments-slow tables/slow.tsv");
+    copy.edit("scene/root.scene", "  child pages pages\n", "  child pages pages\n  child slowtalk slowtalk\n");
+    copy.edit("scene/root.scene", "symbol pages clip",
+              "symbol slowtalk clip frames=400\n  sound 2-400 slowtalk\nend\n\nsymbol pages clip");
+}
+
+int wordsTimed(const fs::path& words) {
+    std::ifstream in(words);
+    std::string line;
+    int count = 0;
+    while (std::getline(in, line)) count += !line.empty() && line.front() != '#' && line.rfind("word\t", 0) != 0;
+    return count;
+}
+
+TEST(Narrate, ASegmentAtPace0Point7IsSaidAbout1Over0Point7AsLongInEitherSynthesiserEveryWordTimed) {
+    const FixtureCopy copy;
+    addPacedSegments(copy, "0.7");
+    const NarrateRun run = narrate(copy);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const audio::NarrationIndex index = audio::readNarrationIndex(copy.out() / "slowtalk.narration");
+    ASSERT_EQ(filesOf(index), "slowtalk/n1.ogg slowtalk/s1.ogg slowtalk/n2.ogg slowtalk/s2.ogg ");
+    struct Case {
+        const char* synthesiser;
+        std::size_t normal, slow;  // their places in the index
+    };
+    for (const Case k : {Case{"flite", 0, 1}, Case{"rhvoice", 2, 3}}) {
+        SCOPED_TRACE(k.synthesiser);
+        const audio::IndexedSegment& normal = index.segments[k.normal];
+        const audio::IndexedSegment& slow = index.segments[k.slow];
+        EXPECT_GT(slow.seconds / normal.seconds, 1.25);
+        EXPECT_LT(slow.seconds / normal.seconds, 1.65);
+        const int words = wordsTimed(fs::path(normal.file).replace_extension(".words"));
+        EXPECT_EQ(words, 5);
+        EXPECT_EQ(wordsTimed(fs::path(slow.file).replace_extension(".words")), words) << "the slow words still timed";
+    }
+}
+
+TEST(Narrate, APaceOutsideHalfToOneAndAHalfIsNamedWhereItWasWritten) {
+    for (const char* pace : {"0.2", "2"}) {
+        SCOPED_TRACE(pace);
+        const FixtureCopy copy;
+        addPacedSegments(copy, pace);
+        const NarrateRun run = narrate(copy);
+        EXPECT_NE(run.status, 0);
+        EXPECT_NE(run.output.find("tables/slow.tsv:3: pace " + std::string(pace) + " lies outside 0.5 to 1.5"),
+                  std::string::npos)
+            << run.output;
+    }
 }
 
 }  // namespace
