@@ -43,7 +43,7 @@ public:
         } else if (platform_.setAside(file_)) {
             // It was there but could not be used: out of the way, kept for the curious, and
             // the course starts from its defaults.
-            note_ = "Your saved place could not be read; it was set aside and the course starts afresh.";
+            note_ = std::string(names::kUnreadablePlaceNote);
         }
     }
 

@@ -165,6 +165,9 @@ inline constexpr std::string_view kProgressPath = "practice/progress";
 inline constexpr std::string_view kNotePath = "practice/placenote";
 // The note when the place cannot be written (a full disk, a read-only or missing data folder).
 inline constexpr std::string_view kCannotKeepNote = "Your place cannot be saved on this device.";
+// The note when the kept place could not be read: the file is set aside, nothing is lost.
+inline constexpr std::string_view kUnreadablePlaceNote =
+    "Your saved place could not be read; it was set aside and the course starts afresh.";
 inline std::string heardPath(int lesson) { return "practice/heard" + std::to_string(lesson); }
 // The volume's slider, which the kept place sets as the learner's own drag does.
 inline constexpr std::string_view kVolumeSliderPath = app::names::kVolumeSliderPath;
