@@ -107,6 +107,11 @@ TEST(Lexicon, EachRowTakesEachSynthesisersFormAndReachesTheTextsWithItsWord) {
         {"Nothing here.", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(narrate::entriesUsed(c.text, lexicon), c.used) << c.text;
+
+    // The other words that "isn't"'s rule would reach are kept as they are; words with an
+    // apostrophe cannot be, and a word the rule is for needs no keeping.
+    const std::string dictionary = narrate::rhvoiceDictionary(lexicon, {"is", "isn", "isnow", "isn't", "isle's", "use"});
+    EXPECT_EQ(dictionary.substr(dictionary.find('\n') + 1), "use=yooz\n(isn=izzen)*\nisn=isn\nisnow=isnow\n");
 }
 
 TEST(Lexicon, FliteSaysEveryWordOfTheCoursesLexiconWithItsPhones) {
@@ -121,12 +126,18 @@ TEST(Lexicon, FliteSaysEveryWordOfTheCoursesLexiconWithItsPhones) {
     }
 }
 
+// Every text the tests give RHVoice.
+const char* const kSaid[] = {"Use the verb alone.", "Excuse me.", "I practise three times a week.", "No, it isn't.",
+                             "No, I can't cook at all!", "Hi, Vanak."};
+
 // RHVoice's voices at their own pitch and pace.
 narrate::Speech rhvoiceSays(const std::string& text, const std::string& voice) {
     // Once per process, before RHVoice's engine is made: the course's lexicon, as narrate uses it.
     static const FixtureCopy folder;
     static const bool ready = [] {
-        narrate::useLexicon(narrate::readLexicon(kCourse), folder.out() / "rhvoice");
+        std::set<std::string> words;
+        for (const char* text : kSaid) words.merge(narrate::wordsOf(text));
+        narrate::useLexicon(narrate::readLexicon(kCourse), words, folder.out() / "rhvoice");
         return true;
     }();
     EXPECT_TRUE(ready);
@@ -152,6 +163,7 @@ TEST(Lexicon, RhvoiceSaysEachWordWithItsPhonesNotAsItWasSaidWrongly) {
         {"practise", "I practise three times a week.", "i", "three times a week",
          {"P R AE K T AY S", "P R AE K T AY Z"}},
         {"isn't", "No, it isn't.", "no it", "", {"IH S N T", "IH Z N T", "IH S AH N T"}},
+        {"can't", "No, I can't cook at all!", "no i", "cook at all", {"K AE N"}},
         {"vanak", "Hi, Vanak.", "hi", "", {"V AE N AE K", "V AH N AE K"}},
     };
     for (const auto& c : cases) {

@@ -63,7 +63,8 @@ std::vector<std::string> parsePhones(const std::string& text, std::string& error
     return phones;
 }
 
-// The words of a text as the course finds them: runs of letters, digits and apostrophes.
+}  // namespace
+
 std::set<std::string> wordsOf(const std::string& text) {
     std::set<std::string> words;
     std::string word;
@@ -77,8 +78,6 @@ std::set<std::string> wordsOf(const std::string& text) {
     }
     return words;
 }
-
-}  // namespace
 
 Lexicon readLexicon(const fs::path& content) {
     Lexicon out;
@@ -141,6 +140,24 @@ std::string rhvoiceRule(const LexiconEntry& entry) {
     if (apostrophe == std::string::npos) return entry.word + "=" + entry.said;
     const std::size_t tail = entry.word.size() - apostrophe;
     return "(" + entry.word.substr(0, apostrophe) + "=" + entry.said.substr(0, entry.said.size() - tail) + ")*";
+}
+
+std::string rhvoiceDictionary(const Lexicon& lexicon, const std::set<std::string>& textWords) {
+    std::string out = "; Written by narrate from course/tables/lexicon.tsv: each word as RHVoice is to say it.\n";
+    std::set<std::string> kept;
+    for (const LexiconEntry& entry : lexicon.entries) {
+        out += rhvoiceRule(entry) + "\n";
+        const std::size_t apostrophe = entry.word.find('\'');
+        if (apostrophe == std::string::npos) continue;
+        const std::string head = entry.word.substr(0, apostrophe);
+        for (const std::string& word : textWords) {
+            const bool plain = std::all_of(word.begin(), word.end(), [](char c) { return std::isalpha(c) != 0; });
+            if (plain && word.rfind(head, 0) == 0) kept.insert(word);
+        }
+    }
+    for (const LexiconEntry& entry : lexicon.entries) kept.erase(entry.word);
+    for (const std::string& word : kept) out += word + "=" + word + "\n";
+    return out;
 }
 
 std::string entriesUsed(const std::string& text, const Lexicon& lexicon) {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,16 @@ std::string fliteEntry(const LexiconEntry& entry);
 // which a rule cannot spell, the letters before it rewritten in any word they begin:
 // "(isn=izzen)*".
 std::string rhvoiceRule(const LexiconEntry& entry);
+
+// RHVoice's user dictionary for the lexicon: each row's rule, and, since a rule for a word with
+// an apostrophe rewrites every word its letters begin, a rule keeping each other word of
+// `textWords` (the narrated texts' words, in lower case) that begins with them as it is ("can=can",
+// "cannot=cannot" beside "(can=kaen)*" for "can't").
+std::string rhvoiceDictionary(const Lexicon& lexicon, const std::set<std::string>& textWords);
+
+// The words of a text as the course finds them (runs of letters, digits and apostrophes), in
+// lower case.
+std::set<std::string> wordsOf(const std::string& text);
 
 // The rows whose word is a word of `text` (any case), one a line: what a segment's sound takes
 // from the lexicon, so that a change to a row rebuilds the segments with its word and no others.

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -102,8 +103,6 @@ int build(const Options& options) {
     const narrate::Lexicon lexicon = narrate::readLexicon(options.content);
     problems.insert(problems.end(), lexicon.problems.begin(), lexicon.problems.end());
     if (!problems.empty()) return fail(problems);
-    // Before the workers start, so each inherits it; RHVoice's form lives in the narration folder.
-    narrate::useLexicon(lexicon, options.out / "rhvoice");
 
     std::vector<narrate::SegmentJob> jobs;
     for (const narration::Segment& segment : list.segments) {
@@ -114,6 +113,10 @@ int build(const Options& options) {
                         recording == recordings.bySegment.end() ? std::nullopt : std::optional(recording->second),
                         std::move(spoken), std::move(used)});
     }
+    std::set<std::string> words;
+    for (const narrate::SegmentJob& job : jobs) words.merge(narrate::wordsOf(job.spoken));
+    // Before the workers start, so each inherits it; RHVoice's form lives in the narration folder.
+    narrate::useLexicon(lexicon, words, options.out / "rhvoice");
     const narrate::Manifest old = narrate::readManifest(options.out);
     narrate::Manifest manifest;
     std::vector<std::size_t> stale;

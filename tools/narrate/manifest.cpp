@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Raise when a change to narrate changes what it makes from the same inputs.
-constexpr const char* kBuildVersion = "narrate 9";
+constexpr const char* kBuildVersion = "narrate 10";
 
 std::uint64_t fnv1a(const std::string& text) {
     std::uint64_t hash = 1469598103934665603ull;

@@ -100,10 +100,8 @@ RHVoice_tts_engine engine() {
 
 }  // namespace
 
-void useRhvoiceLexicon(const Lexicon& lexicon, const fs::path& folder) {
-    if (engineMade) throw std::logic_error("RHVoice's lexicon is set after its first text");
-    std::string text = "; Written by narrate from course/tables/lexicon.tsv: each word as RHVoice is to say it.\n";
-    for (const LexiconEntry& entry : lexicon.entries) text += rhvoiceRule(entry) + "\n";
+void useRhvoiceDictionary(const std::string& text, const fs::path& folder) {
+    if (engineMade) throw std::logic_error("RHVoice's dictionary is set after its first text");
     const fs::path file = folder / kDictionaryFile;
     std::ifstream existing(file);
     const std::string old((std::istreambuf_iterator<char>(existing)), std::istreambuf_iterator<char>());

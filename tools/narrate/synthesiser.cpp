@@ -20,8 +20,9 @@ bool fliteReady = false;
 
 }  // namespace
 
-void useLexicon(const Lexicon& lexicon, const std::filesystem::path& rhvoiceFolder) {
-    useRhvoiceLexicon(lexicon, rhvoiceFolder);
+void useLexicon(const Lexicon& lexicon, const std::set<std::string>& textWords,
+                const std::filesystem::path& rhvoiceFolder) {
+    useRhvoiceDictionary(rhvoiceDictionary(lexicon, textWords), rhvoiceFolder);
     fliteLexicon() = lexicon;
     if (fliteReady) addToFliteLexicon(lexicon);
 }
