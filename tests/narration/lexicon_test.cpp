@@ -128,7 +128,7 @@ TEST(Lexicon, FliteSaysEveryWordOfTheCoursesLexiconWithItsPhones) {
 
 // Every text the tests give RHVoice.
 const char* const kSaid[] = {"Use the verb alone.", "Excuse me.", "I practise three times a week.", "No, it isn't.",
-                             "No, I can't cook at all!", "Hi, Vanak."};
+                             "No, I can't cook at all!", "They aren't working.", "Hi, Vanak."};
 
 // RHVoice's voices at their own pitch and pace.
 narrate::Speech rhvoiceSays(const std::string& text, const std::string& voice) {
@@ -164,6 +164,7 @@ TEST(Lexicon, RhvoiceSaysEachWordWithItsPhonesNotAsItWasSaidWrongly) {
          {"P R AE K T AY S", "P R AE K T AY Z"}},
         {"isn't", "No, it isn't.", "no it", "", {"IH S N T", "IH Z N T", "IH S AH N T"}},
         {"can't", "No, I can't cook at all!", "no i", "cook at all", {"K AE N"}},
+        {"aren't", "They aren't working.", "they", "working", {"AA R AH N", "AA R"}},
         {"vanak", "Hi, Vanak.", "hi", "", {"V AE N AE K", "V AH N AE K"}},
     };
     for (const auto& c : cases) {
