@@ -110,7 +110,8 @@ TEST(Lexicon, EachRowTakesEachSynthesisersFormAndReachesTheTextsWithItsWord) {
 
     // The other words that "isn't"'s rule would reach are kept as they are; words with an
     // apostrophe cannot be, and a word the rule is for needs no keeping.
-    const std::string dictionary = narrate::rhvoiceDictionary(lexicon, {"is", "isn", "isnow", "isn't", "isle's", "use"});
+    const std::string dictionary =
+        narrate::rhvoiceDictionary(lexicon, {"is", "isn", "isnow", "isn't", "isle's", "use"});
     EXPECT_EQ(dictionary.substr(dictionary.find('\n') + 1), "use=yooz\n(isn=izzen)*\nisn=isn\nisnow=isnow\n");
 }
 

@@ -98,13 +98,14 @@ Lexicon readLexicon(const fs::path& content) {
             cells.report(row, "word and said must each be one word of letters, with at most one apostrophe");
             continue;
         }
+        // RHVoice's rule rewrites the letters before the apostrophe alone (rhvoiceRule).
         const std::size_t apostrophe = word.find('\'');
-        if (apostrophe != std::string::npos &&
-            (said.size() < word.size() - apostrophe ||
-             said.compare(said.size() - (word.size() - apostrophe), std::string::npos, word, apostrophe) != 0 ||
-             said.size() == word.size() - apostrophe)) {
-            cells.report(row, "said must end as word does from its apostrophe (\"" + word.substr(apostrophe) +
-                                  "\"), with letters before it");
+        const std::string ending = apostrophe == std::string::npos ? "" : word.substr(apostrophe);
+        const bool endsAlike = said.size() > ending.size() &&
+                               said.compare(said.size() - ending.size(), std::string::npos, ending) == 0;
+        if (apostrophe != std::string::npos && !endsAlike) {
+            cells.report(row,
+                         "said must end as word does from its apostrophe (\"" + ending + "\"), with letters before it");
             continue;
         }
         if (apostrophe == std::string::npos && said.find('\'') != std::string::npos) {
