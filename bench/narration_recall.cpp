@@ -2,7 +2,8 @@
 // page decoded by pocketsphinx's generic US English model with free decoding (its language
 // model, no grammar of the text), each file padded with half a second of silence at both ends.
 // A word counts as heard when it lies on the longest common run (in order) of the text's words
-// and the words decoded; a file's recall is its heard words over its text's words.
+// and the words decoded, accented letters counting as their plain ones; a file's recall is its
+// heard words over its text's words.
 //   bench_narration_recall [--narration DIR] [--threads N] [--list]
 // Sentences are scored against their text in tables/sentences.tsv, grammar pages against the
 // words narrate kept beside them (what the page says). --list prints every file's recall.
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "content/load_package.h"
+#include "text/plain_letters.h"
 
 namespace fs = std::filesystem;
 
@@ -33,10 +35,12 @@ constexpr const char* kModel = "/usr/share/pocketsphinx/model/en-us";
 constexpr int kRate = 16000;
 constexpr double kPadSeconds = 0.5;
 
+// Accented letters as plain ones first: the recogniser's dictionary spells "cafe", and "café"
+// would otherwise be cut at its "é" into a word no one says.
 std::vector<std::string> wordsOf(const std::string& text) {
     std::vector<std::string> words;
     std::string word;
-    for (const unsigned char c : text + " ") {
+    for (const unsigned char c : text::plainLetters(text) + " ") {
         if (std::isalnum(c) || c == '\'') {
             word += static_cast<char>(std::tolower(c));
         } else if (!word.empty()) {

@@ -70,6 +70,33 @@ TEST(Narrate, BuildsEverySegmentTakesRecordingsAndRebuildsOnlyWhatChanged) {
     EXPECT_EQ(FixtureCopy::read(copy.out() / "talk/s3.wav"), FixtureCopy::read(recording));
 }
 
+TEST(Narrate, ALexiconRowRebuildsTheSegmentsWithItsWordAndReachesRhvoicesDictionary) {
+    const FixtureCopy copy;
+    ASSERT_EQ(narrate(copy).status, 0);
+    const std::string header = "word\tphones\tsaid\tnote\n";
+    copy.write("tables/lexicon.tsv", header + "morning\tM AO1 R N IH0 NG\tmorning\tx\n");
+    NarrateRun run = narrate(copy);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("5 segments, 1 built"), std::string::npos) << "only sentence 3 has the word:\n"
+                                                                        << run.output;
+    const std::string dictionary = FixtureCopy::read(copy.out() / "rhvoice/dicts/English/course-lexicon.txt");
+    EXPECT_NE(dictionary.find("\nmorning=morning\n"), std::string::npos) << dictionary;
+    // The words marked stay the texts' words.
+    EXPECT_NE(FixtureCopy::read(copy.out() / "talk/s3.words").find("\nmorning\t"), std::string::npos);
+
+    copy.edit("tables/lexicon.tsv", "M AO1 R N IH0 NG", "M AO1 R N IH0 NG Z");
+    run = narrate(copy);
+    EXPECT_NE(run.output.find("5 segments, 1 built"), std::string::npos) << "its phones changed:\n" << run.output;
+    run = narrate(copy);
+    EXPECT_NE(run.output.find("5 segments, 0 built"), std::string::npos) << "nothing changed:\n" << run.output;
+
+    copy.write("tables/lexicon.tsv", header + "morning\tM AO1 R N IH0 NG\tmorning\tx\nhi\tHH AY\thi\tx\n");
+    run = narrate(copy);
+    EXPECT_NE(run.status, 0);
+    const std::string problem = "tables/lexicon.tsv:3: phones: \"AY\": a vowel takes a stress digit";
+    EXPECT_NE(run.output.find(problem), std::string::npos) << run.output;
+}
+
 TEST(Narrate, ATextTooLongForItsFramesIsRefusedNamingSegmentTextAndFrames) {
     const FixtureCopy copy;
     const std::string text = "This page is far too long to be spoken in the two and a half seconds it has.";

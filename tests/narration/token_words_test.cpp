@@ -32,5 +32,29 @@ TEST(TokenWords, ATokenGivesItsWordsTheirShareOfItsTimeByLetters) {
     }
 }
 
+TEST(TokenWords, WordsOfARespeltTextAreNamedAsTheTextWritesThem) {
+    const struct {
+        const char* spoken;
+        const char* written;
+        std::vector<std::string> named;  // the synthesiser's names
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"I reed every day.", "I read every day.", {"I", "reed", "every", "day"}, {"I", "read", "every", "day"}},
+        {"At the cafe [pause 2] Reed", "At the café [pause 2] Read", {"at", "the", "cafe", "reed"},
+         {"At", "the", "café", "Read"}},
+        // A word the synthesiser adds or spells out is passed over; the rest still find theirs.
+        {"It's 9 liv", "It's 9 live", {"It's", "nine", "liv"}, {"It's", "nine", "live"}},
+        {"Two words", "Three words here", {"Two", "words"}, {"Two", "words"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<SpokenWord> words;
+        for (const std::string& name : c.named) words.push_back({name, 0, 1});
+        nameAsWritten(words, c.spoken, c.written);
+        std::vector<std::string> kept;
+        for (const SpokenWord& word : words) kept.push_back(word.word);
+        EXPECT_EQ(kept, c.kept) << c.spoken;
+    }
+}
+
 }  // namespace
 }  // namespace narrate

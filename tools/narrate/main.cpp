@@ -14,12 +14,13 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 
 #include "audio/narration_index.h"
 #include "content/load_package.h"
-#include "synthesiser.h"
+#include "lexicon.h"
 #include "manifest.h"
 #include "narration/recordings.h"
 #include "narration/segment_list.h"
@@ -28,6 +29,7 @@
 #include "narration/voices.h"
 #include "paced_voice.h"
 #include "segment_jobs.h"
+#include "synthesiser.h"
 #include "worker_pool.h"
 
 namespace fs = std::filesystem;
@@ -101,15 +103,23 @@ int build(const Options& options) {
     problems.insert(problems.end(), recordings.problems.begin(), recordings.problems.end());
     const narration::SaidAs saidAs = narration::readSaidAs(package);
     problems.insert(problems.end(), saidAs.problems.begin(), saidAs.problems.end());
+    const narrate::Lexicon lexicon = narrate::readLexicon(options.content);
+    problems.insert(problems.end(), lexicon.problems.begin(), lexicon.problems.end());
     if (!problems.empty()) return fail(problems);
 
     std::vector<narrate::SegmentJob> jobs;
     for (const narration::Segment& segment : list.segments) {
         const auto recording = recordings.bySegment.find(segment.name());
+        std::string spoken = narration::sayable(segment.text, saidAs);
+        std::string used = narrate::entriesUsed(spoken, lexicon);
         jobs.push_back({segment, narrate::pacedVoice(voices.bySpeaker.at(segment.speaker), segment),
                         recording == recordings.bySegment.end() ? std::nullopt : std::optional(recording->second),
-                        narration::sayable(segment.text, saidAs)});
+                        std::move(spoken), std::move(used)});
     }
+    std::set<std::string> words;
+    for (const narrate::SegmentJob& job : jobs) words.merge(narrate::wordsOf(job.spoken));
+    // Before the workers start, so each inherits it; RHVoice's form lives in the narration folder.
+    narrate::useLexicon(lexicon, words, options.out / "rhvoice");
     const narrate::Manifest old = narrate::readManifest(options.out);
     narrate::Manifest manifest;
     std::vector<std::size_t> stale;

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Raise when a change to narrate changes what it makes from the same inputs.
-constexpr const char* kBuildVersion = "narrate 9";
+constexpr const char* kBuildVersion = "narrate 10";
 
 std::uint64_t fnv1a(const std::string& text) {
     std::uint64_t hash = 1469598103934665603ull;
@@ -33,6 +33,9 @@ std::uint64_t jobHash(const SegmentJob& job, double frameRate) {
         << job.voice.synthesiser << ' ' << job.voice.voice << ' ' << job.voice.pitch << ' ' << job.voice.pace << ' '
         << job.voice.formants << '\n'
         << job.segment.startFrame << ' ' << job.segment.endFrame << ' ' << frameRate << '\n';
+    // Only when the lexicon has a row for one of its words, so that a segment without any keeps
+    // the hash it had before the lexicon.
+    if (!job.lexicon.empty()) key << "lexicon\n" << job.lexicon;
     if (job.recording) {
         std::error_code error;
         key << job.recording->string() << ' ' << fs::file_size(*job.recording, error) << ' '

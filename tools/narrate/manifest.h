@@ -21,8 +21,8 @@ using Manifest = std::map<std::string, ManifestRow>;  // by Segment::name()
 
 inline constexpr const char* kManifestFile = "manifest.tsv";
 
-// The hash of a job: text, voice, pitch, pace, frames, frame rate, and the recording's size and
-// time, together with the version of how narrate builds.
+// The hash of a job: text, the lexicon's rows for its words, voice, pitch, pace, frames, frame
+// rate, and the recording's size and time, together with the version of how narrate builds.
 std::uint64_t jobHash(const SegmentJob& job, double frameRate);
 
 // An absent or damaged manifest reads as empty: everything is then built again.

@@ -3,6 +3,8 @@
 
 #include <RHVoice.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -11,13 +13,24 @@
 
 namespace narrate {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-// Where Debian's packages put the voices. The configuration folder is one that does not exist,
-// so that no RHVoice.conf of the machine (rate, pitch or volume per voice) changes how the
-// course sounds: the library then takes its defaults.
+// Where Debian's packages put the voices. The configuration folder is never the machine's, so
+// that no RHVoice.conf there (rate, pitch or volume per voice) changes how the course sounds:
+// one that does not exist, or the narration's own, which holds the lexicon's dictionary alone.
 constexpr const char* kDataFolder = "/usr/share/RHVoice";
-constexpr const char* kConfigFolder = "/nonexistent-course-rhvoice-config";
+constexpr const char* kNoConfigFolder = "/nonexistent-course-rhvoice-config";
+// RHVoice reads every file of CONFIG/dicts/LANGUAGE as a user dictionary.
+constexpr const char* kDictionaryFile = "dicts/English/course-lexicon.txt";
+
+std::string& configFolder() {
+    static std::string folder = kNoConfigFolder;
+    return folder;
+}
+
+bool engineMade = false;
 constexpr const char* kMissing =
     "RHVoice's English voices cannot be loaded: install the Debian packages rhvoice-english and "
     "librhvoice-dev (Debian's non-free part; scripts/install-deps adds them)";
@@ -73,7 +86,8 @@ RHVoice_tts_engine engine() {
     static const std::unique_ptr<RHVoice_tts_engine_struct, EngineDeleter> made = [] {
         RHVoice_init_params params{};
         params.data_path = kDataFolder;
-        params.config_path = kConfigFolder;
+        params.config_path = configFolder().c_str();
+        engineMade = true;
         params.callbacks.set_sample_rate = onSampleRate;
         params.callbacks.play_speech = onSpeech;
         params.callbacks.word_starts = onWordStart;
@@ -85,6 +99,19 @@ RHVoice_tts_engine engine() {
 }
 
 }  // namespace
+
+void useRhvoiceDictionary(const std::string& text, const fs::path& folder) {
+    if (engineMade) throw std::logic_error("RHVoice's dictionary is set after its first text");
+    const fs::path file = folder / kDictionaryFile;
+    std::ifstream existing(file);
+    const std::string old((std::istreambuf_iterator<char>(existing)), std::istreambuf_iterator<char>());
+    if (old != text) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(fs::path(file).concat(".partial")) << text;
+        fs::rename(fs::path(file).concat(".partial"), file);
+    }
+    configFolder() = folder.string();
+}
 
 double rhvoiceNaturalPitch(const std::string& voice) {
     const auto found = naturalPitches().find(voice);

@@ -4,12 +4,18 @@
 // speaking a sentence.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "narration/voices.h"
 #include "speech.h"
 
 namespace narrate {
+
+// Writes `text` (lexicon.h's rhvoiceDictionary) as RHVoice's user dictionary under `folder` (left
+// as it is when it already says the same) and makes `folder` the library's configuration folder;
+// before the first text.
+void useRhvoiceDictionary(const std::string& text, const std::filesystem::path& folder);
 
 // The median fundamental frequency of a voice at its own pitch, measured on the course's
 // sentences; a speaker's pitch is reached by scaling the voice's by pitch / this.

@@ -12,6 +12,7 @@
 #include "formant_shift.h"
 #include "paused_speech.h"
 #include "synthesiser.h"
+#include "token_words.h"
 
 namespace narrate {
 
@@ -72,11 +73,12 @@ SegmentOutput buildSegment(const SegmentJob& job, const fs::path& folder, double
     // Each part is levelled before its silence is cut, so that the cut finds the first sound at
     // the level it is heard at and keeps the lead before it; the whole is levelled once more
     // (a gain near 1) to hit the target exactly.
-    const FittedSpeech fitted = fitSpeech(job.segment, frameRate, [&](double stretch) {
+    FittedSpeech fitted = fitSpeech(job.segment, frameRate, [&](double stretch) {
         return speakWithPauses(job.spoken, [&](const std::string& part) {
             return levelled(withFormantsScaled(speak(part, job.voice, stretch), job.voice.formants));
         });
     });
+    nameAsWritten(fitted.speech.words, job.spoken, job.segment.text);
     writeOgg(partial, levelled(fitted.speech));
     fs::rename(partial, target);
     writeWords(fs::path(folder / job.segment.track) / (job.segment.id + ".words"), fitted.speech);

@@ -18,6 +18,8 @@ struct SegmentJob {
     std::optional<std::filesystem::path> recording;
     // The segment's text as the synthesiser is to read it (narration/said_as.h).
     std::string spoken;
+    // The lexicon's rows for the words of `spoken` (lexicon.h's entriesUsed).
+    std::string lexicon;
 };
 
 struct SegmentOutput {
