@@ -320,6 +320,13 @@ const std::vector<Screen>& screens() {
          paths({lesson_end::names::kPractisePath, lesson_end::names::kNextLessonPath,
                 lesson_end::names::kStopSettingPath, root::kPlay, root::kNext, lessons::names::itemPath(1),
                 lessons::names::itemPath(10), root::kLessonMoviePrevious, root::kLessonMovieNext})},
+        // Nothing tried: the note in "Practise these"'s place, the other buttons where they stand.
+        {"a lesson's end card with nothing to practise", lesson_end::names::kCard,
+         [](CourseRun& run) {
+             run.at(conversation::names::kConversation).stopAt(43);
+             for (int i = 0; i < 600 && !run.visible(lesson_end::names::kCard); ++i) run.ticks(1);
+         },
+         paths({lesson_end::names::kNextLessonPath, lesson_end::names::kStopSettingPath})},
         {"the conversation so far", transcript::names::kPanel,
          [](CourseRun& run) {
              run.at(conversation::names::kConversation).stopAt(10);
