@@ -135,6 +135,11 @@ public:
         if (reviewing_) next(stage);
     }
 
+    bool reviewing() const { return reviewing_; }
+    void end(Stage& stage) {
+        if (reviewing_) finish(stage);
+    }
+
 private:
     static void wire(Stage& stage, std::string_view path, std::string_view id, std::function<void(Stage&)> work) {
         if (const auto control = stage.find(path))
@@ -170,6 +175,8 @@ private:
         queue_ = kept_->book().dueAt(now());
         index_ = 0;
         if (queue_.empty()) return showOpener(stage);
+        // Role-play's card stands where this one does: it closes, its run ended.
+        panels_.makeWayFor(stage, names::kCardPath);
         reviewing_ = true;
         showOpener(stage);
         stage.at(names::kCardPath).stopAt(names::kCardShown);
@@ -273,7 +280,17 @@ private:
 };
 
 std::shared_ptr<Session> makeSession(const behaviour::Services& services, std::shared_ptr<KeptItems> kept) {
-    return std::make_shared<Session>(services, std::move(kept));
+    const auto session = std::make_shared<Session>(services, std::move(kept));
+    const std::weak_ptr<Session> weak = session;
+    services.panels.declareCard({std::string(names::kCardPath),
+                                 [weak] {
+                                     const auto s = weak.lock();
+                                     return s && s->reviewing();
+                                 },
+                                 [weak](Stage& stage) {
+                                     if (const auto s = weak.lock()) s->end(stage);
+                                 }});
+    return session;
 }
 
 void installSessionWaits(stage::ScriptBook& scripts, const std::shared_ptr<Session>& session) {
