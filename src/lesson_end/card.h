@@ -1,6 +1,7 @@
 // The card shown at each lesson's end: it hears the sentences shown, watches a lesson's last
 // sentence until its narration ends, then shows what the lesson taught and how Say it went (each
-// sentence's latest take, from the learner's record, so the same after a restart); the conversation waits on it only with "Stop at each lesson's end" on.
+// sentence's latest take, from the learner's record, so the same after a restart); the
+// conversation waits on it only with "Stop at each lesson's end" on.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,7 @@
 // How the learner did in Say it, sentence by sentence: each sentence's latest verdict, as the
-// learner's record keeps it across runs. A lesson's figures count the sentences tried, not the takes, so trying one sentence
-// ten times does not outweigh the rest; a sentence counts as "Well said!" when its latest take
-// was, and is to be practised again when it was not.
+// learner's record keeps it across runs. A lesson's figures count the sentences tried, not the
+// takes, so trying one sentence ten times does not outweigh the rest; a sentence counts as
+// "Well said!" when its latest take was, and is to be practised again when it was not.
 #pragma once
 
 #include <map>
