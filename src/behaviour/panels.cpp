@@ -44,6 +44,11 @@ std::optional<std::string> Panels::exitOfOpenPanel(stage::Stage& stage) const {
     return front->exit;
 }
 
+void Panels::makeWayFor(stage::Stage& stage, std::string_view name) const {
+    for (const SharedPlaceCard& card : cards_)
+        if (card.name != name && card.isOut()) card.close(stage);
+}
+
 void wireExit(stage::ClipRef exit, std::string_view id, StageWork close) {
     using stage::Event;
     using stage::EventType;

@@ -1,5 +1,6 @@
 // The panels that come out over the main screen (about, vocabulary, grammar, quiz, recorder):
-// each subsystem makes its own here, and anyone may ask whether one is out. A panel rests
+// each subsystem makes its own here, and anyone may ask whether one is out; and the cards that
+// share a place, which make way for each other. A panel rests
 // closed on a frame of its own, comes out from a root control, stands open with an exit
 // control that a hand marks, whose hover animation plays as the pointer comes and goes and
 // whose tap sends the panel back; a panel over the conversation has it wait while it is out.
@@ -30,17 +31,30 @@ struct PanelStand {
     bool answersEscape = false;
 };
 
+// A card that stands in a place it shares with others over the main screen (review's and
+// role-play's, over the lesson menu), leaving the conversation's controls in reach: as one
+// opens, any other out in that place closes, so that neither covers the other.
+struct SharedPlaceCard {
+    std::string name;
+    std::function<bool()> isOut;
+    StageWork close;
+};
+
 class Panels {
 public:
     void declare(PanelStand panel) { panels_.push_back(std::move(panel)); }
+    void declareCard(SharedPlaceCard card) { cards_.push_back(std::move(card)); }
     // A panel is out (opening, open or closing): it lies over the main screen's controls, so a
     // key or another way of reaching one of them may not act there.
     bool anyOut(stage::Stage& stage) const;
     // The exit of the panel that stands open, unless that panel answers Escape by itself.
     std::optional<std::string> exitOfOpenPanel(stage::Stage& stage) const;
+    // The card `name` is opening: every other card that is out closes first.
+    void makeWayFor(stage::Stage& stage, std::string_view name) const;
 
 private:
     std::vector<PanelStand> panels_;
+    std::vector<SharedPlaceCard> cards_;
 };
 
 // The exit control's look and taps: the hand, the hover animation both ways, and `close`.

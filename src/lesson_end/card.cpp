@@ -34,9 +34,6 @@ void LessonEndCard::listen() {
     notices_.sentenceShown.listen("lessonend.shown", [weak](Stage& stage, int sentence) {
         if (const auto card = weak.lock()) card->sentenceShown(stage, sentence);
     });
-    notices_.takeJudged.listen("lessonend.takes", [weak](Stage&, int sentence, speech::Verdict verdict) {
-        if (const auto card = weak.lock()) card->tally_.judged(sentence, verdict);
-    });
 }
 
 void LessonEndCard::install(stage::ScriptBook& scripts) {
@@ -68,8 +65,7 @@ void LessonEndCard::wire(ClipRef card) {
             const auto held = weak.lock();
             if (!held) return;
             Stage& stage = e.current.stage();
-            const LessonFacts& lesson = held->facts_.lessons[held->cardLesson_];
-            const LessonFigures figures = held->tally_.figures(lesson.sentences);
+            const LessonFigures figures = held->figures(held->cardLesson_);
             held->hide(stage);
             if (!figures.practiseAgain.empty()) held->goTo(stage, figures.practiseAgain.front());
         });
@@ -127,13 +123,15 @@ void LessonEndCard::show(Stage& stage, int lesson) {
     const auto card = stage.find(names::kCard);
     const auto facts = facts_.lessons.find(lesson);
     if (!card || facts == facts_.lessons.end()) return;
-    const LessonFigures figures = tally_.figures(facts->second.sentences);
+    const LessonFigures figures = this->figures(lesson);
     setText(stage, names::kTitlePath, facts->second.title);
     setText(stage, names::kGoalPath, facts->second.goal);
     setText(stage, names::kWordsPath, wordsLine(facts->second));
     setText(stage, names::kFiguresPath, figuresLine(figures));
     setText(stage, names::kAgainPath, practiseLine(figures, facts_));
-    if (const auto practise = stage.find(names::kPractisePath)) practise->setVisible(!figures.practiseAgain.empty());
+    const bool practise = !figures.practiseAgain.empty();
+    if (const auto button = stage.find(names::kPractisePath)) button->setVisible(practise);
+    if (const auto note = stage.find(names::kNothingToPractisePath)) note->setVisible(!practise);
     shown_ = true;
     cardLesson_ = lesson;
     cardSentence_ = watched_;
@@ -144,6 +142,12 @@ void LessonEndCard::show(Stage& stage, int lesson) {
     } else {
         card->playFrom(names::kTimedFirst);
     }
+}
+
+LessonFigures LessonEndCard::figures(int lesson) const {
+    const auto facts = facts_.lessons.find(lesson);
+    if (facts == facts_.lessons.end()) return {};
+    return SayItTally(record_.latestTakes).figures(facts->second.sentences);
 }
 
 void LessonEndCard::hide(Stage& stage) {

@@ -1,6 +1,7 @@
-// The card shown at each lesson's end: it hears the sentences shown and the takes judged,
-// watches a lesson's last sentence until its narration ends, then shows what the lesson taught
-// and how Say it went; the conversation waits on it only with "Stop at each lesson's end" on.
+// The card shown at each lesson's end: it hears the sentences shown, watches a lesson's last
+// sentence until its narration ends, then shows what the lesson taught and how Say it went (each
+// sentence's latest take, from the learner's record, so the same after a restart); the
+// conversation waits on it only with "Stop at each lesson's end" on.
 #pragma once
 
 #include <memory>
@@ -14,7 +15,8 @@ namespace lesson_end {
 
 class LessonEndCard : public std::enable_shared_from_this<LessonEndCard> {
 public:
-    LessonEndCard(behaviour::Notices& notices, CourseFacts facts) : notices_(notices), facts_(std::move(facts)) {}
+    LessonEndCard(behaviour::Notices& notices, const behaviour::LearnerRecord& record, CourseFacts facts)
+        : notices_(notices), record_(record), facts_(std::move(facts)) {}
 
     void listen();
     void install(stage::ScriptBook& scripts);
@@ -32,9 +34,11 @@ private:
     // To `sentence` as the lesson menu goes to a lesson: through its lesson's first sentence.
     void goTo(stage::Stage& stage, int sentence);
 
+    LessonFigures figures(int lesson) const;
+
     behaviour::Notices& notices_;
+    const behaviour::LearnerRecord& record_;
     CourseFacts facts_;
-    SayItTally tally_;
     int watched_ = 0;      // the last sentence of a lesson, while it is shown; else 0
     bool armed_ = false;   // its track has been away from the stop point since it was shown
     bool shown_ = false;

@@ -13,7 +13,7 @@ content::Contract lessonEndContract(const content::Package&) {
     c.symbol(names::kCard, names::kCard).frames(names::kCard, names::kTimedLast);
     c.child(names::kFacePath).onFrames(names::kRestFrame, names::kTimedLast);
     for (const std::string_view path : {names::kTitlePath, names::kGoalPath, names::kWordsPath, names::kFiguresPath,
-                                        names::kAgainPath})
+                                        names::kAgainPath, names::kNothingToPractisePath})
         c.child(path);
     for (const std::string_view path : {names::kPractisePath, names::kNextLessonPath})
         c.child(path).onFrames(names::kRestFrame, names::kTimedLast);

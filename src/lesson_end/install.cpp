@@ -7,7 +7,8 @@
 namespace lesson_end {
 
 void installLessonEnd(stage::ScriptBook& scripts, const behaviour::Services& services) {
-    const auto card = std::make_shared<LessonEndCard>(services.notices, readCourseFacts(services.package));
+    const auto card = std::make_shared<LessonEndCard>(services.notices, services.record,
+                                                      readCourseFacts(services.package));
     card->listen();
     card->install(scripts);
 }

@@ -25,6 +25,8 @@ inline constexpr std::string_view kGoalPath = "lessonend/face/goal";
 inline constexpr std::string_view kWordsPath = "lessonend/face/words";
 inline constexpr std::string_view kFiguresPath = "lessonend/face/figures";
 inline constexpr std::string_view kAgainPath = "lessonend/face/again";
+// Says there is nothing to practise, in "Practise these"'s place while that is hidden.
+inline constexpr std::string_view kNothingToPractisePath = "lessonend/face/nopractise";
 
 // The card's own buttons: the only parts of it that take taps.
 inline constexpr std::string_view kPractisePath = "lessonend/practise";

@@ -1,10 +1,11 @@
-// How the learner did in Say it, sentence by sentence, over this run: each sentence's latest
-// verdict. A lesson's figures count the sentences tried, not the takes, so trying one sentence
-// ten times does not outweigh the rest; a sentence counts as "Well said!" when its latest take
-// was, and is to be practised again when it was not.
+// How the learner did in Say it, sentence by sentence: each sentence's latest verdict, as the
+// learner's record keeps it across runs. A lesson's figures count the sentences tried, not the
+// takes, so trying one sentence ten times does not outweigh the rest; a sentence counts as
+// "Well said!" when its latest take was, and is to be practised again when it was not.
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "speech/judge.h"
@@ -22,6 +23,9 @@ struct LessonFigures {
 
 class SayItTally {
 public:
+    SayItTally() = default;
+    explicit SayItTally(std::map<int, speech::Verdict> latest) : latest_(std::move(latest)) {}
+
     void judged(int sentence, speech::Verdict verdict) { latest_[sentence] = verdict; }
     // The figures of the sentences in `lesson` (rising).
     LessonFigures figures(const std::vector<int>& lesson) const;

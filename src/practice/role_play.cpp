@@ -77,6 +77,11 @@ public:
         }
     }
 
+    bool out() const { return phase_ != Phase::Off; }
+    void end(Stage& stage) {
+        if (phase_ != Phase::Off) stop(stage);
+    }
+
     bool wantsTake(int sentence) const { return phase_ == Phase::Waiting && currentIs(sentence); }
 
     void judged(Stage& stage, const SayItTake& take, const speech::Judgement& judgement) {
@@ -140,6 +145,9 @@ private:
         const conversation::SentenceRow* row = conversation ? script_.row(conversation->currentFrame()) : nullptr;
         if (!row) return;
         if (phase_ != Phase::Off) stop(stage);
+        // Review's card stands where this one does: the review ends, as it would were the
+        // conversation taken elsewhere.
+        panels_.makeWayFor(stage, names::kRolePlayCardPath);
         lines_ = lessonLines(script_, row->lesson);
         parts_ = lessonParts(package_, lines_);
         lesson_ = row->lesson;
@@ -301,6 +309,14 @@ std::shared_ptr<RolePlay> makeRolePlay(const behaviour::Services& services, cons
                                        SayIt& sayIt) {
     auto rolePlay = std::make_shared<RolePlay>(services);
     const std::weak_ptr<RolePlay> weak = rolePlay;
+    services.panels.declareCard({std::string(names::kRolePlayCardPath),
+                                 [weak] {
+                                     const auto r = weak.lock();
+                                     return r && r->out();
+                                 },
+                                 [weak](Stage& stage) {
+                                     if (const auto r = weak.lock()) r->end(stage);
+                                 }});
     handTakesOver(sayIt, {[weak](int sentence) {
                               const auto r = weak.lock();
                               return r && r->wantsTake(sentence);

@@ -15,7 +15,7 @@ void installReview(stage::ScriptBook& scripts, const behaviour::Services& servic
     installSessionWaits(scripts, session);
     behaviour::Notices& notices = services.notices;
     // Read as the course starts, as the place is, not while the course is put together.
-    notices.courseStarting.listen("review.load", [kept](stage::Stage&) { kept->loadOnce(); });
+    notices.courseStarting.listen("review.load", [session](stage::Stage&) { loadItems(*session); });
     notices.takeJudged.listen("review.take", [session](stage::Stage& stage, int sentence, speech::Verdict verdict) {
         takeJudged(*session, stage, sentence, verdict);
     });

@@ -17,7 +17,13 @@ ReviewBook::ReviewBook(std::vector<Item> items) : items_(std::move(items)) {
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return before(a, b.kind, b.number); });
 }
 
-void ReviewBook::answer(Kind kind, int number, Quality quality, std::int64_t now) {
+const Answer* Item::latestTake() const {
+    for (auto answer = history.rbegin(); answer != history.rend(); ++answer)
+        if (answer->by == By::Take) return &*answer;
+    return nullptr;
+}
+
+void ReviewBook::answer(Kind kind, int number, Quality quality, std::int64_t now, By by) {
     auto at = std::lower_bound(items_.begin(), items_.end(), std::pair(kind, number),
                                [](const Item& item, const std::pair<Kind, int>& key) {
                                    return before(item, key.first, key.second);
@@ -27,7 +33,7 @@ void ReviewBook::answer(Kind kind, int number, Quality quality, std::int64_t now
     at->schedule = afterAnswer(at->schedule, quality);
     at->answered = now;
     at->hard = at->hard || hard(quality);
-    at->history.push_back({now, quality});
+    at->history.push_back({now, quality, by});
     if (at->history.size() > kKeptAnswers) at->history.erase(at->history.begin());
 }
 

@@ -21,9 +21,14 @@ inline constexpr std::size_t kKeptAnswers = 8;
 inline constexpr int kMostSentence = course_facts::kSentences;
 inline constexpr int kMostQuestion = course_facts::kQuizFrames;
 
+// How an answer was given: a take said with Say it, judged, or a tap ("I knew it", "Again", the
+// quiz's own check). A take's answer is what the lesson's end counts as the sentence's Say it.
+enum class By : char { Tap, Take };
+
 struct Answer {
     std::int64_t at = 0;  // wall clock seconds
     Quality quality = Quality::Wrong;
+    By by = By::Tap;
     bool operator==(const Answer&) const = default;
 };
 
@@ -35,6 +40,8 @@ struct Item {
     bool hard = false;          // found hard at least once
     std::vector<Answer> history;
 
+    // The latest answer that was a take, if the kept history still holds one.
+    const Answer* latestTake() const;
     // When it comes back: its interval after the last answer.
     std::int64_t due() const { return answered + std::int64_t{schedule.intervalDays} * kSecondsPerDay; }
     bool operator==(const Item&) const = default;
@@ -47,7 +54,7 @@ public:
     explicit ReviewBook(std::vector<Item> items);
 
     // An answer at `now` makes the item if it is new, keeps the answer and moves its schedule.
-    void answer(Kind kind, int number, Quality quality, std::int64_t now);
+    void answer(Kind kind, int number, Quality quality, std::int64_t now, By by = By::Tap);
     // The items due at `now`, the longest due first (then by kind and number).
     std::vector<Item> dueAt(std::int64_t now) const;
     const Item* find(Kind kind, int number) const;

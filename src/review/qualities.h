@@ -18,6 +18,17 @@ inline Quality qualityOf(speech::Verdict verdict) {
     return Quality::Wrong;
 }
 
+// The verdict a take's quality came from.
+inline speech::Verdict verdictOf(Quality quality) {
+    switch (quality) {
+        case Quality::Hesitant: return speech::Verdict::WellSaid;
+        case Quality::Difficult: return speech::Verdict::Nearly;
+        case Quality::Wrong:
+        case Quality::Blackout: break;
+    }
+    return speech::Verdict::TryAgain;
+}
+
 // A question never judged gave no answer.
 inline std::optional<Quality> qualityOf(behaviour::QuizMark mark) {
     switch (mark) {

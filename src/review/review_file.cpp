@@ -16,6 +16,8 @@ constexpr std::string_view kEnd = "end";
 // Times before 2000 or after 2200 are no clock's reading the course was given.
 constexpr std::int64_t kEarliest = 946'684'800;
 constexpr std::int64_t kLatest = 7'258'118'400;
+// After an answer's quality: the answer was a take said with Say it.
+constexpr char kTakeMark = 't';
 
 std::vector<std::string_view> words(std::string_view line) {
     std::vector<std::string_view> out;
@@ -73,9 +75,13 @@ std::optional<Item> readItem(const std::vector<std::string_view>& w) {
         const std::size_t colon = w[i].find(':');
         if (colon == std::string_view::npos) return std::nullopt;
         const auto at = whole<std::int64_t>(w[i].substr(0, colon), kEarliest, kLatest);
-        const auto q = quality(w[i].substr(colon + 1));
-        if (!at || !q) return std::nullopt;
-        item.history.push_back({*at, *q});
+        std::string_view given = w[i].substr(colon + 1);
+        const By by = given.ends_with(kTakeMark) ? By::Take : By::Tap;
+        if (by == By::Take) given.remove_suffix(1);
+        const auto q = quality(given);
+        // Only sentences are said.
+        if (!at || !q || (by == By::Take && item.kind != Kind::Sentence)) return std::nullopt;
+        item.history.push_back({*at, *q, by});
     }
     return item;
 }
@@ -88,7 +94,10 @@ std::string formatReview(const ReviewBook& book) {
     for (const Item& item : book.items()) {
         out << "item " << static_cast<char>(item.kind) << ' ' << item.number << ' ' << item.schedule.repetitions << ' '
             << item.schedule.intervalDays << ' ' << item.schedule.ease << ' ' << item.answered << ' ' << item.hard;
-        for (const Answer& answer : item.history) out << ' ' << answer.at << ':' << static_cast<int>(answer.quality);
+        for (const Answer& answer : item.history) {
+            out << ' ' << answer.at << ':' << static_cast<int>(answer.quality);
+            if (answer.by == By::Take) out << kTakeMark;
+        }
         out << '\n';
     }
     out << kEnd << '\n';

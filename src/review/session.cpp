@@ -13,6 +13,7 @@
 #include "conversation/names.h"
 #include "conversation/sentence_script.h"
 #include "quiz/names.h"
+#include "review/latest_takes.h"
 #include "review/names.h"
 #include "review/qualities.h"
 #include "stage/stage.h"
@@ -56,6 +57,7 @@ public:
         : platform_(services.platform),
           notices_(services.notices),
           panels_(services.panels),
+          record_(services.record),
           kept_(std::move(kept)),
           script_(conversation::SentenceScript::fromPackage(services.package)),
           narration_(conversation::NarrationTable::fromPackage(services.package)),
@@ -66,7 +68,7 @@ public:
 
     void start(ClipRef holder) {
         Stage& stage = holder.stage();
-        kept_->loadOnce();
+        loadOnce();
         wire(stage, names::kOpenerPath, "review.open", [this](Stage& s) { begin(s); });
         // Back from another window or the phone's home screen, perhaps days later: items may
         // have fallen due meanwhile.
@@ -81,9 +83,17 @@ public:
         wire(stage, names::kDonePath, "review.done", [this](Stage& s) { finish(s); });
     }
 
+    // The kept items, read once as the course starts; their latest takes go to the record.
+    void loadOnce() {
+        if (std::exchange(loaded_, true)) return;
+        kept_->loadOnce();
+        tellLatestTakes(kept_->book(), record_);
+    }
+
     void taken(Stage& stage, int sentence, speech::Verdict verdict) {
-        kept_->book().answer(Kind::Sentence, sentence, qualityOf(verdict), now());
+        kept_->book().answer(Kind::Sentence, sentence, qualityOf(verdict), now(), By::Take);
         kept_->save();
+        tellLatestTakes(kept_->book(), record_);
         if (!reviewing_ || !current(Kind::Sentence, sentence)) return showOpener(stage);
         // The take grades the item: the next comes after the sentence and the take have played.
         const int said = saidTicks(sentence);
@@ -125,6 +135,11 @@ public:
         if (reviewing_) next(stage);
     }
 
+    bool reviewing() const { return reviewing_; }
+    void end(Stage& stage) {
+        if (reviewing_) finish(stage);
+    }
+
 private:
     static void wire(Stage& stage, std::string_view path, std::string_view id, std::function<void(Stage&)> work) {
         if (const auto control = stage.find(path))
@@ -160,6 +175,8 @@ private:
         queue_ = kept_->book().dueAt(now());
         index_ = 0;
         if (queue_.empty()) return showOpener(stage);
+        // Role-play's card stands where this one does: it closes, its run ended.
+        panels_.makeWayFor(stage, names::kCardPath);
         reviewing_ = true;
         showOpener(stage);
         stage.at(names::kCardPath).stopAt(names::kCardShown);
@@ -245,12 +262,14 @@ private:
     platform::Platform& platform_;
     const behaviour::Notices& notices_;
     const behaviour::Panels& panels_;
+    behaviour::LearnerRecord& record_;
     std::shared_ptr<KeptItems> kept_;
     conversation::SentenceScript script_;
     conversation::NarrationTable narration_;
     std::map<int, std::string> sentences_;  // each sentence's text
     std::map<int, std::string> questions_;  // each quiz question as the learner reads it
 
+    bool loaded_ = false;
     bool reviewing_ = false;
     // The pause selector's arrows are out, where the opener stands: it makes way for them.
     bool selectorOut_ = false;
@@ -261,7 +280,17 @@ private:
 };
 
 std::shared_ptr<Session> makeSession(const behaviour::Services& services, std::shared_ptr<KeptItems> kept) {
-    return std::make_shared<Session>(services, std::move(kept));
+    const auto session = std::make_shared<Session>(services, std::move(kept));
+    const std::weak_ptr<Session> weak = session;
+    services.panels.declareCard({std::string(names::kCardPath),
+                                 [weak] {
+                                     const auto s = weak.lock();
+                                     return s && s->reviewing();
+                                 },
+                                 [weak](Stage& stage) {
+                                     if (const auto s = weak.lock()) s->end(stage);
+                                 }});
+    return session;
 }
 
 void installSessionWaits(stage::ScriptBook& scripts, const std::shared_ptr<Session>& session) {
@@ -289,6 +318,8 @@ void installSessionWaits(stage::ScriptBook& scripts, const std::shared_ptr<Sessi
 }
 
 void startSession(ClipRef holder, const std::shared_ptr<Session>& session) { session->start(holder); }
+
+void loadItems(Session& session) { session.loadOnce(); }
 
 void takeJudged(Session& session, Stage& stage, int sentence, speech::Verdict verdict) {
     session.taken(stage, sentence, verdict);

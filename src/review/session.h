@@ -22,6 +22,8 @@ void installSessionWaits(stage::ScriptBook& scripts, const std::shared_ptr<Sessi
 // The main screen has come: wires the controls and shows the opener when items are due.
 void startSession(stage::ClipRef holder, const std::shared_ptr<Session>& session);
 
+// The kept items are read, once, as the course starts.
+void loadItems(Session& session);
 void takeJudged(Session& session, stage::Stage& stage, int sentence, speech::Verdict verdict);
 void questionMarked(Session& session, stage::Stage& stage, int question, behaviour::QuizMark mark);
 void sentenceShown(Session& session, stage::Stage& stage, int sentence);

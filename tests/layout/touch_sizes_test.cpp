@@ -25,6 +25,7 @@
 #include "transcript/names.h"
 #include "render/display_list.h"
 #include "render/hit_test.h"
+#include "render/cairo/pango_text.h"
 #include "render/outline.h"
 #include "practice/names.h"
 #include "review/names.h"
@@ -320,6 +321,13 @@ const std::vector<Screen>& screens() {
          paths({lesson_end::names::kPractisePath, lesson_end::names::kNextLessonPath,
                 lesson_end::names::kStopSettingPath, root::kPlay, root::kNext, lessons::names::itemPath(1),
                 lessons::names::itemPath(10), root::kLessonMoviePrevious, root::kLessonMovieNext})},
+        // Nothing tried: the note in "Practise these"'s place, the other buttons where they stand.
+        {"a lesson's end card with nothing to practise", lesson_end::names::kCard,
+         [](CourseRun& run) {
+             run.at(conversation::names::kConversation).stopAt(43);
+             for (int i = 0; i < 600 && !run.visible(lesson_end::names::kCard); ++i) run.ticks(1);
+         },
+         paths({lesson_end::names::kNextLessonPath, lesson_end::names::kStopSettingPath})},
         {"the conversation so far", transcript::names::kPanel,
          [](CourseRun& run) {
              run.at(conversation::names::kConversation).stopAt(10);
@@ -410,6 +418,34 @@ TEST(TouchSizes, EveryScreenMeetsTheTextAndTargetSizesOfAPhone) {
         const std::vector<std::string> problems = shortfalls(run.stage(), m);
         EXPECT_TRUE(problems.empty()) << problems.size() << " shortfalls on " << screen.name << ":" << joined(problems);
     }
+}
+
+// Each lesson's role-play chooser: every speaker's name on its button on one line, as the
+// window lays it out, so that no name is broken in two ("Shop assistant" of lesson 5).
+TEST(TouchSizes, EachSpeakersNameInTheRolePlayChooserStaysOnOneLine) {
+    namespace pn = practice::names;
+    render::PangoTextEngine pango;
+    int names = 0;
+    for (int lesson = 1; lesson <= lessons::names::kLessonCount; ++lesson) {
+        SCOPED_TRACE("lesson " + std::to_string(lesson));
+        CourseRun run;
+        run.toMainScreen();
+        run.click(root::kStop);
+        run.click(lessons::names::itemPath(lesson));
+        run.ticks(2);
+        run.click(pn::kRolePlayOpenerPath);
+        ASSERT_EQ(run.frame(pn::kRolePlayCardPath), pn::kRolePlayChooser);
+        for (int part = 1; part <= pn::kRolePlayParts; ++part) {
+            if (!run.visible(pn::rolePlayPartPath(part))) continue;
+            const stage::ClipRef label = run.at(pn::rolePlayPartLabelPath(part));
+            const stage::TextDef& def = label.symbol().text;
+            const auto laid = pango.layOut(def, label.text());
+            ++names;
+            EXPECT_EQ(laid->lines().size(), 1u) << "\"" << label.text() << "\" on " << def.w << " px";
+            EXPECT_LE(laid->logical().w, def.w) << label.text();
+        }
+    }
+    EXPECT_GE(names, 24) << "two speakers a lesson, four in lessons 7 and 8";
 }
 
 struct ReadingTexts {

@@ -139,6 +139,7 @@ TEST_F(LessonEnd, TheCardComesWhenEachLessonsLastSentenceHasBeenSaidWithWhatItTa
         EXPECT_EQ(words.rfind("New words: " + lesson.words.at(0) + ", " + lesson.words.at(1), 0), 0u) << words;
         EXPECT_EQ(text("figures"), "Say it: no sentence of this lesson tried yet.");
         EXPECT_FALSE(at("lessonend/practise").visible()) << "nothing to practise";
+        EXPECT_TRUE(at("lessonend/face/nopractise").visible()) << "its place says so rather than stand blank";
         // Gone after its few seconds, the conversation on in the next lesson.
         sim->run("tick 130");
         EXPECT_FALSE(cardShown());
@@ -159,10 +160,40 @@ TEST_F(LessonEnd, TheSayItFiguresAndTheSentencesToPractiseComeFromTheLessonsTake
     EXPECT_EQ(text("figures"), "Say it: 3 sentences tried, 2 \"Well said!\" (67%)");
     EXPECT_EQ(text("again"), "Practise again:\n\u2022 Where are you from?");
     ASSERT_TRUE(at("lessonend/practise").visible());
+    EXPECT_FALSE(at("lessonend/face/nopractise").visible()) << "under the button";
     click("lessonend/practise");
     EXPECT_EQ(shown(), 4) << "the first sentence to practise";
     EXPECT_FALSE(cardShown());
     EXPECT_TRUE(at("mysound").isPlaying()) << "its narration starts, as a lesson choice's does";
+}
+
+// The figures outlast the run: after a restart the card counts the same takes (kept with the
+// review items), and "Practise these" still goes to the first sentence to practise.
+TEST_F(LessonEnd, TheSayItFiguresAreTheSameAfterARestart) {
+    take(1, "Hello! My name is Susan.");
+    take(5, "Where are you from?");  // not the sentence shown: Try again
+    show(43);
+    ASSERT_GT(ticksToCard(), 0);
+    const std::string figures = text("figures");
+    const std::string again = text("again");
+    EXPECT_EQ(figures, "Say it: 2 sentences tried, 1 \"Well said!\" (50%)");
+    EXPECT_EQ(again, "Practise again:\n\u2022 I'm from Canada.");
+    start();
+    show(43);
+    ASSERT_GT(ticksToCard(), 0);
+    EXPECT_EQ(text("figures"), figures) << "after the restart";
+    EXPECT_EQ(text("again"), again);
+    ASSERT_TRUE(at("lessonend/practise").visible());
+    click("lessonend/practise");
+    EXPECT_EQ(shown(), 5);
+
+    // A take in the new run counts by its own verdict over the kept one.
+    take(5, "I'm from Canada.");
+    start();
+    show(43);
+    ASSERT_GT(ticksToCard(), 0);
+    EXPECT_EQ(text("figures"), "Say it: 2 sentences tried, 2 \"Well said!\" (100%)");
+    EXPECT_FALSE(at("lessonend/practise").visible());
 }
 
 // Off (as a fresh course starts), the conversation goes on past the card; turned on at the

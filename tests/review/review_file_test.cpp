@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include <map>
+
+#include "review/latest_takes.h"
 #include "review/review_file.h"
 
 namespace review {
@@ -14,8 +17,9 @@ constexpr std::int64_t kStart = 1'800'000'000;
 ReviewBook someItems() {
     ReviewBook book;
     book.answer(Kind::Sentence, 302, Quality::Wrong, kStart);
-    book.answer(Kind::Sentence, 302, Quality::Difficult, kStart + 86400);
-    book.answer(Kind::Sentence, 1, Quality::Hesitant, kStart);
+    book.answer(Kind::Sentence, 302, Quality::Difficult, kStart + 86400, By::Take);
+    book.answer(Kind::Sentence, 1, Quality::Hesitant, kStart, By::Take);
+    book.answer(Kind::Sentence, 1, Quality::Wrong, kStart + 60);
     book.answer(Kind::Question, 21, Quality::Blackout, kStart);
     return book;
 }
@@ -28,10 +32,43 @@ TEST(ReviewFile, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(readReview(formatReview(ReviewBook{})), ReviewBook{});
 }
 
+// A take's answer is told from a tap's through the file, and the latest take of each sentence
+// is what the learner's record is told, whatever taps came after it.
+TEST(ReviewFile, TakesAreToldFromTapsAndTheLatestTakeOfEachSentenceIsTold) {
+    const auto read = readReview(formatReview(someItems()));
+    ASSERT_TRUE(read);
+    const Item* first = read->find(Kind::Sentence, 1);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->history.size(), 2u);
+    EXPECT_EQ(first->history[0].by, By::Take);
+    EXPECT_EQ(first->history[1].by, By::Tap);
+    ASSERT_TRUE(first->latestTake());
+    EXPECT_EQ(first->latestTake()->at, kStart) << "the tap after it is not a take";
+
+    ReviewBook book = *read;
+    book.answer(Kind::Sentence, 7, Quality::Hesitant, kStart);  // "I knew it" only: never said
+    book.answer(Kind::Question, 3, Quality::Hesitant, kStart);
+    behaviour::LearnerRecord record;
+    record.latestTakes[99] = speech::Verdict::WellSaid;  // from before: told afresh
+    tellLatestTakes(book, record);
+    const std::map<int, speech::Verdict> expected = {{1, speech::Verdict::WellSaid},
+                                                     {302, speech::Verdict::Nearly}};
+    EXPECT_EQ(record.latestTakes, expected);
+    book.answer(Kind::Sentence, 302, Quality::Wrong, kStart + 2 * 86400, By::Take);
+    tellLatestTakes(book, record);
+    EXPECT_EQ(record.latestTakes.at(302), speech::Verdict::TryAgain);
+
+    // A take pushed out of the kept history by later taps is no longer known.
+    for (std::size_t i = 0; i < kKeptAnswers; ++i) book.answer(Kind::Sentence, 1, Quality::Hesitant, kStart + 100);
+    tellLatestTakes(book, record);
+    EXPECT_EQ(record.latestTakes.count(1), 0u);
+}
+
 TEST(ReviewFile, EveryBookTheCourseCanMakeFitsTheLimit) {
     ReviewBook book;
     for (int answer = 0; answer < 10; ++answer) {
-        for (int s = 1; s <= kMostSentence; ++s) book.answer(Kind::Sentence, s, Quality::Difficult, kStart + answer);
+        for (int s = 1; s <= kMostSentence; ++s)
+            book.answer(Kind::Sentence, s, Quality::Difficult, kStart + answer, By::Take);
         for (int q = 1; q <= kMostQuestion; ++q) book.answer(Kind::Question, q, Quality::Wrong, kStart + answer);
     }
     const std::string text = formatReview(book);
@@ -64,6 +101,10 @@ TEST(ReviewFile, AFileDamagedInAnyOneWayIsRefusedWhole) {
         with("item s 5 1 1 2360 1800000000 2\n"),
         with("item s 5 1 1 2360 1800000000 1 1800000000:2\n"),  // a quality the course never gives
         with("item s 5 1 1 2360 1800000000 1 1800000000\n"),
+        with("item s 5 1 1 2360 1800000000 1 1800000000:t\n"),    // a take's mark without a quality
+        with("item s 5 1 1 2360 1800000000 1 1800000000:3tt\n"),
+        with("item s 5 1 1 2360 1800000000 1 1800000000:3x\n"),
+        with("item q 5 1 1 2360 1800000000 1 1800000000:4t\n"),   // a question is never said
         with("item s 5 1 1 2360 1800000000 1" + nineAnswers + "\n"),  // more answers than an item keeps
         with("item s 5 1 1 2360\n"),
         with("item s 5x 1 1 2360 1800000000 1\n"),

@@ -214,6 +214,40 @@ TEST_F(ReviewRun, TheOpenerMakesWayForThePauseSelectorsArrows) {
     EXPECT_EQ(opener(), "Review (1 due)") << "back once the arrows went";
 }
 
+// Review's card and role-play's stand in one place over the lesson menu: opening either closes
+// the other, whether role-play is choosing a part or running, so neither lies over the other.
+TEST_F(ReviewRun, TheReviewAndRolePlayCardsMakeWayForEachOther) {
+    constexpr std::string_view kRolePlayOpener = "roleplay/roleplayopen";
+    constexpr std::string_view kRolePlayCard = "roleplay/roleplaycard";
+    startAt(kStart);
+    answerQuiz(2, Answer::Wrong);
+    startAt(kStart + kDay);
+    ASSERT_EQ(opener(), "Review (1 due)");
+    const auto rolePlayFrame = [&] { return at(kRolePlayCard).currentFrame(); };
+
+    click(rn::kOpenerPath);
+    ASSERT_TRUE(reviewing());
+    click(kRolePlayOpener);
+    EXPECT_EQ(rolePlayFrame(), 2) << "the chooser";
+    EXPECT_FALSE(reviewing()) << "the review made way";
+    EXPECT_EQ(opener(), "Review (1 due)") << "its item still due";
+
+    click(rn::kOpenerPath);
+    EXPECT_TRUE(reviewing());
+    EXPECT_EQ(rolePlayFrame(), 1) << "the chooser made way";
+
+    click(kRolePlayOpener);
+    click(std::string(kRolePlayCard) + "/part1");
+    ASSERT_EQ(rolePlayFrame(), 3) << "role-play runs";
+    EXPECT_FALSE(reviewing());
+    click(rn::kOpenerPath);
+    EXPECT_TRUE(reviewing());
+    EXPECT_EQ(rolePlayFrame(), 1) << "the run ended";
+    click(rn::kKnewItPath);
+    EXPECT_FALSE(reviewing());
+    EXPECT_EQ(rolePlayFrame(), 1) << "and does not come back";
+}
+
 // A due sentence is said by its speaker in the conversation, which then waits on it; a take
 // judged grades it and the review goes on; the learner moving the conversation ends it.
 TEST_F(ReviewRun, ADueSentenceIsSaidAndATakeOfItGradesIt) {
