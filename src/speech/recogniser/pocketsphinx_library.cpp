@@ -51,7 +51,8 @@ namespace {
     X(fsgStep, fsg_model_trans_add, kSphinxbase)                     \
     X(fsgEmptyStep, fsg_model_null_trans_add, kSphinxbase)           \
     X(fsgCloseEmptySteps, fsg_model_null_trans_closure, kSphinxbase) \
-    X(logOf, logmath_log, kSphinxbase)
+    X(logOf, logmath_log, kSphinxbase)                               \
+    X(freeList, glist_free, kSphinxbase)
 
 #ifdef __EMSCRIPTEN__
 

@@ -264,7 +264,7 @@ int Recogniser::replacedIn(const std::vector<short>& take, const std::vector<std
         }
         api.fsgEmptyStep(fsg, loop, k + 1, 0);
     }
-    api.fsgCloseEmptySteps(fsg, nullptr);
+    api.freeList(api.fsgCloseEmptySteps(fsg, nullptr));
     const bool set = api.setFsg(ps, kReplaceable, fsg) >= 0;
     api.freeFsg(fsg);
     if (!set || api.setSearch(ps, kReplaceable) < 0)
