@@ -12,6 +12,9 @@
 //   --jobs=N      takes judged on N threads at once (each with its recogniser; default 6)
 //   --judged=FILE the takes' measures read from an earlier run's --dump rather than measured again,
 //                 to tally them at other thresholds (the judging is the same; the takes are not read)
+//   --every=N     only every Nth take, for a quick look at a new measure
+// Each take is also searched with its words replaceable by a free loop of phones at each of kCosts
+// (Recogniser::replacedWords); the tallies use the share replaced at kReplacedWordCost.
 // Needs espeak-ng, festival with festvox-kallpc16k and festvox-kdlpc16k, and sox
 // (scripts/install-deps). Run: build-bench/bench/bench_say_it_alignment
 #include <algorithm>
@@ -89,6 +92,10 @@ const std::vector<Condition> kHeldOutConditions = {
     {"large room", "reverb 60 40 90", "", 0},
 };
 
+// The costs of a word replaced by the free loop of phones (Recogniser::replacedWords) each take is
+// searched at, the chosen one among them.
+const std::vector<double> kCosts = {3e-2, 1e-2, 1e-3};
+
 enum class Kind { Right, Other, Half, Silence, Noise };
 constexpr const char* kKindNames[] = {"right", "other", "half", "silence", "noise"};
 
@@ -105,6 +112,9 @@ struct Take {
     bool widened = false;             // aligned again with wider beams
     std::vector<int> frames;          // of each aligned word
     std::vector<double> inSpeech;     // each aligned word's speechShare
+    std::vector<double> under;        // each word's wordUnderSpeech
+    std::vector<double> underMean;    // each word's mean level under the speech level (a look only)
+    std::vector<double> replaced;     // the share of words replaced at each of kCosts
     std::size_t scored = 0;
 };
 
@@ -186,7 +196,7 @@ std::vector<Take> takesOf(const std::string& set, const std::vector<Voice>& voic
                                                  std::pair{Kind::Other, text.at(other).text},
                                                  std::pair{Kind::Half, joined(shown.words, half)}})
                     takes.push_back({set, voice.name, condition.name, sentence, kind, said, "", shown.words, {}, 0, 0,
-                                     false, {}, {}});
+                                     false, {}, {}, {}, {}, {}});
             }
     // Silence (a faint hiss, as a quiet room gives) and noises, each shown over a few sentences.
     const std::pair<const char*, const char*> noises[] = {
@@ -198,7 +208,8 @@ std::vector<Take> takesOf(const std::string& set, const std::vector<Voice>& voic
         for (const int sentence : {1, 9, 17, 25, 33})
             takes.push_back({set, "none", name, sentence + (set == "held-out" ? 3 : 0),
                              std::string(name) == "silence" ? Kind::Silence : Kind::Noise, "", command,
-                             text.at(sentence + (set == "held-out" ? 3 : 0)).words, {}, 0, 0, false, {}, {}});
+                             text.at(sentence + (set == "held-out" ? 3 : 0)).words, {}, 0, 0, false, {}, {}, {}, {},
+                             {}});
     return takes;
 }
 
@@ -230,7 +241,11 @@ Tally tally(const std::vector<Take>& takes, const std::string& set, const speech
         if (take.set != set) continue;
         std::vector<std::string> sentence;
         for (std::size_t i = 0; i < take.scored; ++i) sentence.push_back("w" + std::to_string(i));
-        const speech::TakeFit fit = {take.goodness, take.inSpeech, take.covered, take.whole};
+        // The share replaced at the chosen cost.
+        const std::size_t chosen = static_cast<std::size_t>(
+            std::find(kCosts.begin(), kCosts.end(), speech::kReplacedWordCost) - kCosts.begin());
+        const double replaced = chosen < take.replaced.size() ? take.replaced[chosen] : 0;
+        const speech::TakeFit fit = {take.goodness, take.inSpeech, take.covered, take.whole, take.under, replaced};
         const speech::Judgement j = speech::judgeByGoodness(sentence, fit, thresholds);
         ++t.count[static_cast<int>(take.kind)][static_cast<int>(j.verdict)];
         ++t.takes[static_cast<int>(take.kind)];
@@ -270,6 +285,9 @@ void readMeasures(const std::string& file, std::vector<Take>& takes) {
         take.widened = fields[7] == "1";
         take.goodness = numbers(fields[8]);
         take.inSpeech = numbers(fields[10]);
+        if (fields.size() > 11) take.under = numbers(fields[11]);
+        if (fields.size() > 12) take.underMean = numbers(fields[12]);
+        if (fields.size() > 13) take.replaced = numbers(fields[13]);
         take.scored = take.goodness.size();
     }
     if (i != takes.size()) throw std::runtime_error("the dump holds " + std::to_string(i) + " takes: " + file);
@@ -279,12 +297,14 @@ void readMeasures(const std::string& file, std::vector<Take>& takes) {
 
 int main(int argc, char** argv) {
     std::string dump, judged;
+    std::size_t every = 1;  // --every=N: only every Nth take, for a quick look
     unsigned jobs = 6;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg.rfind("--dump=", 0) == 0) dump = arg.substr(7);
         if (arg.rfind("--jobs=", 0) == 0) jobs = static_cast<unsigned>(std::stoi(arg.substr(7)));
         if (arg.rfind("--judged=", 0) == 0) judged = arg.substr(9);
+        if (arg.rfind("--every=", 0) == 0) every = std::stoul(arg.substr(8));
     }
     const content::Package package = content::loadPackage(COURSE_SOURCE_DIR "/course");
     const auto taught = practice::pronunciations(package);
@@ -293,6 +313,11 @@ int main(int argc, char** argv) {
     const std::vector<Take> heldOut = takesOf("held-out", kHeldOutVoices, kHeldOutConditions, text);
     takes.insert(takes.end(), heldOut.begin(), heldOut.end());
 
+    if (every > 1) {
+        std::vector<Take> some;
+        for (std::size_t i = 0; i < takes.size(); i += every) some.push_back(takes[i]);
+        takes = std::move(some);
+    }
     if (!judged.empty()) {
         readMeasures(judged, takes);
         jobs = 0;
@@ -322,6 +347,20 @@ int main(int argc, char** argv) {
                 take.inSpeech = fit.inSpeech;
                 take.covered = fit.covered;
                 take.whole = fit.whole;
+                take.under = fit.under;
+                for (const double cost : kCosts) {
+                    const int replaced = cost == speech::kReplacedWordCost ? alignment.replaced
+                                                                            : ears.replacedWords(samples, words, cost);
+                    take.replaced.push_back(words.empty() ? 0.0 : static_cast<double>(replaced) / words.size());
+                }
+                const double level = speech::speechLevel(alignment.levels);
+                for (const speech::Segment& word : alignment.words) {
+                    double sum = 0;
+                    int n = 0;
+                    for (int f = std::max(0, word.first); f <= word.last && f < int(alignment.levels.size()); ++f, ++n)
+                        sum += alignment.levels[static_cast<std::size_t>(f)];
+                    take.underMean.push_back(n > 0 ? level - sum / n : 100);
+                }
                 take.widened = alignment.widened;
                 for (const speech::Segment& word : alignment.words) take.frames.push_back(word.frames());
                 if (i % 200 == 0) std::fprintf(stderr, "%zu of %zu takes\n", i, takes.size());
@@ -340,6 +379,12 @@ int main(int argc, char** argv) {
             for (const int f : take.frames) out << f << ',';
             out << '\t';
             for (const double s : take.inSpeech) out << s << ',';
+            out << '\t';
+            for (const double u : take.under) out << u << ',';
+            out << '\t';
+            for (const double r : take.underMean) out << r << ',';
+            out << '\t';
+            for (const double r : take.replaced) out << r << ',';
             out << '\n';
         }
     }
@@ -360,8 +405,10 @@ int main(int argc, char** argv) {
     using T = speech::GoodnessThresholds;
     vary("heard", &T::heard, {-60, -45, -35, -25, -15});
     vary("word in speech", &T::inSpeech, {0, 0.3, 0.5, 0.7});
+    vary("word under speech", &T::under, {100, 25, 20, 15, 12});
     vary("well said", &T::wellSaid, {-22, -18, -15, -12});
     vary("nearly", &T::nearly, {-30, -25, -22, -18});
+    vary("nearly replaced", &T::replaced, {1, 0.75, 0.7, 0.6, 0.5, 0.4});
     vary("covered", &T::covered, {0, 0.5, 0.6, 0.7, 0.8});
     vary("well said whole", &T::wellSaidWhole, {-1e9, -20, -15, -12, -10});
     vary("nearly whole", &T::nearlyWhole, {-1e9, -30, -25, -20, -15});

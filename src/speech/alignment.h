@@ -3,6 +3,7 @@
 // sentence's words in order, against the best free sequence of phones over the same frames.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,26 @@ struct Alignment {
     // The first search, with the recogniser's usual beams, did not reach the sentence's end and
     // the take was aligned again with wider ones.
     bool widened = false;
+    // The take's level in each frame, in decibels (frameLevels).
+    std::vector<double> levels;
+    // How many of the sentence's words a search that lets a free loop of phones stand for any of
+    // them, at a cost, gave to that loop (Recogniser::replacedWords).
+    int replaced = 0;
 };
+
+// The level of each frame of `samples` (16 kHz): the mean square of the frame's window (the
+// recogniser's: 410 samples, a frame every 160) in decibels of full scale, -100 for digital
+// silence. Frame t of an alignment is frame t here.
+std::vector<double> frameLevels(std::span<const short> samples);
+
+// The take's speech level: the level that a tenth of its frames reach or pass (so a click or two
+// does not set it, and the quiet around the speech does not lower it).
+double speechLevel(const std::vector<double>& levels);
+
+// How far `word`'s loudest frame lies under the take's speech level, in decibels: a word the
+// recogniser squeezed into the echo of a room or the noise after the words said lies 10 to 30 dB
+// under the speech it follows, where a word said lies within a few. 100 for a word with no frames.
+double wordUnderSpeech(const Segment& word, const std::vector<double>& levels);
 
 // How well `word` fits its frames: its score less the free phones' score over the same frames
 // (a phone that overlaps them in part counts for the share it overlaps), a frame. 0 or near it
@@ -66,6 +86,8 @@ struct TakeFit {
     std::vector<double> inSpeech;  // each word's speechShare, 0 for a word not reached
     double covered = 0;            // speechCovered
     double whole = kNotAligned;    // takeGoodness
+    std::vector<double> under;     // each word's wordUnderSpeech, 100 for a word not reached
+    double replaced = 0;           // the share of the words the free loop replaced (Alignment::replaced)
 };
 TakeFit takeFit(const Alignment& alignment, std::size_t count);
 

@@ -77,7 +77,10 @@ Judgement judgeByGoodness(const std::vector<std::string>& sentence, const TakeFi
         const bool scored = !word.empty();
         const double goodness = scored && next < fit.goodness.size() ? fit.goodness[next] : kNotAligned;
         const double inSpeech = scored && next < fit.inSpeech.size() ? fit.inSpeech[next] : 0;
-        judgement.heard.push_back(scored && goodness >= thresholds.heard && inSpeech >= thresholds.inSpeech);
+        // A fit measured without the take's levels holds no word under the speech.
+        const double under = scored && next < fit.under.size() ? fit.under[next] : 0;
+        judgement.heard.push_back(scored && goodness >= thresholds.heard && inSpeech >= thresholds.inSpeech &&
+                                  under <= thresholds.under);
         total += scored ? goodness : 0;
         next += scored ? 1 : 0;
     }
@@ -86,6 +89,8 @@ Judgement judgeByGoodness(const std::vector<std::string>& sentence, const TakeFi
     const double mean = total / judgement.scoredCount;
     judgement.verdict = std::max({judgement.verdict, verdictAt(mean, thresholds.wellSaid, thresholds.nearly),
                                   verdictAt(fit.whole, thresholds.wellSaidWhole, thresholds.nearlyWhole)});
+    if (judgement.verdict == Verdict::Nearly && fit.replaced > thresholds.replaced)
+        judgement.verdict = Verdict::TryAgain;
     if (fit.covered < thresholds.covered) judgement.verdict = Verdict::TryAgain;
     return judgement;
 }

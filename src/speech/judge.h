@@ -26,6 +26,10 @@ inline constexpr double kNearlyShare = 0.5;
 // said only in part are squeezed into the quiet after it.
 inline constexpr double kHeardGoodness = -35;
 inline constexpr double kWordInSpeech = 0.3;
+// Nor is a word whose loudest frame lies more than kWordUnderSpeech decibels under the take's
+// speech level (wordUnderSpeech): a room's echo, or the noise, after a sentence said only in part
+// is quieter by far than the speech it follows, where the softest word said is not.
+inline constexpr double kWordUnderSpeech = 15;
 // Besides the shares above, the mean goodness of the sentence's words must be at least
 // kWellSaidGoodness for "Well said!" and kNearlyGoodness for "Nearly!", since another sentence
 // forced onto the take can fit some of its words well enough but not all of them.
@@ -40,15 +44,25 @@ inline constexpr double kCoveredSpeech = 0.6;
 // sentence leaves the words it lacks to fit the quiet after it.
 inline constexpr double kWellSaidWhole = -17;
 inline constexpr double kNearlyWhole = -30;
+// "Nearly!" also needs at most kNearlyReplaced of the sentence's words given to the free loop of
+// phones by the search that lets one stand for any word (Recogniser::replacedWords, at
+// kReplacedWordCost a phone): another sentence's words fit so badly that the loop takes most of
+// them, where a right take said less well keeps most of its own. "Well said!" is not held to it:
+// its own thresholds already keep out another sentence, and a right take said well can lose many
+// words to the loop (its phones fit as well as the words' do), so the measure would cost more
+// right takes there than it keeps out.
+inline constexpr double kNearlyReplaced = 0.7;
 
 struct GoodnessThresholds {
     double heard = kHeardGoodness;
     double inSpeech = kWordInSpeech;
+    double under = kWordUnderSpeech;
     double wellSaid = kWellSaidGoodness;
     double nearly = kNearlyGoodness;
     double covered = kCoveredSpeech;
     double wellSaidWhole = kWellSaidWhole;
     double nearlyWhole = kNearlyWhole;
+    double replaced = kNearlyReplaced;
 };
 
 struct Judgement {
@@ -70,7 +84,7 @@ Judgement judge(const std::vector<std::string>& sentence, const std::vector<std:
 // `sentence` as above; `fit`: the measures of its scored words, in order, and of the take
 // (speech/alignment.h). The verdict is the lowest of the one its share of words heard gives, the
 // one the words' mean goodness gives and the one the whole take's goodness gives; "Try again:"
-// under kCoveredSpeech. (Other thresholds are for the bench that sets them.)
+// under kCoveredSpeech, and a "Nearly!" over kNearlyReplaced. (Other thresholds are for the bench that sets them.)
 Judgement judgeByGoodness(const std::vector<std::string>& sentence, const TakeFit& fit,
                           const GoodnessThresholds& thresholds = {});
 

@@ -77,5 +77,61 @@ TEST(KindsOfTake, OnlyATakeTheSearchLeavesShortIsAlignedAgainWithWiderBeams) {
     }
 }
 
+// The search that lets a free loop of phones stand for any word keeps the words of the sentence
+// itself and gives most of another sentence's to the loop; align() counts them as it does.
+TEST(KindsOfTake, TheFreeLoopTakesTheWordsOfAnotherSentenceNotOfTheSentenceItself) {
+    static const content::Package package = content::loadPackage(COURSE_SOURCE_DIR "/course");
+    speech::Listener listener({}, practice::pronunciations(package));
+    speech::Recogniser& ears = listener.recogniser();
+    const auto said = [](const char* text) {
+        return speech::toModelRate(withQuietAround(spokenTake(text, Voice::Kal)), 44100);
+    };
+    const auto spelt = [](const std::vector<std::string>& shown) {
+        std::vector<std::string> words;
+        for (const std::string& word : shown) words.push_back(speech::dictionarySpelling(word));
+        return words;
+    };
+    const std::vector<short> bread = said("Ravy, please pass the bread to your father.");
+    const std::vector<short> cinema = said("We can go to the cinema on Sunday.");
+    struct Case {
+        const char* what;
+        const std::vector<short>& take;
+        std::vector<std::string> shown;
+        bool itself;
+    };
+    const Case cases[] = {
+        {"bread as itself", bread, kBread, true},
+        {"cinema as itself", cinema, kCinema, true},
+        {"cinema for bread", cinema, kBread, false},
+        {"bread for cinema", bread, kCinema, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> words = spelt(c.shown);
+        const int replaced = ears.replacedWords(c.take, words, speech::kReplacedWordCost);
+        const double share = static_cast<double>(replaced) / static_cast<double>(words.size());
+        if (c.itself) EXPECT_LE(share, 0.25) << replaced;
+        else EXPECT_GT(share, speech::kNearlyReplaced) << replaced;
+        EXPECT_EQ(ears.align(c.take, words).replaced, replaced);
+    }
+}
+
+// The words a half-said take lacks, pushed into the quiet after it, lie far under its speech; the
+// words of the sentence said whole lie within kWordUnderSpeech of it.
+TEST(KindsOfTake, TheWordsAHalfSaidTakeLacksLieUnderItsSpeech) {
+    static const content::Package package = content::loadPackage(COURSE_SOURCE_DIR "/course");
+    speech::Listener listener({}, practice::pronunciations(package));
+    speech::Recogniser& ears = listener.recogniser();
+    std::vector<std::string> words;
+    for (const std::string& word : kCinema) words.push_back(speech::dictionarySpelling(word));
+    const auto said = [](const char* text) {
+        return speech::toModelRate(withQuietAround(spokenTake(text, Voice::Kal)), 44100);
+    };
+    const speech::TakeFit whole = speech::takeFit(ears.align(said("We can go to the cinema on Sunday."), words), 8);
+    for (std::size_t i = 0; i < words.size(); ++i) EXPECT_LE(whole.under[i], speech::kWordUnderSpeech) << words[i];
+    const speech::TakeFit half = speech::takeFit(ears.align(said("We can go to."), words), 8);
+    for (std::size_t i = 5; i < words.size(); ++i) EXPECT_GT(half.under[i], speech::kWordUnderSpeech) << words[i];
+}
+
 }  // namespace
 }  // namespace say_it

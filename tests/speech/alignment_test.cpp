@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace speech {
 namespace {
 
@@ -84,6 +86,67 @@ TEST(Alignment, TheWholeTakesGoodnessIsThePathLessTheLoopAFrameOfSpeech) {
     EXPECT_DOUBLE_EQ(takeGoodness(alignment), (-8400.0 + 6000) / 20);
     alignment.phones = {{"SIL", 0, 59, -4000}};
     EXPECT_EQ(takeGoodness(alignment), kNotAligned) << "no speech";
+}
+
+// A frame's level is the mean square of its 410-sample window (a frame every 160 samples), in
+// decibels of full scale: a square wave of amplitude A is 20 log10(A / 32768); digital silence is
+// the floor, and a window running past the end counts only the samples it holds.
+TEST(Alignment, AFramesLevelIsItsWindowsMeanSquareInDecibels) {
+    std::vector<short> samples(1600, 0);
+    for (std::size_t i = 800; i < 1600; ++i) samples[i] = (i % 2 == 0) ? 3277 : -3277;
+    const std::vector<double> levels = frameLevels(samples);
+    ASSERT_EQ(levels.size(), 10u) << "one a frame step, the last windows short";
+    EXPECT_DOUBLE_EQ(levels[0], -100) << "digital silence";
+    EXPECT_NEAR(levels[9], 20 * std::log10(3277.0 / 32768), 1e-9) << "the last window holds only the wave";
+    EXPECT_NEAR(levels[5], 20 * std::log10(3277.0 / 32768), 1e-9);
+    EXPECT_GT(levels[4], levels[3]) << "the window reaching into the wave";
+    EXPECT_LT(levels[4], levels[5]);
+    EXPECT_TRUE(frameLevels({}).empty());
+}
+
+// The take's speech level is the level a tenth of its frames reach, so one loud click does not set
+// it; a word lies under it by its loudest frame, never less than 0, and a word with no frames in
+// the take lies far under it.
+TEST(Alignment, AWordLiesUnderTheSpeechLevelByItsLoudestFrame) {
+    std::vector<double> levels(20, -60);
+    for (int f = 0; f < 10; ++f) levels[static_cast<std::size_t>(f)] = -20;  // the words said
+    levels[19] = 0;                                                          // a click
+    EXPECT_DOUBLE_EQ(speechLevel(levels), -20) << "one click does not set it";
+    EXPECT_DOUBLE_EQ(speechLevel({}), -100);
+    struct Case {
+        const char* what;
+        Segment word;
+        double under;
+    };
+    levels[12] = -35;
+    const Case cases[] = {
+        {"a word said", {"go", 2, 6, 0}, 0},
+        {"in the quiet after the words, its loudest frame counted", {"home", 11, 15, 0}, 15},
+        {"the quiet alone", {"now", 14, 17, 0}, 40},
+        {"louder than the speech level: 0", {"now", 17, 19, 0}, 0},
+        {"reaching past the take's end: its frames inside", {"now", 13, 40, 0}, 0},
+        {"no frames in the take", {"now", 30, 40, 0}, 100},
+        {"no frames at all", {"now", 5, 4, 0}, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DOUBLE_EQ(wordUnderSpeech(c.word, levels), c.under);
+    }
+}
+
+// The fit the verdict is judged from carries each word's place under the speech level (a word not
+// reached far under it) and the share of the words the free loop replaced.
+TEST(Alignment, TheFitCarriesTheWordsLevelsAndTheShareReplaced) {
+    Alignment alignment;
+    alignment.words = {{"me", 0, 4, 0}, {"too", 5, 9, 0}};
+    alignment.levels = std::vector<double>(10, -20);
+    for (std::size_t f = 5; f < 10; ++f) alignment.levels[f] = -50;
+    alignment.levels.insert(alignment.levels.end(), 10, -90);
+    alignment.replaced = 1;
+    const TakeFit fit = takeFit(alignment, 4);
+    EXPECT_EQ(fit.under, (std::vector<double>{0, 30, 100, 100}));
+    EXPECT_DOUBLE_EQ(fit.replaced, 0.25);
+    EXPECT_DOUBLE_EQ(takeFit({}, 0).replaced, 0) << "no words";
 }
 
 }  // namespace

@@ -136,9 +136,10 @@ struct GoodnessCase {
 };
 
 // A take fitting its sentence well in every measure but the words' goodness: all of each word's
-// frames speech, all its speech covered, the whole path as good as the free phones.
+// frames speech, all its speech covered, the whole path as good as the free phones, no levels
+// measured, no word replaced by the free loop.
 TakeFit fitOf(const std::vector<double>& goodness, double covered = 1.0) {
-    return {goodness, std::vector<double>(goodness.size(), 1.0), covered, 0};
+    return {goodness, std::vector<double>(goodness.size(), 1.0), covered, 0, {}, 0};
 }
 
 void expectJudged(const GoodnessCase& c) {
@@ -246,6 +247,53 @@ TEST(Judge, TheWholeTakesGoodnessTurnsTheVerdictAtItsTwoThresholds) {
         const Judgement j = judgeByGoodness(three, fit);
         EXPECT_EQ(j.verdict, c.verdict);
         EXPECT_EQ(j.heardCount, 3) << "the words stay marked as they scored";
+    }
+}
+
+// A word whose loudest frame lies more than kWordUnderSpeech under the take's speech level (the
+// echo or noise after a sentence said in part) is missed however well it scores; at the threshold
+// it is heard. A fit without levels leaves every word as its other measures say.
+TEST(Judge, AWordIsMissedWhenItLiesTooFarUnderTheSpeech) {
+    const Words four = {"my", "name", "is", "susan"};
+    const std::pair<double, bool> cases[] = {
+        {0, true}, {kWordUnderSpeech, true}, {kWordUnderSpeech + 0.5, false}, {100, false}};
+    for (const auto& [under, heard] : cases) {
+        SCOPED_TRACE(under);
+        TakeFit fit = fitOf({0, 0, 0, 0});
+        fit.under = {0, 0, under, under};
+        const Judgement j = judgeByGoodness(four, fit);
+        EXPECT_EQ(j.heard, (std::vector<bool>{true, true, heard, heard}));
+        EXPECT_EQ(j.verdict, heard ? Verdict::WellSaid : Verdict::Nearly) << "the share of words heard decides";
+    }
+    EXPECT_EQ(judgeByGoodness(four, fitOf({0, 0, 0, 0})).heardCount, 4) << "no levels measured";
+}
+
+// A "Nearly!" where the free loop replaced more than kNearlyReplaced of the words is "Try again:",
+// at the threshold it stays "Nearly!"; a "Well said!" is not held to it. The words stay marked as
+// they scored.
+TEST(Judge, ANearlyWhoseWordsTheFreeLoopReplacesIsTryAgain) {
+    static_assert(kNearlyReplaced > 0 && kNearlyReplaced < 1);
+    const Words four = {"my", "name", "is", "susan"};
+    struct Case {
+        const char* what;
+        double goodness;  // of each word
+        double replaced;
+        Verdict verdict;
+    };
+    const Case cases[] = {
+        {"nearly, none replaced", kNearlyGoodness, 0, Verdict::Nearly},
+        {"nearly, at the threshold", kNearlyGoodness, kNearlyReplaced, Verdict::Nearly},
+        {"nearly, just over it", kNearlyGoodness, kNearlyReplaced + 0.01, Verdict::TryAgain},
+        {"nearly, all replaced", kNearlyGoodness, 1, Verdict::TryAgain},
+        {"well said, all replaced", 0, 1, Verdict::WellSaid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TakeFit fit = fitOf(std::vector<double>(4, c.goodness));
+        fit.replaced = c.replaced;
+        const Judgement j = judgeByGoodness(four, fit);
+        EXPECT_EQ(j.verdict, c.verdict);
+        EXPECT_EQ(j.heardCount, 4) << "the words stay marked as they scored";
     }
 }
 

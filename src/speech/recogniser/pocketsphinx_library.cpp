@@ -14,38 +14,45 @@ namespace speech {
 namespace {
 
 // Each function the recogniser calls: its member, its name in the library, and the library.
-#define COURSE_POCKETSPHINX_FUNCTIONS(X)                   \
-    X(args, ps_args, kPocketsphinx)                        \
-    X(init, ps_init, kPocketsphinx)                        \
-    X(free, ps_free, kPocketsphinx)                        \
-    X(lookupWord, ps_lookup_word, kPocketsphinx)           \
-    X(addWord, ps_add_word, kPocketsphinx)                 \
-    X(setFsg, ps_set_fsg, kPocketsphinx)                   \
-    X(logMath, ps_get_logmath, kPocketsphinx)              \
-    X(setSearch, ps_set_search, kPocketsphinx)             \
-    X(startStream, ps_start_stream, kPocketsphinx)         \
-    X(startUtterance, ps_start_utt, kPocketsphinx)         \
-    X(processRaw, ps_process_raw, kPocketsphinx)           \
-    X(endUtterance, ps_end_utt, kPocketsphinx)             \
-    X(hypothesis, ps_get_hyp, kPocketsphinx)               \
-    X(setPhoneLoop, ps_set_allphone_file, kPocketsphinx)   \
-    X(segments, ps_seg_iter, kPocketsphinx)                \
-    X(nextSegment, ps_seg_next, kPocketsphinx)             \
-    X(segmentWord, ps_seg_word, kPocketsphinx)             \
-    X(segmentFrames, ps_seg_frames, kPocketsphinx)         \
-    X(segmentScores, ps_seg_prob, kPocketsphinx)           \
-    X(freeSegments, ps_seg_free, kPocketsphinx)            \
-    X(configInit, cmd_ln_init, kSphinxbase)                \
-    X(configFree, cmd_ln_free_r, kSphinxbase)              \
-    X(setLogFile, err_set_logfp, kSphinxbase)              \
-    X(freeString, ckd_free, kSphinxbase)                   \
-    X(configFloat, cmd_ln_float_r, kSphinxbase)            \
-    X(setConfigFloat, cmd_ln_set_float_r, kSphinxbase)     \
-    X(parseJsgf, jsgf_parse_string, kSphinxbase)           \
-    X(publicRule, jsgf_get_public_rule, kSphinxbase)       \
-    X(buildFsg, jsgf_build_fsg, kSphinxbase)               \
-    X(freeJsgf, jsgf_grammar_free, kSphinxbase)            \
-    X(freeFsg, fsg_model_free, kSphinxbase)
+#define COURSE_POCKETSPHINX_FUNCTIONS(X)                             \
+    X(args, ps_args, kPocketsphinx)                                  \
+    X(init, ps_init, kPocketsphinx)                                  \
+    X(free, ps_free, kPocketsphinx)                                  \
+    X(lookupWord, ps_lookup_word, kPocketsphinx)                     \
+    X(addWord, ps_add_word, kPocketsphinx)                           \
+    X(setFsg, ps_set_fsg, kPocketsphinx)                             \
+    X(logMath, ps_get_logmath, kPocketsphinx)                        \
+    X(setSearch, ps_set_search, kPocketsphinx)                       \
+    X(startStream, ps_start_stream, kPocketsphinx)                   \
+    X(startUtterance, ps_start_utt, kPocketsphinx)                   \
+    X(processRaw, ps_process_raw, kPocketsphinx)                     \
+    X(endUtterance, ps_end_utt, kPocketsphinx)                       \
+    X(hypothesis, ps_get_hyp, kPocketsphinx)                         \
+    X(setPhoneLoop, ps_set_allphone_file, kPocketsphinx)             \
+    X(segments, ps_seg_iter, kPocketsphinx)                          \
+    X(nextSegment, ps_seg_next, kPocketsphinx)                       \
+    X(segmentWord, ps_seg_word, kPocketsphinx)                       \
+    X(segmentFrames, ps_seg_frames, kPocketsphinx)                   \
+    X(segmentScores, ps_seg_prob, kPocketsphinx)                     \
+    X(freeSegments, ps_seg_free, kPocketsphinx)                      \
+    X(configInit, cmd_ln_init, kSphinxbase)                          \
+    X(configFree, cmd_ln_free_r, kSphinxbase)                        \
+    X(setLogFile, err_set_logfp, kSphinxbase)                        \
+    X(freeString, ckd_free, kSphinxbase)                             \
+    X(configFloat, cmd_ln_float_r, kSphinxbase)                      \
+    X(setConfigFloat, cmd_ln_set_float_r, kSphinxbase)               \
+    X(parseJsgf, jsgf_parse_string, kSphinxbase)                     \
+    X(publicRule, jsgf_get_public_rule, kSphinxbase)                 \
+    X(buildFsg, jsgf_build_fsg, kSphinxbase)                         \
+    X(freeJsgf, jsgf_grammar_free, kSphinxbase)                      \
+    X(freeFsg, fsg_model_free, kSphinxbase)                          \
+    X(makeFsg, fsg_model_init, kSphinxbase)                          \
+    X(fsgWord, fsg_model_word_add, kSphinxbase)                      \
+    X(fsgStep, fsg_model_trans_add, kSphinxbase)                     \
+    X(fsgEmptyStep, fsg_model_null_trans_add, kSphinxbase)           \
+    X(fsgCloseEmptySteps, fsg_model_null_trans_closure, kSphinxbase) \
+    X(logOf, logmath_log, kSphinxbase)                               \
+    X(freeList, glist_free, kSphinxbase)
 
 #ifdef __EMSCRIPTEN__
 

@@ -30,6 +30,13 @@ struct PocketsphinxLibrary {
     decltype(&::jsgf_build_fsg) buildFsg = nullptr;
     decltype(&::jsgf_grammar_free) freeJsgf = nullptr;
     decltype(&::fsg_model_free) freeFsg = nullptr;
+    decltype(&::fsg_model_init) makeFsg = nullptr;
+    decltype(&::fsg_model_word_add) fsgWord = nullptr;
+    decltype(&::fsg_model_trans_add) fsgStep = nullptr;
+    decltype(&::fsg_model_null_trans_add) fsgEmptyStep = nullptr;
+    decltype(&::fsg_model_null_trans_closure) fsgCloseEmptySteps = nullptr;  // returns a list the caller frees
+    decltype(&::glist_free) freeList = nullptr;
+    decltype(&::logmath_log) logOf = nullptr;
     decltype(&::ps_set_search) setSearch = nullptr;
     decltype(&::ps_start_stream) startStream = nullptr;
     decltype(&::ps_start_utt) startUtterance = nullptr;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "speech/pronunciation.h"
 #include "speech/recogniser/pocketsphinx_library.h"
 
 namespace speech {
@@ -12,6 +13,15 @@ namespace {
 
 // The search over free phones, set up once with the decoder and used for every take.
 constexpr const char* kPhoneLoop = "phones";
+
+// Each of the model's phones as a word of its own, for the free loop of phones that may stand for
+// any word of a sentence (replacedWords): "phone_aa" for AA. No word of the course is spelt so.
+constexpr std::string_view kPhoneWordPrefix = "phone_";
+std::string phoneWord(std::string_view phone) {
+    std::string word(kPhoneWordPrefix);
+    for (const char c : phone) word += static_cast<char>(c - 'A' + 'a');
+    return word;
+}
 
 }  // namespace
 
@@ -66,6 +76,9 @@ Recogniser::Recogniser(const ModelFiles& files) : decoder_(std::make_unique<Deco
     if (decoder_->config) decoder_->ps = api.init(decoder_->config);
     if (!decoder_->ps)
         throw RecogniserError("the speech model could not be read from " + files.acoustic.parent_path().string());
+    for (const std::string_view phone : kModelPhones)
+        if (api.addWord(decoder_->ps, phoneWord(phone).c_str(), std::string(phone).c_str(), FALSE) < 0)
+            throw RecogniserError("the recogniser's phone words could not be made");
     // The phone loop is free: no phone language model weighs one sequence over another.
     if (api.setPhoneLoop(decoder_->ps, kPhoneLoop, nullptr) < 0)
         throw RecogniserError("the recogniser's phone loop could not be made");
@@ -97,6 +110,7 @@ namespace speech {
 namespace {
 
 constexpr const char* kAlignment = "sentence";
+constexpr const char* kReplaceable = "replaceable";
 
 // The search's beams (the share of the best path's likelihood below which a path is dropped:
 // all of them, at a word's end, at a phone's end) for a second alignment of a take the first did
@@ -216,7 +230,52 @@ Alignment Recogniser::align(std::span<const short> samples, const std::vector<st
     if (api.setSearch(ps, kPhoneLoop) < 0) throw RecogniserError("the recogniser's phone loop could not be used");
     search(api, ps, take);
     alignment.phones = segmentsHeard(api, ps, true);
+    alignment.levels = frameLevels(take);
+    alignment.replaced = replacedIn(take, words, kReplacedWordCost);
     return alignment;
+}
+
+int Recogniser::replacedWords(std::span<const short> samples, const std::vector<std::string>& words,
+                              double cost) {
+    if (words.empty() || samples.empty()) return 0;
+    return replacedIn(withHiss(samples), words, cost);
+}
+
+// The grammar: a state before each word and one at the end; from each, the word leads on, and so
+// does a free loop of phones of its own, each phone in it at `cost` (a penalty a phone, so that the
+// loop's cost grows with what it stands for and every step of it stays within the search's beams).
+int Recogniser::replacedIn(const std::vector<short>& take, const std::vector<std::string>& words, double cost) {
+    const PocketsphinxLibrary& api = decoder_->api;
+    ps_decoder_t* ps = decoder_->ps;
+    const auto languageWeight = static_cast<float>(api.configFloat(decoder_->config, "-lw"));
+    const int n = static_cast<int>(words.size());
+    fsg_model_t* fsg = api.makeFsg(kReplaceable, api.logMath(ps), languageWeight, 2 * n + 1);
+    fsg->start_state = 0;
+    fsg->final_state = n;
+    const auto each = static_cast<std::int32_t>(api.logOf(api.logMath(ps), cost) * languageWeight);
+    std::vector<int> phoneIds;
+    for (const std::string_view phone : kModelPhones) phoneIds.push_back(api.fsgWord(fsg, phoneWord(phone).c_str()));
+    for (int k = 0; k < n; ++k) {
+        const int loop = n + 1 + k;
+        api.fsgStep(fsg, k, k + 1, 0, api.fsgWord(fsg, words[static_cast<std::size_t>(k)].c_str()));
+        for (const int phone : phoneIds) {
+            api.fsgStep(fsg, k, loop, each, phone);
+            api.fsgStep(fsg, loop, loop, each, phone);
+        }
+        api.fsgEmptyStep(fsg, loop, k + 1, 0);
+    }
+    api.freeList(api.fsgCloseEmptySteps(fsg, nullptr));
+    const bool set = api.setFsg(ps, kReplaceable, fsg) >= 0;
+    api.freeFsg(fsg);
+    if (!set || api.setSearch(ps, kReplaceable) < 0)
+        throw RecogniserError("the sentence could not be searched with its words replaceable");
+    search(api, ps, take);
+    std::int32_t score = 0;
+    if (!api.hypothesis(ps, &score)) return n;
+    int kept = 0;
+    for (const Segment& segment : segmentsHeard(api, ps, false))
+        kept += segment.label.starts_with(kPhoneWordPrefix) ? 0 : 1;
+    return std::max(0, n - kept);
 }
 
 }  // namespace speech

@@ -21,6 +21,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The probability of each phone of the free loop that may replace a word of the sentence, against
+// the word's 1 (Recogniser::replacedWords): set with kNearlyReplaced (speech/judge.h) from the takes
+// of bench/say_it_alignment_bench.cpp (bench/README.md, "Say it by alignment").
+inline constexpr double kReplacedWordCost = 3e-2;
+
 class Recogniser {
 public:
     // Reads the model; throws RecogniserError when it cannot.
@@ -38,9 +43,17 @@ public:
     // `samples` aligned to `words` (known, in the order said, silences and fillers allowed
     // between them), and the best free phone sequence over the same samples. The take is
     // normalised as a whole (its cepstral mean over all of it) before either is searched.
+    // Also counts the words replacedWords gives to the free loop, at kReplacedWordCost.
     Alignment align(std::span<const short> samples, const std::vector<std::string>& words);
+    // How many of `words` a search of `samples` gives to a free loop of phones when each word (in
+    // the sentence's order) may be replaced by one, at `cost` a phone (a probability, against the
+    // word's 1). A right take keeps most of its words, which fit better than the loop by more than
+    // its cost; a take of another sentence gives most of them to the loop.
+    int replacedWords(std::span<const short> samples, const std::vector<std::string>& words, double cost);
 
 private:
+    int replacedIn(const std::vector<short>& take, const std::vector<std::string>& words, double cost);
+
     struct Decoder;
     std::unique_ptr<Decoder> decoder_;
 };
