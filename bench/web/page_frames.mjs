@@ -5,9 +5,10 @@
 // throttling, for a phone's slower core) it prints what each drawing step cost the page's thread
 // (the module's frame step and the replay of its commands on the canvas): the worst step after
 // the first, p99, how many over 10 ms and over a frame of 41.7 ms; then the memory before the
-// panels, at its peak while they open and close, and after the last has closed: the JS heap
-// (after a garbage collection), the module's memory and the resident memory of the page's
-// renderer process and of all chromium's processes.
+// panels, at its peak while they open and close (sampled every 100 ms), and after the last has
+// closed: the JS heap (after a garbage collection, but as sampled at the peak), the module's
+// memory and the resident memory of the page's renderer process and of all chromium's processes;
+// then each stretch's worst step, p99 and counts.
 //   node bench/web/page_frames.mjs PAGE_DIR DESKTOP_BUILD [SLOWDOWN,...] [WxH,...]
 //   (default slowdowns 1,4; default sizes 1600x720,2400x1080,1080x2400)
 // A page taller than wide is covered by the turn screen, which keeps taps from the course: it is
