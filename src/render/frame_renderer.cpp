@@ -56,7 +56,7 @@ void FrameRenderer::setCaretShown(bool shown) {
 
 bool FrameRenderer::stale(const stage::Stage& stage) const {
     return invalidated_ || &stage != lastStage_ || stage.revision() != lastRevision_ ||
-           focusRevision_ != drawnFocusRevision_;
+           focusRevision_ != drawnFocusRevision_ || !groupsSettled_.empty();
 }
 
 const std::vector<PixelRect>& FrameRenderer::draw(stage::Stage& stage, Surface& target, int width, int height) {
@@ -77,6 +77,8 @@ const std::vector<PixelRect>& FrameRenderer::draw(stage::Stage& stage, Surface& 
         base_ = {};
         nextBase_ = {};
         scratch_.reset();
+        groupLayers_.clear();
+        groupsSettled_.clear();
     }
 
     ++frame_;
@@ -88,6 +90,9 @@ const std::vector<PixelRect>& FrameRenderer::draw(stage::Stage& stage, Surface& 
     region_.clear();
     damageFinder_.find(previous_, current_, region_, &markChanges_);
     addMarkChanges(whole);
+    composeGroups(whole);
+    for (const PixelRect& rect : groupsSettled_.rects()) region_.add(intersect(rect, whole));
+    groupsSettled_.clear();
     checkBase();
     if (everything || double(region_.area()) > kFullRepaintShare * double(whole.area())) region_.assign(whole);
     if (!region_.empty()) paint(target);

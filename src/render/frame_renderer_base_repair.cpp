@@ -108,8 +108,7 @@ void FrameRenderer::paintOnBase(const DamageRegion& damage) {
         painter.newPath();
         painter.fillClip(paintColor(options_.background));
         std::vector<PixelRect> faded;
-        for (std::uint32_t r = 0; r < base_.runs; ++r)
-            if (current_.runs[r].bounds.intersects(rect)) paintRun(painter, current_.runs[r], rect, faded);
+        paintRuns(painter, 0, base_.runs, rect, faded, false);
         painter.restore();
     };
     const std::unique_ptr<Painter> onBase = device_.paintOn(*base_.surface);
