@@ -192,7 +192,7 @@ private:
         std::unique_ptr<Surface> surface;
         PixelRect bounds;
         int rowsDone = 0;
-        bool started() const { return surface != nullptr; }
+        bool cut = false;  // the group reaches past the target's edge there
         bool complete() const { return surface && rowsDone >= bounds.h; }
     };
     struct GroupLayer {

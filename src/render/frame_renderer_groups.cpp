@@ -125,8 +125,7 @@ bool FrameRenderer::keptInside(const ClipGroup& before, const ClipGroup& now, bo
 }
 
 // Readies `picture` to be made for the group standing at `made`: false when the group would
-// not lie wholly on the target there (a picture cut at the edge could not move), is too small
-// to be worth it or would not fit under the bound.
+// not lie on the target there, is too small to be worth it or would not fit under the bound.
 bool FrameRenderer::startPicture(GroupPicture& picture, const ClipGroup& group, const Matrix& made,
                                  const PixelRect& target, bool resting) {
     Matrix toMade;
@@ -139,13 +138,17 @@ bool FrameRenderer::startPicture(GroupPicture& picture, const ClipGroup& group, 
         item.matrix = Matrix::product(item.matrix, toMade);
         bounds = unite(bounds, items.bounds(item, everywhere));
     }
-    if (bounds.empty() || bounds.area() < kGroupArea || !(intersect(bounds, target) == bounds)) return false;
+    // Cut at the target's edge, it serves only where it was drawn for: it fades but cannot move.
+    const bool cut = !(intersect(bounds, target) == bounds);
+    bounds = intersect(bounds, target);
+    if (bounds.empty() || bounds.area() < kGroupArea) return false;
     if (resting && double(bounds.area()) < kRestingShare * double(target.area())) return false;
     const double screen = 4.0 * double(target.w) * double(target.h);
     if (double(groupBytes()) + 4.0 * double(bounds.area()) > kGroupScreens * screen) return false;
     picture = {};
     picture.made = made;
     picture.bounds = bounds;
+    picture.cut = cut;
     return true;
 }
 
@@ -211,6 +214,14 @@ void FrameRenderer::composeGroups(const PixelRect& target) {
         composite.alpha = outerOpacity(current_, group);
         if (!between(layer.shown.made, group.matrix, composite.transform)) continue;
         const bool exact = near(composite.transform, Matrix{});
+        // Moved, a picture cut at the edge would show its cut: the group is painted meanwhile.
+        if (layer.shown.cut && !exact) {
+            region_.add(layer.footprint);
+            layer.shown = {};
+            layer.footprint = {};
+            if (layer.next.bounds.empty()) startPicture(layer.next, group, group.matrix, target, !changed);
+            continue;
+        }
         if (translationOnly(composite.transform)) {
             composite.transform = Matrix::translation(std::round(composite.transform.x0),
                                                       std::round(composite.transform.y0));
@@ -247,14 +258,16 @@ void FrameRenderer::composeGroups(const PixelRect& target) {
         region_.add(layer->footprint);
         layer = groupLayers_.erase(layer);
     }
-    // The base stops under the first large group with a picture: it is bound to move, and a
-    // base holding it would be dropped on its first step.
+    // The base stops under the first large group: it is animated, so bound to move, and a base
+    // holding it would be dropped on its first step.
     lowestMovable_ = UINT32_MAX;
-    for (const GroupLayer& layer : groupLayers_) {
-        const ClipGroup* group = groupOf(layer.clip);
-        const long area = std::max(layer.shown.bounds.area(), layer.next.bounds.area());
-        if (group && double(area) >= kRestingShare * double(target.area()))
-            lowestMovable_ = std::min(lowestMovable_, group->firstRun);
+    for (const ClipGroup& group : current_.groups) {
+        PixelRect area;
+        for (std::uint32_t i = group.firstItem; i < group.endItem; ++i) area = unite(area, current_.items[i].bounds);
+        if (double(area.area()) >= kRestingShare * double(target.area())) {
+            lowestMovable_ = group.firstRun;
+            break;
+        }
     }
     // Pictures may have moved in the vector: point at them once it stands.
     for (Composited& composite : composited_)
