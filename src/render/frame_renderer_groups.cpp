@@ -258,16 +258,23 @@ void FrameRenderer::composeGroups(const PixelRect& target) {
         region_.add(layer->footprint);
         layer = groupLayers_.erase(layer);
     }
-    // The base stops under the first large group: it is animated, so bound to move, and a base
-    // holding it would be dropped on its first step.
+    // The base stops under the first large group, shown or pictured (one arriving transparent
+    // shows nothing yet): it is animated, so bound to move, and a base holding it would be
+    // dropped on its first step.
     lowestMovable_ = UINT32_MAX;
+    const double large = kRestingShare * double(target.area());
     for (const ClipGroup& group : current_.groups) {
         PixelRect area;
         for (std::uint32_t i = group.firstItem; i < group.endItem; ++i) area = unite(area, current_.items[i].bounds);
-        if (double(area.area()) >= kRestingShare * double(target.area())) {
-            lowestMovable_ = group.firstRun;
+        if (double(area.area()) >= large) {
+            lowestMovable_ = std::min(lowestMovable_, group.firstRun);
             break;
         }
+    }
+    for (const GroupLayer& layer : groupLayers_) {
+        const ClipGroup* group = groupOf(layer.clip);
+        if (group && double(std::max(layer.shown.bounds.area(), layer.next.bounds.area())) >= large)
+            lowestMovable_ = std::min(lowestMovable_, group->firstRun);
     }
     // Pictures may have moved in the vector: point at them once it stands.
     for (Composited& composite : composited_)
