@@ -160,6 +160,9 @@ private:
     std::vector<PixelRect> damage_;
     std::vector<PixelRect> faded_;
     std::unique_ptr<Surface> scratch_;  // the target's size, for rectangles painted apart
+    std::unique_ptr<Surface> apart_;    // the target's size, for groups fading as one; kept while used
+    bool apartUsed_ = false;
+    PixelRect drawing_;  // the whole target of the draw under way
     DrawStats stats_;
 
     // The background and the first `runs` runs (`keys` their items), as they stand on the

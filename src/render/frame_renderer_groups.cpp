@@ -238,7 +238,8 @@ void FrameRenderer::composeGroups(const PixelRect& target) {
         }
         composite.footprint = composite.alpha > 0 ? intersect(transformed(layer.shown.bounds, composite.transform), target)
                                                   : PixelRect{};
-        if (changed || !(composite.footprint == layer.footprint)) {
+        // A still group the screen already shows needs no drawing to be shown from its picture.
+        if (changed || (!layer.footprint.empty() && !(composite.footprint == layer.footprint))) {
             region_.add(layer.footprint);
             region_.add(composite.footprint);
         }

@@ -145,29 +145,32 @@ void FrameRenderer::paintFaded(Painter& painter, std::uint32_t first, std::uint3
     // A little to the left, as for the scratch surface: the first column comes out as in a whole drawing.
     const int left = std::max(0, area.x - kClipMargin);
     area = {left, area.y, area.x + area.w - left, area.h};
-    const std::unique_ptr<Surface> apart = device_.createSurface(area.w, area.h);
+    // One surface of the target's size serves every such group of a frame, kept while fades go on.
+    if (!apart_) apart_ = device_.createSurface(drawing_.w, drawing_.h);
     ItemPainter items(outlines_, texts_, bitmaps_);
-    if (!apart) {
+    if (!apart_ || apart_->width() < area.x + area.w || apart_->height() < area.y + area.h) {
         for (std::uint32_t i = first; i < end; ++i)
             if (current_.items[i].bounds.intersects(clip)) items.paint(painter, current_.items[i], current_.chainOf(current_.items[i]));
         return;
     }
+    apartUsed_ = true;
     {
-        const std::unique_ptr<Painter> on = device_.paintOn(*apart);
-        const Matrix shift = Matrix::translation(-double(area.x), -double(area.y));
+        const std::unique_ptr<Painter> on = device_.paintOn(*apart_);
+        on->save();
+        clipTo(*on, area);
+        on->fillClip(PaintColor{0, 0, 0, 0});
         for (std::uint32_t i = first; i < end; ++i) {
             const DrawItem& item = current_.items[i];
             if (!item.bounds.intersects(area)) continue;
-            DrawItem moved = item;
-            moved.matrix = Matrix::product(item.matrix, shift);
-            items.paint(*on, moved, ColorChain(current_.colors.data() + item.colorFirst, item.colorCount - outerLevels));
+            items.paint(*on, item, ColorChain(current_.colors.data() + item.colorFirst, item.colorCount - outerLevels));
             ++stats_.itemsPainted;
         }
+        on->restore();
         on->flush();
     }
     painter.save();
-    painter.setMatrix(Matrix{});
-    painter.drawSurface(*apart, area.x, area.y, alpha);
+    clipTo(painter, intersect(area, clip));
+    painter.drawSurface(*apart_, 0, 0, alpha);
     painter.restore();
 }
 
