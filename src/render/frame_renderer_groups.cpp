@@ -236,8 +236,9 @@ void FrameRenderer::composeGroups(const PixelRect& target) {
             layer.atRest = true;
             continue;
         }
-        composite.footprint = composite.alpha > 0 ? intersect(transformed(layer.shown.bounds, composite.transform), target)
-                                                  : PixelRect{};
+        composite.footprint = composite.alpha > 0
+                                  ? intersect(transformed(layer.shown.bounds, composite.transform), target)
+                                  : PixelRect{};
         // A still group the screen already shows needs no drawing to be shown from its picture.
         if (changed || (!layer.footprint.empty() && !(composite.footprint == layer.footprint))) {
             region_.add(layer.footprint);

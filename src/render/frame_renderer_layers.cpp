@@ -154,7 +154,8 @@ bool FrameRenderer::prepare(Clock::time_point deadline) {
     while (nextBase_.surface && Clock::now() < deadline) makeBaseBand();
     while (base_.growing() && Clock::now() < deadline) growBaseBand();
     // An exact picture that took over now asks for a draw to show it (stale() says so too).
-    return groupsLeft || (!settledBefore && !groupsSettled_.empty()) || making_.has_value() || nextWanted_ < wanted_.size() || nextBase_.surface || base_.growing() ||
+    return groupsLeft || (!settledBefore && !groupsSettled_.empty()) || making_.has_value() ||
+           nextWanted_ < wanted_.size() || nextBase_.surface || base_.growing() ||
            !base_.stale.empty();
 }
 

@@ -150,7 +150,8 @@ void FrameRenderer::paintFaded(Painter& painter, std::uint32_t first, std::uint3
     ItemPainter items(outlines_, texts_, bitmaps_);
     if (!apart_ || apart_->width() < area.x + area.w || apart_->height() < area.y + area.h) {
         for (std::uint32_t i = first; i < end; ++i)
-            if (current_.items[i].bounds.intersects(clip)) items.paint(painter, current_.items[i], current_.chainOf(current_.items[i]));
+            if (current_.items[i].bounds.intersects(clip))
+                items.paint(painter, current_.items[i], current_.chainOf(current_.items[i]));
         return;
     }
     apartUsed_ = true;

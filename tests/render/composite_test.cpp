@@ -3,12 +3,13 @@
 // painting it afresh: every pixel within two levels of the range the fresh drawing shows over
 // the pixel and its eight neighbours (half a pixel of position for a slide rounded to whole
 // pixels, the softer edge of a resampled picture), but for one pixel in a thousand, and within
-// two levels of the fresh drawing itself once the panel stands still again. A panel whose inside changes while it moves is not
-// shown from a stale picture, and the cut from a cover over the whole screen shows the screen
-// beneath from the still base.
+// two levels of the fresh drawing itself once the panel stands still again. A panel whose
+// inside changes while it moves is not shown from a stale picture, and the cut from a cover
+// over the whole screen shows the screen beneath from the still base.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <ostream>
@@ -95,7 +96,8 @@ int pixelsOutsideNeighbours(const Image& shown, const Image& fresh) {
             int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = std::clamp(x + dx, 0, shown.width() - 1), ny = std::clamp(y + dy, 0, shown.height() - 1);
+                    const int nx = std::clamp(x + dx, 0, shown.width() - 1);
+                    const int ny = std::clamp(y + dy, 0, shown.height() - 1);
                     const stage::Rgba q = fresh.at(nx, ny);
                     const int channels[3] = {q.r, q.g, q.b};
                     for (int c = 0; c < 3; ++c) {
@@ -164,7 +166,8 @@ TEST_P(Composited, EveryFrameLiesWithinTheToleranceOfAFreshDrawing) {
                 << size.width << "x" << size.height << ", frame " << frame;
             // At rest, the picture drawn for where it stands gives the pixels of painting it.
             if (frame <= kMoveStart || frame > kMoveEnd) {
-                EXPECT_LE(largestDifference(target, exact), 2) << size.width << "x" << size.height << ", frame " << frame;
+                EXPECT_LE(largestDifference(target, exact), 2)
+                    << size.width << "x" << size.height << ", frame " << frame;
             }
         }
         EXPECT_EQ(composited, kMoveEnd - kMoveStart) << "the panel was not drawn from its picture on every step";
@@ -177,12 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
     Transitions, Composited,
     ::testing::Values(Transition{"slide", {key(1, 120, 100), key(kMoveStart, 120, 100), key(kMoveEnd, 243.37, 104.6)}},
                       Transition{"scale", {key(1, 200, 100), key(kMoveStart, 200, 100), key(kMoveEnd, 200, 100, 0.55)}},
-                      Transition{"fade", {key(1, 200, 100), key(kMoveStart, 200, 100), key(kMoveEnd, 200, 100, 1, 0.25)}},
+                      Transition{"fade",
+                                 {key(1, 200, 100), key(kMoveStart, 200, 100), key(kMoveEnd, 200, 100, 1, 0.25)}},
                       Transition{"slide, scale and fade",
                                  {key(1, 140, 90), key(kMoveStart, 140, 90), key(kMoveEnd, 230.5, 110.25, 0.8, 0.4)}}),
     [](const ::testing::TestParamInfo<Transition>& info) {
         std::string name = info.param.name;
-        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        const auto notWordly = [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); };
+        std::replace_if(name.begin(), name.end(), notWordly, '_');
         return name;
     });
 
@@ -197,7 +202,8 @@ TEST(Composited, AFadingPanelFadesAsOnePicture) {
     // The patch's centre: (200 - 40, 100 - 10) on the stage.
     const stage::Rgba under = backdrop.at(160, 90);
     const auto blend = [](int top, int bottom) { return std::uint8_t((top * 0.5) + (bottom * 0.5) + 0.5); };
-    const stage::Rgba expected{blend(kPatchRed.r, under.r), blend(kPatchRed.g, under.g), blend(kPatchRed.b, under.b), 255};
+    const stage::Rgba expected{blend(kPatchRed.r, under.r), blend(kPatchRed.g, under.g), blend(kPatchRed.b, under.b),
+                               255};
     EXPECT_TRUE(near(image.at(160, 90), expected)) << image.at(160, 90) << " against " << expected;
 }
 
@@ -223,7 +229,8 @@ TEST(Composited, APanelWhoseInsideChangesIsNotShownStale) {
             }
             if (frame < change.frame) continue;
             const Image exact = fresh(scene, 400, 200);
-            EXPECT_LE(pixelsOutsideNeighbours(target, exact), allowedOutside(target)) << change.what << ", frame " << frame;
+            EXPECT_LE(pixelsOutsideNeighbours(target, exact), allowedOutside(target))
+                << change.what << ", frame " << frame;
         }
     }
 }
