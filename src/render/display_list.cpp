@@ -66,8 +66,9 @@ private:
                 if (slot == clip.children.size() || clip.children[slot].placement != index) continue;
                 const stage::Clip* child = stage_.get(clip.children[slot].clip);
                 if (!child) continue;
-                // Every placement has its first key; one with more is animated.
-                if (placement.keys.size() < 2) {
+                // Every placement has its first key; one with more is animated. A clip placed
+                // faded is a group too, so that it fades as one picture.
+                if (placement.keys.size() < 2 && transform.alpha >= 1) {
                     this->clip(*child, placed, transform.alpha, passThrough);
                 } else {
                     const Matrix upright = Matrix::product(Matrix::translation(transform.x, transform.y), matrix);

@@ -47,11 +47,13 @@ public:
         }
         stage::Symbol& card = scene_.symbol("card", stage::SymbolKind::Drawing);
         card.primitives.push_back(Scene::rect(-80, -50, 160, 100, solid(kCardBlue)));
-        card.primitives.push_back(Scene::rect(-60, -30, 40, 40, solid(kPatchRed)));
         card.primitives.push_back(Scene::rect(-75, 20, 150, 12, solid({250, 220, 90, 200})));
         card.primitives.back().radius = 6;
         stage::Symbol& panel = scene_.symbol("panel");
         Scene::place(panel, "", card);
+        // A drawing of its own over the card: where the two overlap, a panel fading as one
+        // differs from each drawing faded alone.
+        Scene::place(panel, "", scene_.box("patch", -60, -30, 40, 40, kPatchRed));
         stage::TextDef words;
         words.text = "Hello";
         words.w = 90;
@@ -193,18 +195,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A panel fading shows as one picture fading: where its red patch lies on its blue card, the
 // patch alone is blended with what lies beneath, as when it is composited from its picture,
-// not the patch faded over the card faded over the backdrop.
+// not the patch faded over the card faded over the backdrop; so for a panel placed faded and
+// for one fading by its keys, with and without layers.
 TEST(Composited, AFadingPanelFadesAsOnePicture) {
-    PanelScene faded({key(1, 200, 100, 1, 0.5)});
+    struct Case {
+        const char* what;
+        std::vector<stage::TransformKey> keys;
+    };
+    const Case cases[] = {{"placed faded", {key(1, 200, 100, 1, 0.5)}},
+                          {"fading by its keys", {key(1, 200, 100, 1, 0.5), key(kFrames, 200, 100, 1, 0.5)}}};
     PanelScene beneath({key(1, 200, 100, 1, 0)});
-    const Image image = faded.scene().draw({.layers = false});
     const Image backdrop = beneath.scene().draw({.layers = false});
     // The patch's centre: (200 - 40, 100 - 10) on the stage.
     const stage::Rgba under = backdrop.at(160, 90);
     const auto blend = [](int top, int bottom) { return std::uint8_t((top * 0.5) + (bottom * 0.5) + 0.5); };
     const stage::Rgba expected{blend(kPatchRed.r, under.r), blend(kPatchRed.g, under.g), blend(kPatchRed.b, under.b),
                                255};
-    EXPECT_TRUE(near(image.at(160, 90), expected)) << image.at(160, 90) << " against " << expected;
+    for (const Case& faded : cases) {
+        for (const bool layers : {false, true}) {
+            PanelScene panel(faded.keys);
+            const Image image = panel.scene().draw({.layers = layers});
+            EXPECT_TRUE(near(image.at(160, 90), expected))
+                << faded.what << (layers ? ", with layers: " : ": ") << image.at(160, 90) << " against " << expected;
+        }
+    }
 }
 
 // What is inside a panel changes while it moves and once it rests: the next frame shows the
