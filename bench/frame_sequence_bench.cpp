@@ -381,9 +381,9 @@ void reportSlowest(const std::vector<Stretch>& stretches, int count) {
         const Stretch& stretch = *frames[i].stretch;
         const render::DrawStats& draw = stretch.draws[frames[i].frame];
         std::printf("  slow: %6.2f ms  %-22s after tick %-6llu %3d rectangles (%d from the base), %4d items painted, "
-                    "%4d layers\n",
+                    "%4d layers, %d groups\n",
                     frames[i].ms, stretch.name.c_str(), static_cast<unsigned long long>(stretch.ticks[frames[i].frame]),
-                    draw.rects, draw.fromBase, draw.itemsPainted, draw.layersComposited);
+                    draw.rects, draw.fromBase, draw.itemsPainted, draw.layersComposited, draw.groupsComposited);
     }
 }
 

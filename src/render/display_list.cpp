@@ -2,6 +2,7 @@
 // live children taken from the clip's slots, drawings and bitmaps straight from content.
 #include "render/display_list.h"
 
+#include <cstdint>
 #include <numbers>
 
 namespace render {
@@ -12,10 +13,25 @@ class Flattener {
 public:
     Flattener(const stage::Stage& stage, DisplayList& out) : stage_(stage), out_(out) {}
 
-    void clip(const stage::Clip& clip, const Matrix& matrix, double alpha, bool passThrough) {
+    // `upright`, for a clip whose placement has keyframes, is its matrix without its scale or
+    // turn; such a clip is listed as a group.
+    void clip(const stage::Clip& clip, const Matrix& matrix, double alpha, bool passThrough,
+              const Matrix* upright = nullptr) {
         if (!clip.visible) return;
         passThrough = passThrough || clip.passThrough;
+        const auto levelsAround = static_cast<std::uint32_t>(levels_.size());
         const bool pushed = push(ColorLevel{clip.color, alpha});
+        std::size_t group = SIZE_MAX;
+        if (upright) {
+            group = out_.groups.size();
+            ClipGroup& added = out_.groups.emplace_back();
+            added.clip = {clip.self};
+            added.firstItem = static_cast<std::uint32_t>(out_.items.size());
+            added.firstRun = static_cast<std::uint32_t>(out_.runs.size());
+            added.matrix = matrix;
+            added.upright = *upright;
+            added.outerLevels = levelsAround + (pushed ? 1 : 0);
+        }
         const stage::Symbol& symbol = *clip.symbol;
         switch (symbol.kind) {
         case stage::SymbolKind::Text:
@@ -28,6 +44,10 @@ public:
             break;
         }
         default: placements(clip, matrix, passThrough); break;
+        }
+        if (group != SIZE_MAX) {
+            out_.groups[group].endItem = static_cast<std::uint32_t>(out_.items.size());
+            out_.groups[group].endRun = static_cast<std::uint32_t>(out_.runs.size());
         }
         if (pushed) pop();
     }
@@ -44,12 +64,38 @@ private:
             if (placement.symbol->isLive()) {
                 while (slot < clip.children.size() && clip.children[slot].placement < index) ++slot;
                 if (slot == clip.children.size() || clip.children[slot].placement != index) continue;
-                if (const stage::Clip* child = stage_.get(clip.children[slot].clip))
+                const stage::Clip* child = stage_.get(clip.children[slot].clip);
+                if (!child) continue;
+                // Every placement has its first key; one with more is animated. A clip placed
+                // faded is a group too, so that it fades as one picture.
+                if (placement.keys.size() < 2 && transform.alpha >= 1) {
                     this->clip(*child, placed, transform.alpha, passThrough);
+                } else {
+                    const Matrix upright = Matrix::product(Matrix::translation(transform.x, transform.y), matrix);
+                    this->clip(*child, placed, transform.alpha, passThrough, &upright);
+                }
                 continue;
             }
+            const auto levelsAround = static_cast<std::uint32_t>(levels_.size());
             const bool pushed = push(ColorLevel{{}, transform.alpha});
+            // A drawing of several shapes moved or faded by keyframes goes as one picture too.
+            const bool animated = placement.keys.size() >= 2 && placement.symbol->kind == stage::SymbolKind::Drawing &&
+                                  placement.symbol->primitives.size() >= 2;
+            const std::size_t group = out_.groups.size();
+            if (animated) {
+                ClipGroup& added = out_.groups.emplace_back();
+                added.clip = {clip.self, index};
+                added.firstItem = static_cast<std::uint32_t>(out_.items.size());
+                added.firstRun = static_cast<std::uint32_t>(out_.runs.size());
+                added.matrix = placed;
+                added.upright = Matrix::product(Matrix::translation(transform.x, transform.y), matrix);
+                added.outerLevels = levelsAround + (pushed ? 1 : 0);
+            }
             content(*placement.symbol, clip.self, index, placed, passThrough || placement.passThrough);
+            if (animated) {
+                out_.groups[group].endItem = static_cast<std::uint32_t>(out_.items.size());
+                out_.groups[group].endRun = static_cast<std::uint32_t>(out_.runs.size());
+            }
             if (pushed) pop();
         }
     }

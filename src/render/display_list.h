@@ -55,16 +55,40 @@ struct ItemRun {
     bool still = false;
 };
 
+// The items of a live clip whose placement is animated by keyframes (a panel, a badge: what
+// slides, scales or fades as one), or of an animated placement of a drawing, which the
+// renderer may draw once into a layer and then move,
+// scale or fade as pixels while what is inside stays as it is. Groups are listed in the
+// order their clips are entered, so a group comes before those nested in it.
+struct GroupId {
+    stage::ClipId clip;
+    std::uint32_t placement = ItemKey::kOwnContent;  // a drawing's placement in it, or the clip itself
+    bool operator==(const GroupId&) const = default;
+};
+
+struct ClipGroup {
+    GroupId clip;
+    std::uint32_t firstItem = 0, endItem = 0;
+    std::uint32_t firstRun = 0, endRun = 0;  // its items begin and end runs
+    Matrix matrix;   // from the clip's own coordinates to the target
+    Matrix upright;  // the same at the clip's place, without its scale or turn
+    // How many of each item's colour levels, counted from the outermost, are the clip's own
+    // level and those around it: the rest lie inside the group.
+    std::uint32_t outerLevels = 0;
+};
+
 struct DisplayList {
     std::vector<DrawItem> items;
     std::vector<ItemRun> runs;
     std::vector<ColorLevel> colors;
+    std::vector<ClipGroup> groups;
 
     ColorChain chainOf(const DrawItem& item) const { return {colors.data() + item.colorFirst, item.colorCount}; }
     void clear() {
         items.clear();
         runs.clear();
         colors.clear();
+        groups.clear();
     }
 };
 

@@ -36,7 +36,7 @@ FrameRenderer::FrameRenderer(PaintDevice& device, double stageWidth, double stag
 
 std::size_t FrameRenderer::screenBufferBytes() const {
     std::size_t bytes = 0;
-    for (const Surface* surface : {base_.surface.get(), nextBase_.surface.get(), scratch_.get()})
+    for (const Surface* surface : {base_.surface.get(), nextBase_.surface.get(), scratch_.get(), apart_.get()})
         if (surface) bytes += std::size_t(surface->width()) * std::size_t(surface->height()) * 4;
     return bytes;
 }
@@ -56,7 +56,7 @@ void FrameRenderer::setCaretShown(bool shown) {
 
 bool FrameRenderer::stale(const stage::Stage& stage) const {
     return invalidated_ || &stage != lastStage_ || stage.revision() != lastRevision_ ||
-           focusRevision_ != drawnFocusRevision_;
+           focusRevision_ != drawnFocusRevision_ || !groupsSettled_.empty();
 }
 
 const std::vector<PixelRect>& FrameRenderer::draw(stage::Stage& stage, Surface& target, int width, int height) {
@@ -77,6 +77,9 @@ const std::vector<PixelRect>& FrameRenderer::draw(stage::Stage& stage, Surface& 
         base_ = {};
         nextBase_ = {};
         scratch_.reset();
+        apart_.reset();
+        groupLayers_.clear();
+        groupsSettled_.clear();
     }
 
     ++frame_;
@@ -88,9 +91,15 @@ const std::vector<PixelRect>& FrameRenderer::draw(stage::Stage& stage, Surface& 
     region_.clear();
     damageFinder_.find(previous_, current_, region_, &markChanges_);
     addMarkChanges(whole);
+    composeGroups(whole);
+    for (const PixelRect& rect : groupsSettled_.rects()) region_.add(intersect(rect, whole));
+    groupsSettled_.clear();
     checkBase();
     if (everything || double(region_.area()) > kFullRepaintShare * double(whole.area())) region_.assign(whole);
+    apartUsed_ = false;
+    drawing_ = whole;
     if (!region_.empty()) paint(target);
+    if (!apartUsed_) apart_.reset();
     damage_ = region_.rects();
     stats_.rects = static_cast<int>(damage_.size());
     texts_.sweep();

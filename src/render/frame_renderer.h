@@ -46,9 +46,10 @@ struct RenderOptions {
 // What the last draw did, for tests and measurements.
 struct DrawStats {
     int itemsPainted = 0;      // items drawn with their own paint
-    int layersComposited = 0;  // layers copied onto the target
+    int layersComposited = 0;  // layers copied onto the target (a group's picture among them)
     int rects = 0;             // rectangles redrawn
     int fromBase = 0;          // rectangles that started from the still base
+    int groupsComposited = 0;  // clips moved, scaled or faded as the pixels of their layer
 };
 
 class FrameRenderer {
@@ -82,7 +83,7 @@ public:
     const DrawStats& stats() const { return stats_; }
     // Bytes held by layers, and their bound for the target drawn last; the still base and the
     // scratch surface add at most two buffers of the target's size.
-    std::size_t layerBytes() const { return layers_.bytes(); }
+    std::size_t layerBytes() const { return layers_.bytes() + groupBytes(); }
     std::size_t layerBound() const { return layers_.bound(); }
     // Bytes of the buffers of the target's size: the still base, one being made, the scratch.
     std::size_t screenBufferBytes() const;
@@ -92,13 +93,18 @@ private:
     struct Wanted {
         LayerKey key;
         PixelRect bounds;
+        bool hidden = false;  // under a cover of the whole target
     };
 
     void completeItems(stage::Stage& stage, const PixelRect& target);
     void addMarkChanges(const PixelRect& target);
     void paint(Surface& target);
     void paintRect(Painter& painter, const PixelRect& rect);
+    void paintRuns(Painter& painter, std::uint32_t from, std::uint32_t to, const PixelRect& clip,
+                   std::vector<PixelRect>& faded, bool composite);
     void paintRun(Painter& painter, const ItemRun& run, const PixelRect& clip, std::vector<PixelRect>& faded);
+    void paintFaded(Painter& painter, std::uint32_t first, std::uint32_t end, std::uint32_t outerLevels, double alpha,
+                    const PixelRect& clip);
     struct StillBase;
     bool bottomHolds(std::uint32_t runs, const std::vector<ItemKey>& keys) const;
     bool baseHolds(const StillBase& base) const;
@@ -116,10 +122,25 @@ private:
     void noteLayers();
     bool runLayered(const ItemRun& run) const;
     bool itemLayered(const DrawItem& item) const;
-    void runKey(const ItemRun& run, LayerKey& key) const;
+    double runKey(const ItemRun& run, LayerKey& key) const;
     double itemKey(const DrawItem& item, LayerKey& key) const;
     void makeBand(Layer& layer, const LayerKey& key);
     void focusChanged() { ++focusRevision_; }
+
+    // Clips that move, scale or fade whole (frame_renderer_groups.cpp).
+    struct GroupPicture;
+    struct GroupLayer;
+    struct Composited;
+    void composeGroups(const PixelRect& target);
+    bool keptInside(const ClipGroup& before, const ClipGroup& now, bool& changed) const;
+    bool startPicture(GroupPicture& picture, const ClipGroup& group, const Matrix& made, const PixelRect& target,
+                      bool resting);
+    void makeGroupBand(GroupLayer& layer);
+    bool prepareGroups(Clock::time_point deadline);
+    void compositeGroup(Painter& painter, const Composited& group);
+    void findFading();
+    const ClipGroup* groupOf(const GroupId& id) const;
+    std::size_t groupBytes() const;
 
     PaintDevice& device_;
     double stageWidth_, stageHeight_;
@@ -139,6 +160,9 @@ private:
     std::vector<PixelRect> damage_;
     std::vector<PixelRect> faded_;
     std::unique_ptr<Surface> scratch_;  // the target's size, for rectangles painted apart
+    std::unique_ptr<Surface> apart_;    // the target's size, for groups fading as one; kept while used
+    bool apartUsed_ = false;
+    PixelRect drawing_;  // the whole target of the draw under way
     DrawStats stats_;
 
     // The background and the first `runs` runs (`keys` their items), as they stand on the
@@ -159,10 +183,50 @@ private:
     StillBase nextBase_;  // being made while there is no base
     LayerCache layers_;
     LayerKey scratchKey_;
-    std::vector<Wanted> wanted_;
+    std::vector<Wanted> wanted_, hiddenWanted_;
     std::size_t nextWanted_ = 0;
     std::optional<LayerKey> making_;
     std::uint64_t frame_ = 0;
+
+    // A group's pixels at full opacity, drawn for the group standing at `made`, laid on the
+    // target at `bounds` as they would lie there under that matrix.
+    struct GroupPicture {
+        Matrix made;
+        std::unique_ptr<Surface> surface;
+        PixelRect bounds;
+        int rowsDone = 0;
+        bool cut = false;  // the group reaches past the target's edge there
+        bool complete() const { return surface && rowsDone >= bounds.h; }
+    };
+    struct GroupLayer {
+        GroupId clip;
+        GroupPicture shown;  // complete: what is composited
+        GroupPicture next;   // being made: the first picture, or one exactly where the group rests
+        PixelRect footprint;  // where `shown` was composited in the last draw
+        bool seen = false;
+        bool atRest = false;  // given back to painting where no exact picture can be made
+    };
+    // A group composited in this draw: where its picture goes and with what opacity.
+    struct Composited {
+        GroupId clip;
+        std::uint32_t endRun = 0;  // the run after its last
+        const GroupPicture* picture = nullptr;
+        Matrix transform;  // target pixels of the picture to those of this frame
+        double alpha = 1;
+        PixelRect footprint;
+    };
+    std::vector<GroupLayer> groupLayers_;
+    std::vector<Composited> composited_;
+    // A group fading, painted as one picture: its items, and how many of their levels fade it.
+    struct Fading {
+        std::uint32_t firstItem = 0, endItem = 0, endRun = 0, outerLevels = 0;
+        double alpha = 1;
+    };
+    std::vector<Fading> fading_;
+    std::vector<int> fadingAtRun_;  // per run: the fading group it begins, or -1
+    std::vector<int> compositedAtRun_;  // per run: the composited group it begins, or -1
+    DamageRegion groupsSettled_;  // where an exact picture took over in spare time
+    std::uint32_t lowestMovable_ = UINT32_MAX;  // the first run of the lowest large group pictured
 
     bool invalidated_ = true;
     const stage::Stage* lastStage_ = nullptr;

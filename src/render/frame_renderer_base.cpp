@@ -61,7 +61,7 @@ std::uint32_t FrameRenderer::baseRunsUnder(const PixelRect& rect) const {
 void FrameRenderer::noteBase() {
     if (!options_.layers || nextBase_.surface || base_.growing() || !base_.stale.empty()) return;
     std::uint32_t runs = 0;
-    while (runs < current_.runs.size() && current_.runs[runs].still) ++runs;
+    while (runs < current_.runs.size() && runs < lowestMovable_ && current_.runs[runs].still) ++runs;
     // What a cover over the whole target hides is what shows when the cover fades.
     const int cover = firstRunUnder({0, 0, lastWidth_, lastHeight_});
     if (cover > 0) runs = std::min(runs, std::uint32_t(cover));
@@ -95,8 +95,7 @@ void FrameRenderer::growBaseBand() {
     painter->clip();
     painter->newPath();
     std::vector<PixelRect> faded;
-    for (std::uint32_t r = base.runs; r < base.grownRuns; ++r)
-        if (current_.runs[r].bounds.intersects(band)) paintRun(*painter, current_.runs[r], band, faded);
+    paintRuns(*painter, base.runs, base.grownRuns, band, faded, false);
     painter->restore();
     painter->flush();
     base.grownRows += band.h;
@@ -120,8 +119,7 @@ void FrameRenderer::makeBaseBand() {
     painter->newPath();
     painter->fillClip(paintColor(options_.background));
     std::vector<PixelRect> faded;
-    for (std::uint32_t r = 0; r < base.runs; ++r)
-        if (current_.runs[r].bounds.intersects(band)) paintRun(*painter, current_.runs[r], band, faded);
+    paintRuns(*painter, 0, base.runs, band, faded, false);
     painter->restore();
     painter->flush();
     base.rowsDone += band.h;

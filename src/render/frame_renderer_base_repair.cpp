@@ -48,9 +48,12 @@ bool FrameRenderer::repairBase() {
     const auto runStart = [&](std::uint32_t boundary) {
         return boundary == items || current_.runs[current_.items[boundary].run].first == boundary;
     };
+    // Nor does it take in a large animated group (a panel arriving transparent): its first step
+    // would drop it.
+    const std::uint32_t limit = lowestMovable_ < current_.runs.size() ? current_.runs[lowestMovable_].first : items;
     std::optional<std::uint32_t> chosen;
     for (const std::uint32_t boundary : {afterLast, firstNew}) {
-        if (boundary == 0 || !runStart(boundary) || (chosen && *chosen == boundary)) continue;
+        if (boundary == 0 || boundary > limit || !runStart(boundary) || (chosen && *chosen == boundary)) continue;
         staleFor(boundary, oldBoundary, candidateDamage_);
         if (!chosen || candidateDamage_.area() < baseDamage_.area()) {
             chosen = boundary;
@@ -108,8 +111,7 @@ void FrameRenderer::paintOnBase(const DamageRegion& damage) {
         painter.newPath();
         painter.fillClip(paintColor(options_.background));
         std::vector<PixelRect> faded;
-        for (std::uint32_t r = 0; r < base_.runs; ++r)
-            if (current_.runs[r].bounds.intersects(rect)) paintRun(painter, current_.runs[r], rect, faded);
+        paintRuns(painter, 0, base_.runs, rect, faded, false);
         painter.restore();
     };
     const std::unique_ptr<Painter> onBase = device_.paintOn(*base_.surface);

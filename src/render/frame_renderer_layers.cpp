@@ -37,13 +37,21 @@ bool FrameRenderer::itemLayered(const DrawItem& item) const {
            item.bounds.area() >= kItemLayerArea;
 }
 
-void FrameRenderer::runKey(const ItemRun& run, LayerKey& key) const {
+// A run under nothing but opacity is kept at full opacity and composited with it, as one
+// picture fading (its shapes do not show through one another where they overlap): one layer
+// serves every step of a fade. Returns the opacity to composite with.
+double FrameRenderer::runKey(const ItemRun& run, LayerKey& key) const {
     const DrawItem& first = current_.items[run.first];
     const ColorChain chain = current_.chainOf(first);
     key.first = first.primitive;
     key.count = run.count;
     setMatrix(key, first.matrix);
+    if (chain.opacityOnly()) {
+        key.levels.clear();
+        return chain.opacity();
+    }
     key.levels.assign(chain.begin(), chain.end());
+    return 1;
 }
 
 // A shape under nothing but opacity is kept at full opacity and composited with it, so one
@@ -75,7 +83,22 @@ void FrameRenderer::noteLayers() {
             wanted_.push_back({key, bounds});
         }
     };
+    // What lies wholly hidden under a cover of the whole target (the main screen under the
+    // intro's card) keeps and gets layers after what is shown, in the room that is left: it
+    // counts as used a frame ago, so a layer for what shows may take its place.
+    const int cover = firstRunUnder({0, 0, lastWidth_, lastHeight_});
     for (const ItemRun& run : current_.runs) {
+        const bool hidden = int(&run - current_.runs.data()) < cover;
+        if (hidden) {
+            if (runLayered(run)) {
+                runKey(run, scratchKey_);
+                Layer* layer = layers_.find(scratchKey_);
+                if (layer) layer->lastUsed = frame_ - 1;
+                if ((!layer && run.still) || (layer && making_ && *making_ == scratchKey_))
+                    hiddenWanted_.push_back({scratchKey_, run.bounds, true});
+            }
+            continue;
+        }
         if (runLayered(run)) {
             runKey(run, scratchKey_);
             consider(scratchKey_, run.bounds, run.still);
@@ -87,6 +110,8 @@ void FrameRenderer::noteLayers() {
             consider(scratchKey_, item.bounds, item.still);
         }
     }
+    wanted_.insert(wanted_.end(), hiddenWanted_.begin(), hiddenWanted_.end());
+    hiddenWanted_.clear();
     // A layer half made for something no longer shown is not finished.
     if (making_) {
         const bool stillWanted = std::any_of(wanted_.begin(), wanted_.end(), [this](const Wanted& w) { return w.key == *making_; });
@@ -98,14 +123,18 @@ void FrameRenderer::noteLayers() {
 }
 
 bool FrameRenderer::prepare(Clock::time_point deadline) {
+    const bool settledBefore = !groupsSettled_.empty();
     if (Clock::now() < deadline) repaintStaleBase();
+    const bool groupsLeft = prepareGroups(deadline);
     while (Clock::now() < deadline) {
         if (!making_) {
             while (nextWanted_ < wanted_.size() && layers_.holds(wanted_[nextWanted_].key)) ++nextWanted_;
             if (nextWanted_ == wanted_.size()) break;
             const Wanted& next = wanted_[nextWanted_++];
-            Layer* started = layers_.start(next.key, next.bounds, frame_);
+            // What is hidden takes only room that is free.
+            Layer* started = layers_.start(next.key, next.bounds, next.hidden ? 0 : frame_);
             if (!started) continue;  // no room under the bound
+            started->lastUsed = frame_ - (next.hidden ? 1 : 0);
             started->surface = device_.createSurface(next.bounds.w, next.bounds.h);
             if (!started->surface) {
                 layers_.drop(next.key);
@@ -124,7 +153,9 @@ bool FrameRenderer::prepare(Clock::time_point deadline) {
     // The base is made last: it paints its runs through the layers made before it.
     while (nextBase_.surface && Clock::now() < deadline) makeBaseBand();
     while (base_.growing() && Clock::now() < deadline) growBaseBand();
-    return making_.has_value() || nextWanted_ < wanted_.size() || nextBase_.surface || base_.growing() ||
+    // An exact picture that took over now asks for a draw to show it (stale() says so too).
+    return groupsLeft || (!settledBefore && !groupsSettled_.empty()) || making_.has_value() ||
+           nextWanted_ < wanted_.size() || nextBase_.surface || base_.growing() ||
            !base_.stale.empty();
 }
 

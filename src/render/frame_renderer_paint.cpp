@@ -105,18 +105,92 @@ void FrameRenderer::paintRect(Painter& painter, const PixelRect& rect) {
     } else if (start < 0) {
         painter.fillClip(paintColor(options_.background));
     }
-    for (std::size_t r = std::size_t(std::max(start, 0)); r < current_.runs.size(); ++r)
-        if (current_.runs[r].bounds.intersects(rect)) paintRun(painter, current_.runs[r], rect, faded_);
+    paintRuns(painter, std::uint32_t(std::max(start, 0)), std::uint32_t(current_.runs.size()), rect, faded_, true);
+    painter.restore();
+}
+
+// Paints the runs from `from` up to `to` that reach `clip`. A group composited from its
+// picture (when `composite`) stands for all of its runs, and so does a group fading as one; a
+// start inside one (below a base that holds part of it) paints the rest of its runs instead.
+void FrameRenderer::paintRuns(Painter& painter, std::uint32_t from, std::uint32_t to, const PixelRect& clip,
+                              std::vector<PixelRect>& faded, bool composite) {
+    for (std::uint32_t r = from; r < to; ++r) {
+        const int composited = composite && r < compositedAtRun_.size() ? compositedAtRun_[r] : -1;
+        if (composited >= 0 && composited_[std::size_t(composited)].endRun <= to) {
+            const Composited& group = composited_[std::size_t(composited)];
+            if (group.footprint.intersects(clip)) compositeGroup(painter, group);
+            r = group.endRun - 1;
+            continue;
+        }
+        const int fading = r < fadingAtRun_.size() ? fadingAtRun_[r] : -1;
+        if (fading >= 0 && fading_[std::size_t(fading)].endRun <= to) {
+            const Fading& group = fading_[std::size_t(fading)];
+            paintFaded(painter, group.firstItem, group.endItem, group.outerLevels, group.alpha, clip);
+            r = group.endRun - 1;
+            continue;
+        }
+        if (current_.runs[r].bounds.intersects(clip)) paintRun(painter, current_.runs[r], clip, faded);
+    }
+}
+
+// Paints items at full opacity on a surface of their own, under the levels inside the
+// `outerLevels` that fade them, and blends that over with `alpha`: a group or a run fading as
+// one picture, just as it does when composited from a layer.
+void FrameRenderer::paintFaded(Painter& painter, std::uint32_t first, std::uint32_t end, std::uint32_t outerLevels,
+                               double alpha, const PixelRect& clip) {
+    PixelRect area;
+    for (std::uint32_t i = first; i < end; ++i) area = unite(area, current_.items[i].bounds);
+    area = intersect(area, clip);
+    if (area.empty() || alpha <= 0) return;
+    // A little to the left, as for the scratch surface: the first column comes out as in a whole drawing.
+    const int left = std::max(0, area.x - kClipMargin);
+    area = {left, area.y, area.x + area.w - left, area.h};
+    // One surface of the target's size serves every such group of a frame, kept while fades go on.
+    if (!apart_) apart_ = device_.createSurface(drawing_.w, drawing_.h);
+    ItemPainter items(outlines_, texts_, bitmaps_);
+    if (!apart_ || apart_->width() < area.x + area.w || apart_->height() < area.y + area.h) {
+        for (std::uint32_t i = first; i < end; ++i)
+            if (current_.items[i].bounds.intersects(clip))
+                items.paint(painter, current_.items[i], current_.chainOf(current_.items[i]));
+        return;
+    }
+    apartUsed_ = true;
+    {
+        const std::unique_ptr<Painter> on = device_.paintOn(*apart_);
+        on->save();
+        clipTo(*on, area);
+        on->fillClip(PaintColor{0, 0, 0, 0});
+        for (std::uint32_t i = first; i < end; ++i) {
+            const DrawItem& item = current_.items[i];
+            if (!item.bounds.intersects(area)) continue;
+            items.paint(*on, item, ColorChain(current_.colors.data() + item.colorFirst, item.colorCount - outerLevels));
+            ++stats_.itemsPainted;
+        }
+        on->restore();
+        on->flush();
+    }
+    painter.save();
+    clipTo(painter, intersect(area, clip));
+    painter.drawSurface(*apart_, 0, 0, alpha);
     painter.restore();
 }
 
 void FrameRenderer::paintRun(Painter& painter, const ItemRun& run, const PixelRect& clip,
                              std::vector<PixelRect>& faded) {
     if (runLayered(run)) {
-        runKey(run, scratchKey_);
+        const double alpha = runKey(run, scratchKey_);
         if (const Layer* layer = layers_.use(scratchKey_, frame_)) {
-            composite(painter, *layer, 1);
+            composite(painter, *layer, alpha);
             ++stats_.layersComposited;
+            return;
+        }
+    }
+    // Shapes of one drawing fade as one picture, as from their layer.
+    if (run.count >= 2 && current_.items[run.first].kind == DrawItem::Kind::Shape) {
+        const ColorChain chain = current_.chainOf(current_.items[run.first]);
+        if (!chain.empty() && chain.opacityOnly() && chain.opacity() < 1) {
+            const auto levels = static_cast<std::uint32_t>(current_.items[run.first].colorCount);
+            paintFaded(painter, run.first, run.first + run.count, levels, chain.opacity(), clip);
             return;
         }
     }

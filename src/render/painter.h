@@ -91,7 +91,8 @@ public:
     // the target's origin (transparent beyond them).
     virtual void fillClip(const PaintColor& color) = 0;
     virtual void copySurface(const Surface& surface) = 0;
-    // The whole surface, one surface pixel to one unit at (x, y), blended over with `alpha`.
+    // The whole surface, one surface pixel to one unit at (x, y), blended over with `alpha`;
+    // under a matrix that scales it, sampled between its pixels (bilinear), its edges soft.
     virtual void drawSurface(const Surface& surface, double x, double y, double alpha) = 0;
     // A picture at the origin, one picture pixel to one unit, its edge pixels carried on
     // across the clip, blended over with `alpha`.

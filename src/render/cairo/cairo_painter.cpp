@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -71,9 +72,19 @@ void CairoPainter::copySurface(const Surface& surface) {
 }
 
 // Opaque, the surface's rectangle is filled from it; faded, it is painted with the opacity
-// under a clip of that rectangle. The path is left empty.
+// under a clip of that rectangle. Under a matrix that scales or turns it, it is sampled
+// bilinearly (cairo's default filter convolves a shrunk picture, at tens of times the cost of
+// a copy) and painted whole, its edges soft, with no clip off the pixel grid. The path is left
+// empty.
 void CairoPainter::drawSurface(const Surface& surface, double x, double y, double alpha) {
     cairo_set_source_surface(cr(), cairoOf(surface), x, y);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr(), &m);
+    if (m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0) {
+        cairo_pattern_set_filter(cairo_get_source(cr()), CAIRO_FILTER_BILINEAR);
+        cairo_paint_with_alpha(cr(), std::min(alpha, 1.0));
+        return;
+    }
     cairo_rectangle(cr(), x, y, surface.width(), surface.height());
     if (alpha >= 1) {
         cairo_fill(cr());
