@@ -27,8 +27,9 @@ constexpr long kGroupArea = 16384;
 // A group at rest gets a picture ahead of its moving only when it covers at least this share of
 // the target (a panel, whose first closing frame would otherwise paint it all).
 constexpr double kRestingShare = 0.125;
-// The pictures of groups hold at most this many screens' worth of pixels.
-constexpr double kGroupScreens = 2;
+// The pictures of groups hold at most this many screens' worth of pixels: one, the largest
+// panel's (at two, the peak at 2400x1080 rose past 100 MB for no frame measurably sooner).
+constexpr double kGroupScreens = 1;
 constexpr int kGroupBandRows = 32;
 // Matrices this close give the same pixels.
 constexpr double kSameMatrix = 1e-6;
