@@ -77,17 +77,6 @@ stage::TransformKey key(int frame, double x, double y, double scale = 1, double 
     return {frame, {.x = x, .y = y, .scaleX = scale, .scaleY = scale, .alpha = alpha}};
 }
 
-int largestDifference(const Image& a, const Image& b) {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const stage::Rgba p = a.at(x, y), q = b.at(x, y);
-            largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-        }
-    }
-    return largest;
-}
-
 // How many pixels of `shown` lie more than two levels outside the range of `fresh` over the
 // pixel and its neighbours, in some channel.
 int pixelsOutsideNeighbours(const Image& shown, const Image& fresh) {

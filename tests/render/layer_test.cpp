@@ -103,18 +103,6 @@ private:
     Scene scene_{400, 200};
 };
 
-// The largest difference in any channel between the two images.
-int largestDifference(const Image& a, const Image& b) {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const stage::Rgba p = a.at(x, y), q = b.at(x, y);
-            largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-        }
-    }
-    return largest;
-}
-
 struct Size {
     int width, height;
 };

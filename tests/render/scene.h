@@ -2,7 +2,9 @@
 // desktop's renderer into an image whose pixels a test can read.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 
@@ -57,6 +59,18 @@ private:
     Owned<cairo_surface_t> surface_;
     int width_, height_;
 };
+
+// The largest difference in any channel between two images of one size.
+inline int largestDifference(const Image& a, const Image& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const stage::Rgba p = a.at(x, y), q = b.at(x, y);
+            largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+    }
+    return largest;
+}
 
 // Drawn into an image whose pixels a test can read.
 class Scene : public StageScene {
