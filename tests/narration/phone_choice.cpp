@@ -2,6 +2,8 @@
 #include "phone_choice.h"
 
 #include <pocketsphinx.h>
+#include <sphinxbase/fsg_model.h>
+#include <sphinxbase/jsgf.h>
 #include <soxr.h>
 
 #include <algorithm>
@@ -34,6 +36,23 @@ struct DecoderDeleter {
     void operator()(ps_decoder_t* decoder) const { ps_free(decoder); }
 };
 
+// The grammar parsed, built and handed to the decoder as the search "word", each part freed
+// here: the library's own ps_set_jsgf_string keeps the parsed grammar for good.
+bool listenFor(ps_decoder_t* decoder, const std::string& grammar) {
+    jsgf_t* parsed = jsgf_parse_string(grammar.c_str(), nullptr);
+    if (!parsed) return false;
+    bool set = false;
+    if (jsgf_rule_t* rule = jsgf_get_public_rule(parsed)) {
+        const auto languageWeight = static_cast<float>(cmd_ln_float32_r(ps_get_config(decoder), "-lw"));
+        if (fsg_model_t* fsg = jsgf_build_fsg(parsed, rule, ps_get_logmath(decoder), languageWeight)) {
+            set = ps_set_fsg(decoder, "word", fsg) >= 0;
+            fsg_model_free(fsg);
+        }
+    }
+    jsgf_grammar_free(parsed);
+    return set;
+}
+
 }  // namespace
 
 std::size_t pronunciationHeard(const narrate::Speech& speech, const std::string& before, const std::string& after,
@@ -55,7 +74,7 @@ std::size_t pronunciationHeard(const narrate::Speech& speech, const std::string&
     }
     const std::string grammar =
         "#JSGF V1.0;\ngrammar word;\npublic <said> = " + before + " (" + choice + ") " + after + ";\n";
-    if (ps_set_jsgf_string(decoder.get(), "word", grammar.c_str()) < 0 || ps_set_search(decoder.get(), "word") < 0)
+    if (!listenFor(decoder.get(), grammar) || ps_set_search(decoder.get(), "word") < 0)
         throw std::runtime_error("pocketsphinx does not take the grammar " + grammar);
     const std::vector<short> audio = padded16k(speech);
     ps_start_utt(decoder.get());
